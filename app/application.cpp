@@ -1,0 +1,162 @@
+// The application object's life: construction, start-up, the main loop and shutdown.
+#include "app/application.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/frame_clock.h"
+#include "states/menu_state.h"
+
+CApplication g_App;
+
+namespace {
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+constexpr int IconResource = 103;
+
+}  // namespace
+
+// g_App lives in zeroed static storage, so every member not set here starts null, false or 0.
+CApplication::CApplication() {
+    icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IconResource));
+    srand(static_cast<unsigned>(time(nullptr)));
+}
+
+CApplication::~CApplication() {
+    if (icon) DestroyIcon(icon);
+    icon = nullptr;
+}
+
+void CApplication::SetNextState(CGameState* state) {
+    if (!state) return;
+    // A request that has not taken effect yet is replaced; the replaced state is never installed.
+    delete nextState;
+    nextState = state;
+}
+
+bool CApplication::CreateDeviceWithFallback() {
+    const D3DFORMAT formats[] = {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8};
+    for (D3DFORMAT format : formats) {
+        presentParams.BackBufferFormat = format;
+        if (SUCCEEDED(direct3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,
+                                             D3DCREATE_SOFTWARE_VERTEXPROCESSING, &presentParams, &device)))
+            return true;
+    }
+    return false;
+}
+
+void CApplication::Run() {
+    if (FAILED(DirectSoundCreate(nullptr, &directSound, nullptr))) {
+        MessageBoxA(nullptr, "Couldn't create DirectSound object", "Error", MB_OK);
+        return;
+    }
+    direct3D = Direct3DCreate8(D3D_SDK_VERSION);
+    if (!direct3D) {
+        MessageBoxA(nullptr, "Couldn't create Direct3D8", "Error", MB_OK);
+        return;
+    }
+    isFullscreen = false;
+
+    const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
+    RECT rect = {0, 0, ScreenWidth, ScreenHeight};
+    AdjustWindowRect(&rect, style, FALSE);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    window = CreateWindowExA(0, "STATIC", "QF#7 - Orbweave", style, left, top, width, height, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<intptr_t>(&WindowProc));
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    directSound->SetCooperativeLevel(window, DSSCL_EXCLUSIVE);
+
+    presentParams = {};
+    presentParams.BackBufferWidth = ScreenWidth;
+    presentParams.BackBufferHeight = ScreenHeight;
+    presentParams.BackBufferFormat = D3DFMT_R5G6B5;
+    presentParams.BackBufferCount = 1;
+    presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;
+    presentParams.SwapEffect = D3DSWAPEFFECT_FLIP;
+    presentParams.hDeviceWindow = window;
+    presentParams.Windowed = TRUE;
+    presentParams.EnableAutoDepthStencil = TRUE;
+    presentParams.AutoDepthStencilFormat = D3DFMT_D16;
+    presentParams.Flags = 0;
+    presentParams.FullScreen_RefreshRateInHz = 0;
+    presentParams.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
+
+    if (!CreateDeviceWithFallback()) {
+        MessageBoxA(window, "Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.", "Oh the noes!", MB_OK);
+        DestroyWindow(window);
+        return;
+    }
+
+    LoadEffects();
+    LoadGraphics();
+
+    music.Initialize(window);
+    music.SetVolume(50);
+    music.Open("sounds/gameloop.ogg");
+    music.Play(true);
+
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTEXF_LINEAR);
+
+    FrameClock(ClockReadDelta);
+    currentState = new CGSMenu();
+    PlayEffect(SoundPickupCable);
+
+    MSG msg;
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!GetMessageA(&msg, nullptr, 0, 0)) break;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else {
+            RunFramePass();
+        }
+    }
+    Shutdown();
+}
+
+void CApplication::RunFramePass() {
+    const HRESULT hr = device->TestCooperativeLevel();
+    if (SUCCEEDED(hr)) {
+        if (SUCCEEDED(device->BeginScene())) {
+            RenderFrame();
+            device->EndScene();
+            device->Present(nullptr, nullptr, nullptr, nullptr);
+        }
+    } else if (hr == D3DERR_DEVICENOTRESET) {
+        ReleaseGraphics();
+        if (SUCCEEDED(device->Reset(&presentParams))) LoadGraphics();
+    }
+
+    const float elapsed = FrameClock(ClockReadDelta);
+    waveAngle += elapsed * 250;
+    if (currentState) currentState->Update(elapsed);
+    if (nextState) {
+        delete currentState;
+        currentState = nextState;
+        nextState = nullptr;
+    }
+}
+
+void CApplication::Shutdown() {
+    delete currentState;
+    currentState = nullptr;
+    // A state still waiting to be installed is dropped with the program.
+    delete nextState;
+    nextState = nullptr;
+    ReleaseResources();
+    if (directSound) directSound->Release();
+    directSound = nullptr;
+    if (device) device->Release();
+    device = nullptr;
+    if (direct3D) direct3D->Release();
+    direct3D = nullptr;
+    DestroyWindow(window);
+}

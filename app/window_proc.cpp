@@ -1,0 +1,103 @@
+// The window procedure: input state, forwarding to the current state, and the fullscreen toggle.
+#include "app/application.h"
+
+namespace {
+
+// Page-wise wheel scrolling reports WHEEL_PAGESCROLL instead of a line count; one notch then
+// scrolls a page of this many lines, so a single message never loops for ever.
+constexpr UINT WheelPageLines = 25;
+
+UINT WheelScrollLines() {
+    UINT lines = 0;
+    if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) return 0;
+    return lines == WHEEL_PAGESCROLL ? WheelPageLines : lines;
+}
+
+}  // namespace
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return g_App.HandleMessage(window, message, wParam, lParam);
+}
+
+LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_KEYDOWN:
+        keyDown[wParam & 0xFF] = true;
+        if (currentState) currentState->OnKeyDown(static_cast<int>(wParam));
+        break;
+    case WM_KEYUP:
+        keyDown[wParam & 0xFF] = false;
+        break;
+    case WM_CHAR:
+        if (currentState) currentState->OnChar(static_cast<int>(wParam));
+        break;
+    case WM_SYSKEYUP:
+        if (wParam == VK_RETURN) {
+            ToggleFullscreen();
+            return 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        mouseX = GET_X_LPARAM(lParam);
+        mouseY = GET_Y_LPARAM(lParam);
+        mouseButtons = static_cast<unsigned int>(wParam);
+        if (currentState) currentState->OnMouse(mouseX, mouseY, static_cast<int>(wParam));
+        break;
+    case WM_MOUSEWHEEL:
+        if (currentState) {
+            int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+            const UINT lines = WheelScrollLines();
+            for (; delta >= WHEEL_DELTA; delta -= WHEEL_DELTA)
+                for (UINT i = 0; i < lines; ++i) currentState->OnMouseWheel(+1);
+            for (; delta <= -WHEEL_DELTA; delta += WHEEL_DELTA)
+                for (UINT i = 0; i < lines; ++i) currentState->OnMouseWheel(-1);
+        }
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void CApplication::ToggleFullscreen() {
+    isFullscreen = !isFullscreen;
+    presentParams.Windowed = !isFullscreen;
+
+    DWORD style, exStyle;
+    if (isFullscreen) {
+        style = WS_VISIBLE | WS_POPUP;
+        exStyle = WS_EX_TOPMOST;
+        windowedPlacement.length = sizeof(WINDOWPLACEMENT);
+        GetWindowPlacement(window, &windowedPlacement);
+        RECT rect;
+        GetWindowRect(window, &rect);
+        windowedPosition.x = rect.left;
+        windowedPosition.y = rect.top;
+    } else {
+        style = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        exStyle = WS_EX_WINDOWEDGE;
+    }
+    SetWindowLongA(window, GWL_STYLE, style);
+    SetWindowLongA(window, GWL_EXSTYLE, exStyle);
+
+    ReleaseGraphics();
+    device->Reset(&presentParams);
+
+    if (isFullscreen) {
+        SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    } else {
+        SetWindowPlacement(window, &windowedPlacement);
+        SetWindowPos(window, HWND_NOTOPMOST, windowedPosition.x, windowedPosition.y, 0, 0,
+                     SWP_NOSIZE | SWP_FRAMECHANGED);
+    }
+    LoadGraphics();
+}

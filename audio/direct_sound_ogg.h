@@ -1,0 +1,52 @@
+// Background music: an Ogg Vorbis file streamed into a two-half looping buffer by a worker thread.
+#pragma once
+
+#include <vorbis/vorbisfile.h>
+
+#include <string>
+
+#include "platform/dsound.h"
+#include "platform/win32.h"
+
+class CDirectSoundOgg {
+public:
+    static constexpr DWORD HalfSize = 25600;
+
+    CDirectSoundOgg();
+    virtual bool Initialize(HWND window);
+    virtual bool Shutdown();
+    virtual bool IsOpen();
+    virtual bool SetVolume(int percent);
+    virtual int GetVolume();
+    virtual bool Open(const std::string& file);
+    virtual ~CDirectSoundOgg();
+    virtual bool Play(bool loop);
+    virtual bool Resume();
+    virtual bool Pause();
+
+    void Stop();
+    void Close();
+    bool IsRunning();
+    void SetRunning(bool running);
+    std::string FileName();
+
+private:
+    bool OpenStream();
+    bool FillHalf(bool firstHalf);
+    static DWORD StreamThread(LPVOID player);
+
+    std::string fileName;
+    bool decoderOpen = false;
+    bool loop = false;
+    bool endOfStream = false;
+    bool running = false;
+    IDirectSound* soundDevice = nullptr;
+    OggVorbis_File vorbisFile{};
+    IDirectSoundBuffer* streamBuffer = nullptr;
+    HWND ownerWindow = nullptr;
+    bool paused = false;
+    CRITICAL_SECTION lock{};
+    HANDLE thread = nullptr;
+    HANDLE stopEvent = nullptr;
+    int volume = 100;
+};

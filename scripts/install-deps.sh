@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages TETHERLINK needs to build, test and play.
+# Only what is missing is installed; safe to run again. Works as root or through sudo.
+set -euo pipefail
+
+packages=(
+  cmake g++ clang ccache pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libfontconfig-dev fonts-liberation2 fonts-dejavu-core
+  libvorbis-dev libogg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool sox
+  desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

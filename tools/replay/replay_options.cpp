@@ -1,0 +1,1 @@
+// Placeholder: the harness options land with the shell.
