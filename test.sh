@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 sanitize="${1:-}"
 build="build${sanitize:+-$sanitize}"
 jobs="$(nproc)"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE="$sanitize" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j"$jobs"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

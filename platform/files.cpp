@@ -1,0 +1,41 @@
+// Data file lookup: the working directory, then the executable's folder and its ../share/tetherlink/.
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path ExecutableDirectory() {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return {};
+    return std::filesystem::path(std::string(buffer, static_cast<size_t>(length))).parent_path();
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::string DataFilePath(const char* name) {
+    std::string relative = name ? name : "";
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.empty() || relative.front() == '/' || IsFile(relative)) return relative;
+
+    static const std::filesystem::path exeDir = ExecutableDirectory();
+    if (!exeDir.empty()) {
+        for (const auto& base : {exeDir, exeDir / ".." / "share" / "tetherlink"}) {
+            const auto candidate = base / relative;
+            if (IsFile(candidate)) return candidate.string();
+        }
+    }
+    return relative;
+}
+
+FILE* OpenDataFile(const char* name, const char* mode) { return std::fopen(DataFilePath(name).c_str(), mode); }
