@@ -1,8 +1,83 @@
+// The frame timer's commands, on the harness's scripted counter so that every value is exact.
 #include "app/frame_clock.h"
 
 #include <gtest/gtest.h>
 
-TEST(FrameClock, UnknownCommandsReturnMinusOne) {
+#include "platform/harness.h"
+#include "platform/win32.h"
+
+namespace {
+
+// The scripted counter moves only when a frame pass starts: PeekMessageA with nothing waiting.
+void RunFramePasses(int count) {
+    MSG msg;
+    for (int i = 0; i < count; ++i) ASSERT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+class FrameClockTest : public testing::Test {
+protected:
+    void SetUp() override {
+        HarnessSetFixedFrameTime(0.25);
+        FrameClock(ClockRecalibrate);
+        FrameClock(ClockResume);  // no freeze left over from another test
+        FrameClock(ClockReadDelta);
+    }
+    void TearDown() override {
+        FrameClock(ClockResume);
+        HarnessSetFixedFrameTime(-1);
+        FrameClock(ClockRecalibrate);
+    }
+};
+
+TEST_F(FrameClockTest, DeltaReadsReturnTheTimeSinceTheLastRead) {
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadDelta), 0.0f);
+    RunFramePasses(1);
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadDelta), 0.25f);
+    RunFramePasses(3);
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadDelta), 0.75f);
+}
+
+TEST_F(FrameClockTest, ZeroAndSinceZero) {
+    EXPECT_EQ(FrameClock(ClockZero), 0.0f);
+    RunFramePasses(2);
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadSinceZero), 0.5f);
+}
+
+TEST_F(FrameClockTest, FreezeStopsTimeAndStepTenthMovesIt) {
+    FrameClock(ClockZero);
+    RunFramePasses(1);
+    EXPECT_EQ(FrameClock(ClockFreeze), 0.0f);
+    FrameClock(ClockReadDelta);
+    RunFramePasses(4);
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadDelta), 0.0f) << "frozen";
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadSinceZero), 0.25f);
+    EXPECT_EQ(FrameClock(ClockStepTenth), 0.0f);
+    EXPECT_NEAR(FrameClock(ClockReadDelta), 0.1f, 1e-6);
+    EXPECT_NEAR(FrameClock(ClockReadSinceZero), 0.35f, 1e-6);
+    // The absolute time stays live while frozen.
+    const float before = FrameClock(ClockReadAbsolute);
+    RunFramePasses(1);
+    EXPECT_NEAR(FrameClock(ClockReadAbsolute) - before, 0.25f, 1e-3);
+    // Resuming removes the frozen stretch from the time since zero.
+    FrameClock(ClockResume);
+    RunFramePasses(1);
+    EXPECT_NEAR(FrameClock(ClockReadSinceZero), 0.35f + 0.25f, 1e-6);
+}
+
+TEST_F(FrameClockTest, UnknownCommandsAndRecalibrateReturnMinusOne) {
+    FrameClock(ClockZero);
+    RunFramePasses(1);
     EXPECT_EQ(FrameClock(8), -1.0f);
+    EXPECT_EQ(FrameClock(-1), -1.0f);
+    EXPECT_FLOAT_EQ(FrameClock(ClockReadSinceZero), 0.25f) << "unknown commands change nothing";
     EXPECT_EQ(FrameClock(ClockRecalibrate), -1.0f);
 }
+
+TEST(FrameClockRealTime, TwoDeltaReadsInSuccessionAreSmallAndNeverNegative) {
+    FrameClock(ClockReadDelta);
+    const float delta = FrameClock(ClockReadDelta);
+    EXPECT_GE(delta, 0.0f);
+    EXPECT_LT(delta, 0.5f);
+}
+
+}  // namespace

@@ -1,2 +1,69 @@
+// tetherlink-replay: the real game, headless, driven by a script and reporting every frame.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/harness.h"
 #include "platform/win32.h"
-int main() { return WinMain(nullptr, nullptr, nullptr, 0); }
+#include "platform/win32_exit.h"
+#include "tools/replay/replay_driver.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tetherlink-replay: %s\n%s", message.c_str(), ReplayUsage);
+    return 2;
+}
+
+// Output and input files are named relative to where the harness was started, not to --root.
+std::string Absolute(const std::string& path) {
+    return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Fail(error);
+
+    InputScript script;
+    if (!options->inputFile.empty()) {
+        std::ifstream in(options->inputFile, std::ios::binary);
+        if (!in) return Fail("cannot read input script " + options->inputFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = ParseInputScript(text.str(), options->inputFile, error);
+        if (!parsed) {
+            std::fprintf(stderr, "tetherlink-replay: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+    for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
+
+    FILE* report = nullptr;
+    if (!options->reportFile.empty()) {
+        report = std::fopen(options->reportFile.c_str(), "w");
+        if (!report) return Fail("cannot write report " + options->reportFile);
+    }
+    if (chdir(options->root.c_str()) != 0) return Fail("cannot enter root " + options->root);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (options->seed) srand(*options->seed);
+    HarnessSetFixedFrameTime(options->dt);
+
+    ReplayDriver driver(*options, std::move(script), report);
+    driver.Install();
+    const int result = PlatformExitCode(WinMain(nullptr, nullptr, nullptr, 0));
+
+    std::printf("%s\n", FrameReportJson(driver.LastReport(), true).c_str());
+    if (report) std::fclose(report);
+    if (result != 0) return result;
+    return driver.AllShotsWritten() ? 0 : 1;
+}

@@ -1,1 +1,84 @@
-// Placeholder: the harness options land with the shell.
+// Parsing the harness command line: every value checked, nothing guessed.
+#include "tools/replay/replay_options.h"
+
+#include <charconv>
+#include <cmath>
+
+const char* const ReplayUsage =
+    "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
+    "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
+    "                         [--lose-device FRAME]... [--report FILE]\n";
+
+namespace {
+
+template <typename T>
+bool ParseWhole(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+    size_t used = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size() && std::isfinite(value) && value >= 0 && value <= 10;
+}
+
+}  // namespace
+
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error) {
+    ReplayOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool flag = arg == "--autopilot";
+        if (flag) {
+            options.autopilot = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg.rfind("--", 0) == 0 ? "option " + arg + " needs a value" : "unexpected argument " + arg;
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        auto bad = [&](const char* what) {
+            error = "bad value for " + arg + ": '" + value + "' (" + what + ")";
+            return std::nullopt;
+        };
+        if (arg == "--root") {
+            options.root = value;
+        } else if (arg == "--seed") {
+            unsigned seed;
+            if (!ParseWhole(value, seed)) return bad("expected a whole number");
+            options.seed = seed;
+        } else if (arg == "--dt") {
+            if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0 to 10");
+        } else if (arg == "--frames") {
+            long frames;
+            if (!ParseWhole(value, frames) || frames < 0) return bad("expected a frame count");
+            options.frames = frames;
+        } else if (arg == "--input") {
+            options.inputFile = value;
+        } else if (arg == "--shot") {
+            const size_t colon = value.find(':');
+            int frame;
+            if (colon == std::string::npos || !ParseWhole(value.substr(0, colon), frame) || frame < 0 ||
+                colon + 1 == value.size())
+                return bad("expected FRAME:FILE.png");
+            options.shots.push_back({frame, value.substr(colon + 1)});
+        } else if (arg == "--lose-device") {
+            int frame;
+            if (!ParseWhole(value, frame) || frame < 1) return bad("expected a frame number from 1");
+            options.loseDeviceFrames.push_back(frame);
+        } else if (arg == "--report") {
+            options.reportFile = value;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

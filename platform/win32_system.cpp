@@ -1,0 +1,45 @@
+// Message boxes, system settings and the module handle.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/harness.h"
+#include "platform/win32.h"
+#include "platform/win32_exit.h"
+#include "platform/win32_video.h"
+
+namespace {
+
+UINT wheelScrollLines = 3;
+bool errorBoxShown = false;
+
+struct ModuleObject* const ThisModule = reinterpret_cast<ModuleObject*>(uintptr_t{0x400000});
+
+bool HasRealDisplay() {
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver && SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0;
+}
+
+}  // namespace
+
+void HarnessSetWheelScrollLines(UINT lines) { wheelScrollLines = lines; }
+
+BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
+    if (action != SPI_GETWHEELSCROLLLINES || !value) return FALSE;
+    *static_cast<UINT*>(value) = wheelScrollLines;
+    return TRUE;
+}
+
+// Every box the game shows ends the run, so the text always reaches standard error too:
+// a run without a display still tells the user why it stopped.
+int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
+    errorBoxShown = true;
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    if (HasRealDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
+    return 1;
+}
+
+int PlatformExitCode(int winMainResult) { return errorBoxShown && winMainResult == 0 ? 1 : winMainResult; }
+
+HMODULE GetModuleHandleA(LPCSTR) { return ThisModule; }

@@ -1,0 +1,19 @@
+// The object behind an HWND. Internal to the window layer.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/win32.h"
+
+struct WindowObject {
+    SDL_Window* sdl = nullptr;
+    WNDPROC procedure = nullptr;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool destroyed = false;
+};
+
+// The window of the process (the game has one), or null before CreateWindowExA.
+WindowObject* CurrentWindow();
+// True for a handle that names a window not yet destroyed.
+bool IsLiveWindow(HWND window);

@@ -1,0 +1,96 @@
+// Between two frame passes: report the frame just run, then deliver what the script holds for the next.
+#include "tools/replay/replay_driver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "platform/d3d8_testing.h"
+#include "platform/harness.h"
+#include "platform/win32_video.h"
+
+ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
+    : options(options), script(std::move(script)), reportFile(reportFile) {
+    lastReport.state = "none";
+}
+
+void ReplayDriver::Install() {
+    HarnessSetBetweenFramesHook([this](int framesDone) { BetweenFrames(framesDone); });
+}
+
+void ReplayDriver::BetweenFrames(int framesDone) {
+    if (closing) return;
+    if (framesDone > 0) {
+        lastReport = TakeFrameReport(framesDone);
+        if (reportFile) {
+            std::fprintf(reportFile, "%s\n", FrameReportJson(lastReport, false).c_str());
+            std::fflush(reportFile);
+        }
+        for (const ScreenshotRequest& shot : options.shots) {
+            if (shot.frame != framesDone) continue;
+            if (!D3D8_SaveBackBufferPng(g_App.device, shot.file.c_str())) {
+                std::fprintf(stderr, "tetherlink-replay: cannot write screenshot %s\n", shot.file.c_str());
+                shotsOk = false;
+            }
+        }
+    }
+    if (options.frames && framesDone >= *options.frames) {
+        closing = true;
+        PostMessageA(g_App.window, WM_CLOSE, 0, 0);
+        return;
+    }
+    const int next = framesDone + 1;
+    if (std::find(options.loseDeviceFrames.begin(), options.loseDeviceFrames.end(), next) !=
+        options.loseDeviceFrames.end())
+        D3D8_ForceDeviceLost(g_App.device);
+    if (auto events = script.find(next); events != script.end())
+        for (const ScriptEvent& event : events->second) Deliver(event);
+}
+
+// Events enter as SDL events, so they take the same translation path as a player's input.
+void ReplayDriver::Deliver(const ScriptEvent& e) {
+    SDL_Event event{};
+    const Uint32 windowId = SDL_GetWindowID(PlatformSdlWindow(g_App.window));
+    switch (e.type) {
+    case ScriptEventType::KeyDown:
+    case ScriptEventType::KeyUp:
+        event.type = e.type == ScriptEventType::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.windowID = windowId;
+        event.key.state = e.type == ScriptEventType::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = e.key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(e.key);
+        break;
+    case ScriptEventType::Char:
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = windowId;
+        event.text.text[0] = e.character;
+        break;
+    case ScriptEventType::MouseMove:
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = windowId;
+        event.motion.x = e.x;
+        event.motion.y = e.y;
+        break;
+    case ScriptEventType::ButtonDown:
+    case ScriptEventType::ButtonUp:
+        event.type = e.type == ScriptEventType::ButtonDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = windowId;
+        event.button.button = static_cast<Uint8>(e.button);
+        event.button.state = e.type == ScriptEventType::ButtonDown ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        break;
+    case ScriptEventType::Wheel:
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.windowID = windowId;
+        event.wheel.y = e.x;
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        break;
+    case ScriptEventType::Close:
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        break;
+    }
+    SDL_PushEvent(&event);
+}

@@ -1,0 +1,28 @@
+// Command line of tetherlink-replay.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScreenshotRequest {
+    int frame;
+    std::string file;
+};
+
+struct ReplayOptions {
+    std::string root = ".";
+    std::optional<unsigned> seed;
+    double dt = 1.0 / 60.0;
+    std::optional<long> frames;
+    std::string inputFile;
+    std::vector<ScreenshotRequest> shots;
+    bool autopilot = false;
+    std::vector<int> loseDeviceFrames;
+    std::string reportFile;
+};
+
+// Parses argv; on a bad argument returns nothing and writes the reason to `error`.
+std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const ReplayUsage;

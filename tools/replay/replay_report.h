@@ -1,0 +1,22 @@
+// What the harness reports about the game at the end of a frame.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct FrameReport {
+    long frame = 0;
+    std::string state;  // "menu", "game", "complete" or "none"
+    int level = 0;
+    std::string name;
+    int planets = 0;
+    int connected = 0;
+    int ropes = 0;
+    std::optional<std::pair<int, int>> ship;
+    bool cable = false;
+};
+
+// Reads the current state of g_App.
+FrameReport TakeFrameReport(long frame);
+// One JSON object on one line; `quit` adds "quit":true.
+std::string FrameReportJson(const FrameReport& report, bool quit);

@@ -1,0 +1,107 @@
+// The input-script grammar. The format only ever grows: old lines keep their meaning.
+#include "tools/replay/replay_script.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+bool ParseInt(const std::string& text, long& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// Key names of the script: the cursor keys, escape, return, alt, or one letter or digit.
+int KeyFromName(const std::string& name) {
+    if (name == "left") return SDLK_LEFT;
+    if (name == "right") return SDLK_RIGHT;
+    if (name == "up") return SDLK_UP;
+    if (name == "down") return SDLK_DOWN;
+    if (name == "escape") return SDLK_ESCAPE;
+    if (name == "return") return SDLK_RETURN;
+    if (name == "alt") return SDLK_LALT;
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+        return name[0];
+    return 0;
+}
+
+std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std::string& reason) {
+    const std::string& what = words[1];
+    const size_t args = words.size() - 2;
+    ScriptEvent event{};
+    auto expect = [&](size_t count, const char* form) {
+        if (args == count) return true;
+        reason = std::string("expected '") + form + "'";
+        return false;
+    };
+    if (what == "key") {
+        if (!expect(2, "key down|up NAME")) return std::nullopt;
+        if (words[2] != "down" && words[2] != "up") return reason = "key events are 'down' or 'up'", std::nullopt;
+        event.type = words[2] == "down" ? ScriptEventType::KeyDown : ScriptEventType::KeyUp;
+        event.key = KeyFromName(words[3]);
+        if (!event.key) return reason = "unknown key '" + words[3] + "'", std::nullopt;
+    } else if (what == "char") {
+        if (!expect(1, "char C") || words[2].size() != 1) return reason = "expected 'char C' with one character", std::nullopt;
+        event.type = ScriptEventType::Char;
+        event.character = words[2][0];
+    } else if (what == "mouse") {
+        long x, y;
+        if (!expect(2, "mouse X Y")) return std::nullopt;
+        if (!ParseInt(words[2], x) || !ParseInt(words[3], y) || x < -32768 || x > 32767 || y < -32768 || y > 32767)
+            return reason = "mouse coordinates must be whole numbers", std::nullopt;
+        event.type = ScriptEventType::MouseMove;
+        event.x = static_cast<int>(x);
+        event.y = static_cast<int>(y);
+    } else if (what == "button") {
+        if (!expect(2, "button left|right down|up")) return std::nullopt;
+        if (words[2] != "left" && words[2] != "right") return reason = "buttons are 'left' or 'right'", std::nullopt;
+        if (words[3] != "down" && words[3] != "up") return reason = "button events are 'down' or 'up'", std::nullopt;
+        event.type = words[3] == "down" ? ScriptEventType::ButtonDown : ScriptEventType::ButtonUp;
+        event.button = words[2] == "left" ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    } else if (what == "wheel") {
+        long notches;
+        if (!expect(1, "wheel NOTCHES")) return std::nullopt;
+        if (!ParseInt(words[2], notches) || notches < -100 || notches > 100)
+            return reason = "wheel notches must be a whole number from -100 to 100", std::nullopt;
+        event.type = ScriptEventType::Wheel;
+        event.x = static_cast<int>(notches);
+    } else if (what == "close") {
+        if (!expect(0, "close")) return std::nullopt;
+        event.type = ScriptEventType::Close;
+    } else {
+        reason = "unknown event '" + what + "'";
+        return std::nullopt;
+    }
+    return event;
+}
+
+}  // namespace
+
+std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name, std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream wordStream(line);
+        std::vector<std::string> words;
+        for (std::string word; wordStream >> word;) words.push_back(word);
+        if (words.empty()) continue;
+
+        auto fail = [&](const std::string& reason) {
+            error = name + ":" + std::to_string(number) + ": " + reason;
+            return std::nullopt;
+        };
+        long frame;
+        if (!ParseInt(words[0], frame) || frame < 1) return fail("a line starts with a frame number from 1");
+        if (words.size() < 2) return fail("missing event after the frame number");
+        std::string reason;
+        const auto event = ParseEvent(words, reason);
+        if (!event) return fail(reason);
+        script[frame].push_back(*event);
+    }
+    return script;
+}

@@ -1,0 +1,23 @@
+// Input scripts: one event a line, "FRAME EVENT ARGS", delivered before that frame.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class ScriptEventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, Wheel, Close };
+
+struct ScriptEvent {
+    ScriptEventType type;
+    int key = 0;      // SDL keycode for key events
+    char character = 0;
+    int x = 0, y = 0; // mouse position, or the wheel notches in x
+    int button = 0;   // SDL button number
+};
+
+// Events by the frame they come before, in file order.
+using InputScript = std::map<long, std::vector<ScriptEvent>>;
+
+// Parses script text; on the first bad line returns nothing with "NAME:LINE: reason" in `error`.
+std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& name, std::string& error);
