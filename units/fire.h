@@ -1,0 +1,13 @@
+// An exhaust particle of the ship: flies freely across the border and dies by its lifetime.
+#pragma once
+
+#include "units/unit.h"
+
+class Fire : public Unit {
+public:
+    Fire() {
+        sprite = 11;
+        tint = 0xFFFFFF00;
+    }
+    void Update(World& world, float elapsed) override;
+};

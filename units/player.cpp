@@ -1,0 +1,165 @@
+#include "units/player.h"
+
+#include <cstdlib>
+
+#include "app/application.h"
+#include "units/fire.h"
+#include "units/planet.h"
+#include "units/rope_piece.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr float kTurnRate = 120.0f;        // degrees per second
+constexpr float kThrust = 20.0f;           // speed added per step
+constexpr float kDamping = 0.95f;          // speed kept per step
+constexpr float kPieceLength = 20.0f;      // pixels of travel per rope piece
+constexpr float kPlanetReach = 40.0f;      // ship-to-planet-centre distance that counts as contact
+const Point kPlanetCentre(32, 32);         // from a planet's top-left corner
+const Point kExhaustOffset(8, 8);          // half the particle sprite
+
+uint32_t PairKey(int a, int b) {
+    const int lo = a < b ? a : b;
+    const int hi = a < b ? b : a;
+    return (static_cast<uint32_t>(lo & 0xFFFF) << 16) | static_cast<uint32_t>(hi & 0xFFFF);
+}
+
+}  // namespace
+
+void Player::Display(IDirect3DDevice8*) {
+    g_App.DrawSpriteRotated(pos.x, pos.y, g_App.sprites[0], angle, tint, 0, 0, 0, -1, -1, 0);
+}
+
+Point Player::TailPoint() const { return pos + Point(0, 24).Rotate(angle); }
+
+Planet* Player::FindPlanetUnder(World& world) const {
+    for (auto& [key, list] : world.cells) {
+        for (Unit* unit : list) {
+            if (unit->kind == KindPlanet && (unit->pos + kPlanetCentre - pos).Length() < kPlanetReach) {
+                return static_cast<Planet*>(unit);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Player::Step(World& world) {
+    velocity *= kDamping;
+    velocity += thrust;
+    if (thrust == Vector2(0, 0)) return;
+
+    Fire* fire = new Fire();
+    const int r1 = rand() % 61;
+    fire->velocity = Vector2(0, 40).Rotate(static_cast<double>(r1 - 30) - static_cast<double>(angle));
+    const int r2 = rand();
+    fire->lifetime = static_cast<float>((r2 % 100) * 0.01 + 0.75);
+    world.AddDecoration(fire, TailPoint() - kExhaustOffset);
+}
+
+void Player::Update(World& world, float elapsed) {
+    Steer(elapsed);
+    fraction += velocity * elapsed;
+    NormalizePosition(true);
+
+    Planet* planet = FindPlanetUnder(world);
+    if (planet != planetUnder) {
+        planetUnder = planet;
+        if (planet && !world.AllPlanetsConnected()) {
+            TouchPlanet(world, planet);
+        }
+    }
+
+    if (dragging) LayRope(world, elapsed);
+
+    if (world.ShipHitsObstacle(*this)) {
+        if (dragging) {
+            world.CutCable(cableCount);
+            dragging = false;
+        }
+        tint = 0xFFFF00FF;
+    } else {
+        tint = 0xFFFFFFFF;
+    }
+}
+
+void Player::Steer(float elapsed) {
+    if (g_App.keyDown[VK_LEFT]) angle -= elapsed * kTurnRate;
+    if (g_App.keyDown[VK_RIGHT]) angle += elapsed * kTurnRate;
+
+    thrust.Clear();
+    const bool forward = g_App.keyDown[VK_UP];
+    if (forward) {
+        thrust = Vector2(0, -kThrust).Rotate(angle);
+    } else if (g_App.keyDown[VK_DOWN]) {
+        thrust = Vector2(0, kThrust).Rotate(angle);
+    }
+    if (forward || g_App.keyDown[VK_DOWN]) {
+        if (!engineSound) {
+            engineSound = true;
+            g_App.LoopEffect(SoundShipLoop);
+        }
+    } else if (engineSound) {
+        engineSound = false;
+        g_App.StopEffect(SoundShipLoop);
+    }
+}
+
+void Player::TouchPlanet(World& world, Planet* planet) {
+    if (!dragging) {
+        ++cableCount;
+        pieceIndex = 0;
+        dragging = true;
+        cableColour = planet->colour;
+        anchor = planet->pos + kPlanetCentre;
+        ropeDistance = kPieceLength;
+        sourcePlanet = planet;
+        g_App.PlayEffect(SoundPickupCable);
+    } else if (planet != sourcePlanet) {
+        Arrive(world, planet);
+    }
+}
+
+void Player::Arrive(World& world, Planet* planet) {
+    dragging = false;
+    if (planet->colour != sourcePlanet->colour) {
+        world.CutCable(cableCount);
+    } else {
+        AddPiece(world, planet->pos + kPlanetCentre, pieceIndex + 1, true);
+        world.connectedPlanets.insert(planet->index);
+        world.connectedPlanets.insert(sourcePlanet->index);
+        const uint32_t key = PairKey(planet->index, sourcePlanet->index);
+        if (world.connections.count(key)) {
+            world.CutCable(cableCount);
+        } else {
+            world.connections.insert(key);
+            g_App.PlayEffect(world.AllPlanetsConnected() ? SoundLevelDone : SoundCableConnect);
+        }
+    }
+    sourcePlanet = nullptr;
+}
+
+void Player::LayRope(World& world, float elapsed) {
+    ropeDistance += velocity.Length() * elapsed;
+    if (ropeDistance < kPieceLength) return;
+
+    const Point tail = TailPoint();
+    RopePiece* piece = AddPiece(world, tail, pieceIndex, pieceIndex == 0);
+    ++pieceIndex;
+    RopePiece* other;
+    if (world.FindCrossingPiece(*piece, other)) {
+        world.CutCable(piece->cableId);
+        dragging = false;
+    }
+    anchor = tail;
+    ropeDistance -= kPieceLength;
+}
+
+RopePiece* Player::AddPiece(World& world, const Point& end, int index, bool endPiece) {
+    RopePiece* piece = new RopePiece(end);
+    world.AddUnit(piece, anchor.x, anchor.y);
+    piece->cableId = cableCount;
+    piece->index = index;
+    piece->colour = cableColour;
+    piece->endPiece = endPiece;
+    return piece;
+}

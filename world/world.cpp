@@ -1,0 +1,101 @@
+#include "world/world.h"
+
+#include "units/unit.h"
+
+namespace {
+
+// A stall (a long frame) leaves at most this much time on the step clock, so the frames after it
+// catch up for a few steps' worth and no more. Frames shorter than the step never come near it.
+constexpr float kStepClockLimit = 5 * World::kStepLength;
+
+}  // namespace
+
+World::~World() { DeleteAllUnits(); }
+
+void World::Display(IDirect3DDevice8* device) {
+    for (Unit* unit : decorations) unit->Display(device);
+    for (auto& [key, list] : cells) {
+        for (Unit* unit : list) unit->Display(device);
+    }
+}
+
+template <typename Visit>
+void World::Pass(Visit visit) {
+    // std::map and std::list keep their iterators valid when entries are added, so cells created
+    // and units appended during the walk are reached by it when they come later.
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        auto& list = cell->second;
+        for (auto it = list.begin(); it != list.end();) {
+            Unit* unit = *it;
+            if (unit->dead) {
+                it = list.erase(it);
+                delete unit;
+                continue;
+            }
+            visit(unit);
+            ++it;
+        }
+    }
+}
+
+void World::Update(float elapsed) {
+    if (AllPlanetsConnected()) completeTime += elapsed;
+    if (nameTime > 0) {
+        nameTime -= elapsed;
+        if (nameTime < 0) nameTime = 0;
+    }
+
+    const auto updatePass = [this](float t) { Pass([this, t](Unit* unit) { unit->Update(*this, t); }); };
+    stepClock += elapsed;
+    float remaining = elapsed;
+    while (remaining > 0) {
+        if (stepClock >= kStepLength) {
+            const float d = stepClock - kStepLength;
+            updatePass(d);
+            Pass([this](Unit* unit) { unit->Step(*this); });
+            remaining -= d;
+            stepClock -= kStepLength;
+        } else {
+            updatePass(remaining);
+            remaining = 0;
+        }
+    }
+    // Also catches a clock made NaN or infinite by a broken elapsed time.
+    if (!(stepClock <= kStepClockLimit)) stepClock = kStepClockLimit;
+
+    for (auto it = decorations.begin(); it != decorations.end();) {
+        Unit* unit = *it;
+        if (unit->dead) {
+            it = decorations.erase(it);
+            delete unit;
+            continue;
+        }
+        unit->Update(*this, elapsed);
+        ++it;
+    }
+}
+
+void World::AddUnit(Unit* unit, int x, int y) {
+    unit->pos = Point(x, y);
+    cells[CellOf(unit->pos)].push_back(unit);
+}
+
+void World::AddDecoration(Unit* unit, const Point& point) {
+    unit->pos = point;
+    decorations.push_back(unit);
+}
+
+void World::DeleteAllUnits() {
+    for (auto& [key, list] : cells) {
+        for (Unit* unit : list) delete unit;
+    }
+    cells.clear();
+    for (Unit* unit : decorations) delete unit;
+    decorations.clear();
+}
+
+bool World::AllPlanetsConnected() const {
+    return connectedPlanets.size() == static_cast<size_t>(planetCount);
+}
+
+bool World::IsLevelComplete() const { return AllPlanetsConnected() && completeTime >= 3.0f; }
