@@ -1,10 +1,18 @@
-// The title screen.
+// The title screen: a still backdrop, the title and credits, and the keys.
 #pragma once
 
 #include "app/game_state.h"
+#include "world/world.h"
 
 class CGSMenu : public CGameState {
 public:
-    void Display(IDirect3DDevice8*) override {}
-    void Update(float) override {}
+    CGSMenu();
+    void Display(IDirect3DDevice8* device) override;
+    void Update(float elapsed) override;
+    // "p" starts a game at level 1; Esc closes the window and so ends the program.
+    void OnChar(int character) override;
+    void OnKeyDown(int virtualKey) override;
+    void OnMouse(int x, int y, int buttons) override;
+
+    World world;
 };

@@ -1,11 +1,50 @@
-// Reading the game's state for the report.
+// Reading the game's state for the report: which screen, and the World of the level in play.
 #include "tools/replay/replay_report.h"
 
 #include "app/application.h"
+#include "states/done_state.h"
+#include "states/menu_state.h"
+#include "states/play_state.h"
+#include "units/player.h"
+#include "units/unit.h"
+
+namespace {
+
+void DescribeWorld(const World& world, FrameReport& report) {
+    report.name = world.name;
+    report.planets = world.planetCount;
+    report.connected = static_cast<int>(world.connectedPlanets.size());
+    for (const auto& [cell, units] : world.cells) {
+        for (const Unit* unit : units) {
+            if (unit->dead) continue;
+            if (unit->kind == 2) ++report.ropes;
+            if (unit->kind == 0 && !report.ship) {
+                const auto* ship = static_cast<const Player*>(unit);
+                report.ship = {ship->pos.x, ship->pos.y};
+                report.cable = ship->dragging;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 FrameReport TakeFrameReport(long frame) {
     FrameReport report;
     report.frame = frame;
-    report.state = g_App.currentState ? "menu" : "none";
+    CGameState* state = g_App.currentState;
+    if (auto* game = dynamic_cast<CGSGame*>(state)) {
+        report.state = "game";
+        report.level = game->level;
+        DescribeWorld(game->world, report);
+    } else if (auto* menu = dynamic_cast<CGSMenu*>(state)) {
+        report.state = "menu";
+        DescribeWorld(menu->world, report);
+    } else if (auto* done = dynamic_cast<CGSDone*>(state)) {
+        report.state = "complete";
+        DescribeWorld(done->world, report);
+    } else {
+        report.state = "none";
+    }
     return report;
 }

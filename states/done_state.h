@@ -1,0 +1,18 @@
+// The completion screen after the last level.
+#pragma once
+
+#include "app/game_state.h"
+#include "world/world.h"
+
+class CGSDone : public CGameState {
+public:
+    CGSDone();
+    void Display(IDirect3DDevice8* device) override;
+    void Update(float elapsed) override;
+    // Esc returns to the title screen.
+    void OnChar(int character) override;
+    void OnKeyDown(int virtualKey) override;
+    void OnMouse(int x, int y, int buttons) override;
+
+    World world;
+};

@@ -1,0 +1,42 @@
+#include "states/play_state.h"
+
+#include "app/application.h"
+#include "states/backdrop.h"
+#include "states/done_state.h"
+#include "states/menu_state.h"
+
+CGSGame::CGSGame() : level(1) { world.LoadLevel(1); }
+
+void CGSGame::Display(IDirect3DDevice8* device) {
+    SetScreenRenderStates(device);
+    world.Display(device);
+    if (static_cast<int>(world.connectedPlanets.size()) == world.planetCount)
+        g_App.PrintTextCentered(512, 384, "COMPLETED!", 0xFFFFFFFF, false);
+    else if (world.nameTime > 0)
+        g_App.PrintTextCentered(512, 384, world.name.c_str(), 0xFFFFFFFF, false);
+}
+
+void CGSGame::Update(float elapsed) {
+    world.Update(elapsed);
+    if (!world.IsLevelComplete()) return;
+    AdvanceLevel();
+}
+
+// Finishing and skipping move on alike: the next level, or the completion screen after the last.
+void CGSGame::AdvanceLevel() {
+    level += 1;
+    if (level != LevelLimit) world.LoadLevel(level);
+    else g_App.SetNextState(new CGSDone());
+}
+
+void CGSGame::OnChar(int character) {
+    switch (character) {
+    case 'r': world.LoadLevel(level); break;
+    case 'n': AdvanceLevel(); break;
+    case 27: g_App.SetNextState(new CGSMenu()); break;
+    default: break;
+    }
+}
+
+void CGSGame::OnKeyDown(int) {}
+void CGSGame::OnMouse(int, int, int) {}
