@@ -1,0 +1,83 @@
+// The harness's command line and input scripts: good lines parse, bad ones name the file and line.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "tools/replay/replay_options.h"
+#include "tools/replay/replay_script.h"
+
+namespace {
+
+TEST(ReplayOptions, ReadsEveryOption) {
+    std::string error;
+    const auto options = ParseReplayOptions({"--root", "r", "--seed", "7", "--dt", "0.02", "--frames", "10",
+                                             "--input", "in.txt", "--shot", "5:a.png", "--shot", "9:b.png",
+                                             "--autopilot", "--lose-device", "3", "--report", "out.jsonl"},
+                                            error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->root, "r");
+    EXPECT_EQ(options->seed, 7u);
+    EXPECT_DOUBLE_EQ(options->dt, 0.02);
+    EXPECT_EQ(options->frames, 10);
+    EXPECT_EQ(options->inputFile, "in.txt");
+    ASSERT_EQ(options->shots.size(), 2u);
+    EXPECT_EQ(options->shots[1].frame, 9);
+    EXPECT_EQ(options->shots[1].file, "b.png");
+    EXPECT_TRUE(options->autopilot);
+    EXPECT_EQ(options->loseDeviceFrames, std::vector<int>{3});
+    EXPECT_EQ(options->reportFile, "out.jsonl");
+}
+
+TEST(ReplayOptions, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"}, {"--frames"},         {"--frames", "-1"},   {"--frames", "10x"},
+        {"--seed", "x"},  {"--dt", "nan"},      {"--dt", "-0.1"},     {"--shot", "5"},
+        {"--shot", "x:a.png"}, {"--shot", "5:"}, {"--lose-device", "0"}, {"stray"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseReplayOptions(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(ReplayScript, ParsesEventsByFrameInFileOrder) {
+    std::string error;
+    const auto script = ParseInputScript(
+        "# title, then play\n"
+        "1 char p\n"
+        "3 key down up   # thrust\n"
+        "3 key down a\n"
+        "\n"
+        "4 mouse -3 700\n"
+        "4 button right down\n"
+        "5 wheel -2\n"
+        "9 close\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->size(), 5u);
+    EXPECT_EQ(script->at(1)[0].type, ScriptEventType::Char);
+    EXPECT_EQ(script->at(1)[0].character, 'p');
+    ASSERT_EQ(script->at(3).size(), 2u);
+    EXPECT_EQ(script->at(3)[0].key, SDLK_UP);
+    EXPECT_EQ(script->at(3)[1].key, 'a');
+    EXPECT_EQ(script->at(4)[0].x, -3);
+    EXPECT_EQ(script->at(4)[1].button, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(script->at(5)[0].x, -2);
+    EXPECT_EQ(script->at(9)[0].type, ScriptEventType::Close);
+}
+
+TEST(ReplayScript, BadLinesNameFileAndLine) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"1 char p\n2 jump\n", "s.txt:2:"},          {"x char p\n", "s.txt:1:"},
+        {"0 char p\n", "s.txt:1:"},                   {"1\n", "s.txt:1:"},
+        {"1 key sideways left\n", "s.txt:1:"},        {"1 key down f13\n", "s.txt:1:"},
+        {"1 char pq\n", "s.txt:1:"},                  {"1 mouse 1\n", "s.txt:1:"},
+        {"1 mouse 1 99999\n", "s.txt:1:"},            {"#ok\n\n3 button middle down\n", "s.txt:3:"},
+        {"1 wheel 1.5\n", "s.txt:1:"},                {"1 close now\n", "s.txt:1:"}};
+    for (auto [text, where] : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(text, "s.txt", error)) << text;
+        EXPECT_EQ(error.rfind(where, 0), 0u) << text << " gave " << error;
+    }
+}
+
+}  // namespace
