@@ -187,6 +187,7 @@ struct IDirect3DDevice8 : IUnknown {
     virtual HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) = 0;
     // Binds a texture (or none) to a stage; the device keeps a reference while bound.
     virtual HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) = 0;
+    // Hands out the bound texture (or null) with a reference added, which the caller releases.
     virtual HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) = 0;
     // Selects the vertex layout by FVF code (0x144 textured, 0x44 coloured).
     virtual HRESULT SetVertexShader(DWORD fvf) = 0;

@@ -20,15 +20,7 @@ HRESULT D3DXCreateTextureFromFileA(IDirect3DDevice8*, LPCSTR, IDirect3DTexture8*
     *texture = nullptr;
     return E_FAIL;
 }
-HRESULT D3DXCreateFont(IDirect3DDevice8*, HFONT, ID3DXFont** result) {
-    *result = nullptr;
-    return E_FAIL;
-}
 D3DXVECTOR3* D3DXVec3Normalize(D3DXVECTOR3* out, const D3DXVECTOR3* v) {
     *out = *v;
     return out;
 }
-HFONT CreateFontA(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR) {
-    return nullptr;
-}
-BOOL DeleteObject(HGDIOBJ) { return TRUE; }
