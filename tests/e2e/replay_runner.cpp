@@ -1,0 +1,107 @@
+#include "tests/e2e/replay_runner.h"
+
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace
+
+GameRoot::GameRoot(const std::string& name) {
+    path = fs::temp_directory_path() / ("tetherlink-e2e-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path / "data");
+    const fs::path source = TETHERLINK_SOURCE_DIR;
+    for (const char* folder : {"images", "sounds"})
+        if (fs::exists(source / folder)) fs::copy(source / folder, path / folder, fs::copy_options::recursive);
+}
+
+GameRoot::~GameRoot() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void GameRoot::AddLevel(int number, const std::string& text) {
+    std::ofstream(path / "data" / ("level" + std::to_string(number) + ".txt"), std::ios::binary) << text;
+}
+
+void GameRoot::AddTestLevels() {
+    for (const auto& entry : fs::directory_iterator(fs::path(TETHERLINK_SOURCE_DIR) / "tests/e2e/levels"))
+        fs::copy_file(entry.path(), path / "data" / entry.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+ReportLine ParseReportLine(const std::string& line) {
+    // The harness writes flat objects whose values hold no commas except inside [x,y] and strings.
+    ReportLine report;
+    size_t i = line.find('{');
+    while (i != std::string::npos && i + 1 < line.size()) {
+        const size_t keyStart = line.find('"', i + 1);
+        if (keyStart == std::string::npos) break;
+        const size_t keyEnd = line.find('"', keyStart + 1);
+        const std::string key = line.substr(keyStart + 1, keyEnd - keyStart - 1);
+        size_t v = keyEnd + 2;
+        std::string value;
+        if (line[v] == '"') {
+            for (++v; v < line.size() && line[v] != '"'; ++v) {
+                if (line[v] == '\\') ++v;
+                value += line[v];
+            }
+            ++v;
+        } else if (line[v] == '[') {
+            const size_t close = line.find(']', v);
+            value = line.substr(v, close - v + 1);
+            v = close + 1;
+        } else {
+            const size_t end = line.find_first_of(",}", v);
+            value = line.substr(v, end - v);
+            v = end;
+        }
+        report.fields[key] = value;
+        i = line.find(',', v);
+    }
+    return report;
+}
+
+ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, const std::string& script) {
+    const fs::path reportFile = root.Path() / "report.jsonl";
+    const fs::path scriptFile = root.Path() / "script.txt";
+    const fs::path outFile = root.Path() / "stdout.txt";
+    const fs::path errFile = root.Path() / "stderr.txt";
+    std::string command = Quote(TETHERLINK_REPLAY) + " --root " + Quote(root.Path().string()) + " --report " +
+                          Quote(reportFile.string());
+    if (!script.empty()) {
+        std::ofstream(scriptFile) << script;
+        command += " --input " + Quote(scriptFile.string());
+    }
+    for (const std::string& arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(outFile.string()) + " 2>" + Quote(errFile.string());
+
+    ReplayRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(ReadFile(reportFile));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) run.frames.push_back(ParseReportLine(line));
+    run.final = ParseReportLine(ReadFile(outFile));
+    run.errors = ReadFile(errFile);
+    return run;
+}
