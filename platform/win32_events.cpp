@@ -135,6 +135,11 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(Message(window, WM_CLOSE, 0, 0));
         break;
     case SDL_QUIT: out.push_back(Message(window, WM_CLOSE, 0, 0)); break;
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: TranslateGamepadEvent(event, state.gamepad, window, out); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: TrackGamepadHotplug(event); break;
     default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32.h"
+#include "platform/win32_gamepad.h"
 
 // What the translation remembers between events: keys held (for the previous-state bit) and Alt.
 struct EventTranslator {
@@ -13,6 +14,7 @@ struct EventTranslator {
     bool altHeld = false;
     Uint32 buttons = 0;  // SDL_BUTTON masks of the buttons held
     int mouseX = 0, mouseY = 0;
+    GamepadState gamepad;
 };
 
 // The virtual-key code of an SDL key, or 0 for keys the game has no code for.

@@ -40,6 +40,8 @@ bool PlatformVideoAvailable() {
                 return false;
             }
         }
+        // Controllers are a convenience: the game plays without them.
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         return true;
     }();
     return available;
