@@ -1,0 +1,216 @@
+// Device life, loss and reset, scenes, Clear, Present, textures and DrawPrimitiveUP.
+#include "platform/d3d8/device.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/d3d8/rasterizer.h"
+
+namespace d3d8 {
+
+namespace {
+
+constexpr UINT MaxBackBufferSize = 8192;
+constexpr DWORD TexturedFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+constexpr DWORD ColouredFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE;
+
+struct TexturedLayout {
+    float x, y, z, rhw;
+    DWORD diffuse;
+    float u, v;
+};
+struct ColouredLayout {
+    float x, y, z, rhw;
+    DWORD diffuse;
+};
+
+RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
+    RasterVertex r{};
+    if (fvf == TexturedFvf) {
+        TexturedLayout t;
+        std::memcpy(&t, at, sizeof t);
+        r = {t.x, t.y, t.z, t.diffuse, t.u, t.v};
+    } else {
+        ColouredLayout c;
+        std::memcpy(&c, at, sizeof c);
+        r = {c.x, c.y, c.z, c.diffuse, 0.0f, 0.0f};
+    }
+    return r;
+}
+
+}  // namespace
+
+HRESULT Device::Create(const D3DPRESENT_PARAMETERS& params, Device** device) {
+    *device = nullptr;
+    Device* made = new Device();
+    const HRESULT hr = made->ApplyParameters(params);
+    if (FAILED(hr)) {
+        made->Release();
+        return hr;
+    }
+    *device = made;
+    return D3D_OK;
+}
+
+Device::~Device() {
+    for (IDirect3DBaseTexture8*& texture : textures) {
+        if (texture) texture->Release();
+        texture = nullptr;
+    }
+}
+
+ULONG Device::AddRef() { return ++references; }
+
+ULONG Device::Release() {
+    const ULONG left = --references;
+    if (left == 0) delete this;
+    return left;
+}
+
+// A new back buffer for the parameters; all states return to their defaults and the textures
+// are unbound, as after a real Reset.
+HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
+    if (!BackBufferFormatAccepted(params.BackBufferFormat)) return D3DERR_NOTAVAILABLE;
+    if (params.BackBufferWidth == 0 || params.BackBufferHeight == 0 || params.BackBufferWidth > MaxBackBufferSize ||
+        params.BackBufferHeight > MaxBackBufferSize)
+        return D3DERR_INVALIDCALL;
+    parameters = params;
+    width = static_cast<int>(params.BackBufferWidth);
+    height = static_cast<int>(params.BackBufferHeight);
+    colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
+    depth.assign(static_cast<size_t>(width) * height, 1.0f);
+    for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
+    SetDefaultStates();
+    vertexFormat = 0;
+    presenter.Drop();
+    return D3D_OK;
+}
+
+HRESULT Device::TestCooperativeLevel() {
+    const bool minimised = !parameters.Windowed && WindowMinimised(parameters.hDeviceWindow);
+    switch (loss) {
+    case Loss::None:
+        if (!minimised) return D3D_OK;
+        loss = Loss::Lost;
+        return D3DERR_DEVICELOST;
+    case Loss::Lost:
+        if (!minimised) loss = Loss::NotReset;
+        return D3DERR_DEVICELOST;
+    case Loss::NotReset: break;
+    }
+    return D3DERR_DEVICENOTRESET;
+}
+
+HRESULT Device::Reset(D3DPRESENT_PARAMETERS* params) {
+    if (!params) return D3DERR_INVALIDCALL;
+    if (loss == Loss::Lost) return D3DERR_DEVICELOST;
+    HRESULT hr = D3DERR_INVALIDCALL;
+    if (failingResets > 0) {
+        --failingResets;
+    } else {
+        hr = ApplyParameters(*params);
+    }
+    // A failed Reset leaves the device waiting for the next one.
+    loss = SUCCEEDED(hr) ? Loss::None : Loss::NotReset;
+    return hr;
+}
+
+// Scenes only bracket drawing; the software device draws immediately.
+HRESULT Device::BeginScene() { return D3D_OK; }
+HRESULT Device::EndScene() { return D3D_OK; }
+
+// Source and destination rectangles, the override window and dirty regions are not used by the game.
+HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
+    if (loss != Loss::None) return D3DERR_DEVICELOST;
+    presenter.Show(parameters.hDeviceWindow, parameters.Windowed != FALSE, colour.data(), width, height);
+    return D3D_OK;
+}
+
+// There is no stencil buffer; the stencil value is ignored.
+HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR fill, float z, DWORD) {
+    const D3DRECT whole = {0, 0, width, height};
+    if (count == 0 || !rects) {
+        count = 1;
+        rects = &whole;
+    }
+    for (DWORD i = 0; i < count; ++i) {
+        const int x1 = std::clamp<LONG>(rects[i].x1, 0, width), x2 = std::clamp<LONG>(rects[i].x2, 0, width);
+        const int y1 = std::clamp<LONG>(rects[i].y1, 0, height), y2 = std::clamp<LONG>(rects[i].y2, 0, height);
+        if (x1 >= x2) continue;
+        for (int y = y1; y < y2; ++y) {
+            const size_t row = static_cast<size_t>(y) * width;
+            if (flags & D3DCLEAR_TARGET) std::fill_n(colour.data() + row + x1, x2 - x1, fill);
+            if (flags & D3DCLEAR_ZBUFFER) std::fill_n(depth.data() + row + x1, x2 - x1, z);
+        }
+    }
+    return D3D_OK;
+}
+
+HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
+    if (stage >= StageCount) return D3DERR_INVALIDCALL;
+    if (texture) texture->AddRef();
+    if (textures[stage]) textures[stage]->Release();
+    textures[stage] = texture;
+    return D3D_OK;
+}
+
+HRESULT Device::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
+    if (stage >= StageCount || !texture) return D3DERR_INVALIDCALL;
+    *texture = textures[stage];
+    if (*texture) (*texture)->AddRef();
+    return D3D_OK;
+}
+
+// Any FVF code is accepted; only the two pre-transformed layouts draw anything.
+HRESULT Device::SetVertexShader(DWORD fvf) {
+    vertexFormat = fvf;
+    return D3D_OK;
+}
+
+HRESULT Device::GetVertexShader(DWORD* fvf) {
+    if (!fvf) return D3DERR_INVALIDCALL;
+    *fvf = vertexFormat;
+    return D3D_OK;
+}
+
+// Other primitive types and untransformed vertices (the lit world-space quad) are accepted and
+// not drawn: the game draws nothing with them that it relies on.
+HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* vertices, UINT stride) {
+    if (!vertices) return D3DERR_INVALIDCALL;
+    if (count == 0) return D3D_OK;
+    if (vertexFormat != TexturedFvf && vertexFormat != ColouredFvf) return D3D_OK;
+    const UINT size = vertexFormat == TexturedFvf ? sizeof(TexturedLayout) : sizeof(ColouredLayout);
+    if (stride < size) return D3DERR_INVALIDCALL;
+    const auto* bytes = static_cast<const unsigned char*>(vertices);
+    auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, vertexFormat); };
+    const PixelPipeline pipeline = ResolvePipeline();
+    const RenderTarget target = {colour.data(), depth.data(), width, height};
+    if (type == D3DPT_TRIANGLESTRIP) {
+        const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
+        RasterVertex a = vertex(0), b = vertex(1);
+        for (UINT i = 0; i < count; ++i) {
+            const RasterVertex c = vertex(i + 2);
+            // Every second triangle of a strip runs the other way round; swapping keeps the winding.
+            if (i % 2 == 0) DrawTriangle(target, pipeline, cull, a, b, c);
+            else DrawTriangle(target, pipeline, cull, b, a, c);
+            a = b;
+            b = c;
+        }
+    } else if (type == D3DPT_LINELIST) {
+        for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1));
+    }
+    return D3D_OK;
+}
+
+// Mipmap levels beyond the first, usage and pool make no difference to a memory texture.
+HRESULT Device::CreateTexture(UINT w, UINT h, UINT, DWORD, D3DFORMAT format, D3DPOOL,
+                              IDirect3DTexture8** texture) {
+    if (!texture) return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    if (format != D3DFMT_A8R8G8B8 || w == 0 || h == 0 || w > MaxTextureSize || h > MaxTextureSize)
+        return D3DERR_INVALIDCALL;
+    *texture = new Texture(w, h);
+    return D3D_OK;
+}
+
+}  // namespace d3d8

@@ -1,0 +1,81 @@
+// The software device: a 32-bit back buffer with a depth value per pixel, the render and stage
+// states, and the draw calls, all in memory; Present hands the pixels to the window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/d3d8.h"
+#include "platform/d3d8/pixel.h"
+#include "platform/d3d8/present.h"
+#include "platform/d3d8/texture.h"
+
+namespace d3d8 {
+
+// Back-buffer formats the device can present (all stored as 32-bit pixels), minus those a test
+// has refused.
+bool BackBufferFormatAccepted(D3DFORMAT format);
+// Makes BackBufferFormatAccepted refuse a format (or accept it again).
+void RefuseBackBufferFormat(D3DFORMAT format, bool refuse);
+
+class Device final : public IDirect3DDevice8 {
+public:
+    // Fails with D3DERR_NOTAVAILABLE or D3DERR_INVALIDCALL for parameters the device cannot serve.
+    static HRESULT Create(const D3DPRESENT_PARAMETERS& params, Device** device);
+
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT TestCooperativeLevel() override;
+    HRESULT Reset(D3DPRESENT_PARAMETERS* params) override;
+    HRESULT BeginScene() override;
+    HRESULT EndScene() override;
+    HRESULT Present(const RECT* source, const RECT* dest, HWND window, const void* dirty) override;
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil) override;
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override;
+    HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override;
+    HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) override;
+    HRESULT GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) override;
+    HRESULT SetVertexShader(DWORD fvf) override;
+    HRESULT GetVertexShader(DWORD* fvf) override;
+    HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) override;
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                          IDirect3DTexture8** texture) override;
+
+    const uint32_t* Pixels() const { return colour.data(); }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void ForceLost() { loss = Loss::Lost; }
+    void FailNextResets(int count) { failingResets = count; }
+
+    static constexpr int StateCount = 256;
+    static constexpr int StageCount = 8;
+    static constexpr int StageStateCount = 32;
+
+private:
+    Device() = default;
+    ~Device() override;
+
+    HRESULT ApplyParameters(const D3DPRESENT_PARAMETERS& params);
+    void SetDefaultStates();
+    PixelPipeline ResolvePipeline() const;
+
+    enum class Loss { None, Lost, NotReset };
+
+    ULONG references = 1;
+    D3DPRESENT_PARAMETERS parameters{};
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> colour;
+    std::vector<float> depth;
+    DWORD renderStates[StateCount] = {};
+    DWORD stageStates[StageCount][StageStateCount] = {};
+    IDirect3DBaseTexture8* textures[StageCount] = {};
+    DWORD vertexFormat = 0;
+    Loss loss = Loss::None;
+    int failingResets = 0;
+    Presenter presenter;
+};
+
+}  // namespace d3d8

@@ -1,0 +1,37 @@
+// Triangles and lines onto the back buffer with Direct3D's rules: pixel centres on integer
+// coordinates, the top-left fill rule, Gouraud colour, clipping to the buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d8.h"
+#include "platform/d3d8/pixel.h"
+
+namespace d3d8 {
+
+// A pre-transformed vertex as the rasterizer sees it, whatever its layout in memory.
+struct RasterVertex {
+    float x, y, z;
+    uint32_t diffuse;
+    float u, v;
+};
+
+struct RenderTarget {
+    uint32_t* colour;
+    float* depth;
+    int width;
+    int height;
+};
+
+// Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
+// is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole.
+void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex& a,
+                  const RasterVertex& b, const RasterVertex& c);
+
+// One pixel wide. A point belongs to the pixel whose square [c - 1/2, c + 1/2) holds it (the
+// ownership the fill rule gives areas); along the major axis the first pixel is drawn and the
+// last one is not, so joined lines never draw their shared end twice.
+void DrawLine(const RenderTarget& target, const PixelPipeline& pipeline, const RasterVertex& a,
+              const RasterVertex& b);
+
+}  // namespace d3d8

@@ -1,0 +1,49 @@
+// Texture storage, locking and reference counting.
+#include "platform/d3d8/texture.h"
+
+namespace d3d8 {
+
+Texture::Texture(UINT w, UINT h)
+    : width(static_cast<int>(w)), height(static_cast<int>(h)), texels(static_cast<size_t>(w) * h, 0) {}
+
+ULONG Texture::AddRef() { return ++references; }
+
+ULONG Texture::Release() {
+    const ULONG left = --references;
+    if (left == 0) delete this;
+    return left;
+}
+
+HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
+    if (level != 0 || !desc) return D3DERR_INVALIDCALL;
+    *desc = {};
+    desc->Format = D3DFMT_A8R8G8B8;
+    desc->Type = D3DRTYPE_TEXTURE;
+    desc->Pool = D3DPOOL_MANAGED;
+    desc->Size = static_cast<UINT>(texels.size() * sizeof(uint32_t));
+    desc->MultiSampleType = D3DMULTISAMPLE_NONE;
+    desc->Width = static_cast<UINT>(width);
+    desc->Height = static_cast<UINT>(height);
+    return D3D_OK;
+}
+
+// The lock flags (read-only, discard) change nothing for memory the caller writes directly.
+HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD) {
+    if (level != 0 || !locked) return D3DERR_INVALIDCALL;
+    int left = 0;
+    int top = 0;
+    if (rect) {
+        if (rect->left < 0 || rect->top < 0 || rect->left >= rect->right || rect->top >= rect->bottom ||
+            rect->right > width || rect->bottom > height)
+            return D3DERR_INVALIDCALL;
+        left = rect->left;
+        top = rect->top;
+    }
+    locked->Pitch = width * static_cast<int>(sizeof(uint32_t));
+    locked->pBits = texels.data() + static_cast<size_t>(top) * width + left;
+    return D3D_OK;
+}
+
+HRESULT Texture::UnlockRect(UINT level) { return level == 0 ? D3D_OK : D3DERR_INVALIDCALL; }
+
+}  // namespace d3d8

@@ -1,0 +1,37 @@
+// A texture of the software device: one A8R8G8B8 level in system memory.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/d3d8.h"
+
+namespace d3d8 {
+
+class Texture final : public IDirect3DTexture8 {
+public:
+    Texture(UINT width, UINT height);
+
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect(UINT level) override;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const uint32_t* Texels() const { return texels.data(); }
+
+private:
+    ~Texture() override = default;
+
+    ULONG references = 1;
+    int width;
+    int height;
+    std::vector<uint32_t> texels;
+};
+
+// The largest edge a texture may have; keeps a corrupt image header from asking for gigabytes.
+constexpr UINT MaxTextureSize = 4096;
+
+}  // namespace d3d8
