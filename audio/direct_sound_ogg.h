@@ -3,6 +3,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <array>
 #include <string>
 
 #include "platform/dsound.h"
@@ -11,6 +12,8 @@
 class CDirectSoundOgg {
 public:
     static constexpr DWORD HalfSize = 25600;
+    // DirectSound volume (hundredths of a decibel) for each percent: 10 dB less per halving.
+    static const std::array<LONG, 101> VolumeTable;
 
     CDirectSoundOgg();
     virtual bool Initialize(HWND window);
@@ -31,7 +34,11 @@ public:
     std::string FileName();
 
 private:
+    friend struct OggStreamProbe;  // tests and fuzzers drive FillHalf directly
+
     bool OpenStream();
+    // Releases the decoder and the buffer; what the streaming thread does as it ends.
+    void ReleaseStream();
     bool FillHalf(bool firstHalf);
     static DWORD StreamThread(LPVOID player);
 

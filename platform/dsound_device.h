@@ -1,0 +1,14 @@
+// The seam between the mixer and the sound card: open the one output device, close it.
+// Everything else about sound is portable C++ (platform/dsound_mixer.h).
+#pragma once
+
+#include <cstdint>
+
+using AudioMixFunction = void (*)(void* context, int16_t* stereo, int frames);
+
+// Opens 44 100 Hz stereo 16-bit output with a 1 024-frame period whose callback calls `mix`.
+// Falls back to SDL's silent "dummy" driver when the default one cannot open, so time still
+// passes at the real rate. False only when not even that works.
+bool OpenAudioDevice(AudioMixFunction mix, void* context);
+// Stops the callback (waiting for a running one to return) and closes the device.
+void CloseAudioDevice();
