@@ -29,7 +29,7 @@ TEST(GameFlow, TitleToEveryLevelToCompletionAndBackToQuit) {
               "24 key down escape\n24 key up escape\n";      // and out
     const ReplayRun run = RunReplay(root, {"--seed", "2", "--frames", "100"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    ASSERT_GE(run.frames.size(), 24u);
+    ASSERT_GE(run.frames.size(), 23u);
     auto at = [&](int frame) { return run.frames.at(static_cast<size_t>(frame - 1)); };
 
     EXPECT_EQ(at(2)["state"], "menu");
@@ -45,7 +45,7 @@ TEST(GameFlow, TitleToEveryLevelToCompletionAndBackToQuit) {
     EXPECT_EQ(at(19)["state"], "game");
     EXPECT_EQ(at(20)["state"], "complete");
     EXPECT_EQ(at(22)["state"], "menu");
-    EXPECT_EQ(run.frames.size(), 24u) << "Esc on the title ends the program";
+    EXPECT_EQ(run.frames.size(), 23u) << "Esc on the title ends the program before frame 24 runs";
     EXPECT_EQ(run.final["quit"], "true");
 }
 
