@@ -25,8 +25,9 @@ inline std::vector<RopePiece*> PiecesOfCable(World& world, int cableId) {
     std::vector<RopePiece*> pieces;
     for (auto& [cell, list] : world.cells) {
         for (Unit* unit : list) {
+            if (unit->kind != KindRopePiece) continue;
             auto* piece = static_cast<RopePiece*>(unit);
-            if (unit->kind == KindRopePiece && piece->cableId == cableId) pieces.push_back(piece);
+            if (piece->cableId == cableId) pieces.push_back(piece);
         }
     }
     return pieces;
