@@ -29,7 +29,7 @@ case "$mode" in
     cmake -S . -B build-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=thread \
           -DTETHERLINK_BENCH=OFF >/dev/null
     cmake --build build-thread -j"$jobs" --target "${areas[@]/#/test_}" tetherlink-replay
-    ctest --test-dir build-thread --output-on-failure -j"$jobs" -L "^($(IFS='|'; echo "${areas[*]}"))\$"
+    ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."
     ;;
   *)
     echo "usage: ./test.sh [address|thread]" >&2
