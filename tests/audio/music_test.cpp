@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "tests/audio/ogg_encoder.h"
@@ -93,7 +94,10 @@ TEST_P(StreamFormatTest, BufferTakesTheFileFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest,
-                         testing::Values(FormatCase{1, 22050}, FormatCase{2, 44100}, FormatCase{1, 48000}));
+                         testing::Values(FormatCase{1, 22050}, FormatCase{2, 44100}, FormatCase{1, 48000}),
+                         [](const testing::TestParamInfo<FormatCase>& info) {
+                             return std::to_string(info.param.channels) + "ch" + std::to_string(info.param.rate) + "Hz";
+                         });
 
 // Reads the whole streaming buffer back.
 std::vector<int16_t> BufferSamples(const CDirectSoundOgg& player) {
