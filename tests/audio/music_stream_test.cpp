@@ -81,6 +81,7 @@ TEST(MusicThread, OneShotStreamEndsByItselfAndReleasesEverything) {
     ASSERT_TRUE(player.Play(false));
     EXPECT_TRUE(EndsWithin(player, milliseconds(3000)));
     EXPECT_FALSE(player.IsOpen());
+    player.Shutdown();
 }
 
 TEST(MusicThread, StopAndDestructionEndTheThreadPromptly) {
@@ -101,9 +102,11 @@ TEST(MusicThread, StopAndDestructionEndTheThreadPromptly) {
     ASSERT_TRUE(player->Play(true));
     ASSERT_TRUE(player->Play(true));  // restarts: stops the thread, reopens, starts again
     std::this_thread::sleep_for(milliseconds(100));
+    IDirectSound* device = OggStreamProbe::Device(*player);
     start = Clock::now();
     player.reset();
     EXPECT_LT(Clock::now() - start, milliseconds(300));
+    device->Release();
 }
 
 // A file that cannot seek and arrives as slowly as the test likes: `link` names a regular copy
@@ -167,6 +170,7 @@ TEST(MusicThread, LoopWhoseRewindFailsEndsInSilence) {
     ASSERT_TRUE(player.Play(true));
     EXPECT_TRUE(EndsWithin(player, milliseconds(3000)));
     EXPECT_FALSE(player.IsOpen());
+    player.Shutdown();
 }
 
 TEST(MusicThread, StopWaitsForARefillBlockedLongerThanItsTimeout) {
@@ -186,7 +190,7 @@ TEST(MusicThread, StopWaitsForARefillBlockedLongerThanItsTimeout) {
     EXPECT_GT(Clock::now() - start, milliseconds(500));
     EXPECT_TRUE(feed.released);  // the blocked read had to finish before Stop returned
     EXPECT_FALSE(player->IsRunning());
-    player.reset();
+    player->Shutdown();
 }
 
 }  // namespace
