@@ -1,0 +1,67 @@
+// Golden replays: recorded scripts whose reports must not change unless a change means them to.
+// Regenerate after an intended change with scripts/update-golden.sh and review the diff.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/e2e/replay_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path CasesDir = fs::path(TETHERLINK_SOURCE_DIR) / "tests/golden/cases";
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(CasesDir))
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GoldenReplay : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
+    const fs::path dir = CasesDir / GetParam();
+    GameRoot root("golden-" + GetParam());
+    // A case plays its own levels when it has them, else the shipped ones.
+    const fs::path levels = fs::exists(dir / "levels") ? dir / "levels" : fs::path(TETHERLINK_SOURCE_DIR) / "data";
+    for (const auto& entry : fs::directory_iterator(levels))
+        fs::copy_file(entry.path(), root.Path() / "data" / entry.path().filename());
+    const std::string script = fs::exists(dir / "script.txt") ? Read(dir / "script.txt") : "";
+    const ReplayRun run = RunReplay(root, Lines(Read(dir / "args")), script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const std::vector<std::string> expected = Lines(Read(dir / "report.jsonl"));
+    const std::vector<std::string> actual = Lines(Read(root.Path() / "report.jsonl"));
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "first difference at report line " << i + 1;
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, testing::ValuesIn(CaseNames()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
