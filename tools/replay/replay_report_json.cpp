@@ -27,13 +27,33 @@ std::string JsonString(const std::string& text) {
 }  // namespace
 
 std::string FrameReportJson(const FrameReport& r, bool quit) {
-    std::string json = "{\"frame\":" + std::to_string(r.frame) + ",\"state\":" + JsonString(r.state) +
-                       ",\"level\":" + std::to_string(r.level) + ",\"name\":" + JsonString(r.name) +
-                       ",\"planets\":" + std::to_string(r.planets) + ",\"connected\":" + std::to_string(r.connected) +
-                       ",\"ropes\":" + std::to_string(r.ropes) + ",\"ship\":" +
-                       (r.ship ? "[" + std::to_string(r.ship->first) + "," + std::to_string(r.ship->second) + "]"
-                               : std::string("null")) +
-                       ",\"cable\":" + (r.cable ? "true" : "false");
+    // Appended piece by piece: "literal" + std::string&& trips a false -Wrestrict in GCC 12 at -O2.
+    std::string json = "{\"frame\":";
+    json += std::to_string(r.frame);
+    json += ",\"state\":";
+    json += JsonString(r.state);
+    json += ",\"level\":";
+    json += std::to_string(r.level);
+    json += ",\"name\":";
+    json += JsonString(r.name);
+    json += ",\"planets\":";
+    json += std::to_string(r.planets);
+    json += ",\"connected\":";
+    json += std::to_string(r.connected);
+    json += ",\"ropes\":";
+    json += std::to_string(r.ropes);
+    json += ",\"ship\":";
+    if (r.ship) {
+        json += '[';
+        json += std::to_string(r.ship->first);
+        json += ',';
+        json += std::to_string(r.ship->second);
+        json += ']';
+    } else {
+        json += "null";
+    }
+    json += ",\"cable\":";
+    json += r.cable ? "true" : "false";
     if (quit) json += ",\"quit\":true";
     return json + "}";
 }
