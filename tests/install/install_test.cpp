@@ -101,7 +101,7 @@ TEST_P(InstalledFileTest, IsInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, InstalledFileTest,
+    Installed, InstalledFileTest,
     testing::Values(InstalledFile{"bin/tetherlink", ""}, InstalledFile{"bin/tetherlink-levelcheck", ""},
                     InstalledFile{"bin/tetherlink-replay", ""},
                     InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop",
