@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path SourceDir = TETHERLINK_SOURCE_DIR;
-const char* const AppId = "org.tetherlink.Tetherlink";
 
 // One install per test process; every case looks at the same prefix.
 const InstalledPrefix& Installed() {
@@ -105,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(InstalledFile{"bin/tetherlink", ""}, InstalledFile{"bin/tetherlink-levelcheck", ""},
                     InstalledFile{"bin/tetherlink-replay", ""},
                     InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop",
-                                  std::string("dist/") + AppId + ".desktop"},
+                                  "dist/org.tetherlink.Tetherlink.desktop"},
                     InstalledFile{"share/metainfo/org.tetherlink.Tetherlink.metainfo.xml",
-                                  std::string("dist/") + AppId + ".metainfo.xml"},
+                                  "dist/org.tetherlink.Tetherlink.metainfo.xml"},
                     InstalledFile{"share/doc/tetherlink/LICENSE", "LICENSE"}),
     [](const testing::TestParamInfo<InstalledFile>& info) {
         std::string name = info.param.path;
