@@ -92,7 +92,11 @@ ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, 
         std::ofstream(scriptFile) << script;
         command += " --input " + Quote(scriptFile.string());
     }
-    for (const std::string& arg : args) command += " " + Quote(arg);
+    for (const std::string& arg : args) {
+        // Two appends: " " + std::string&& trips a false -Wrestrict in GCC 12 at -O2.
+        command += ' ';
+        command += Quote(arg);
+    }
     command += " >" + Quote(outFile.string()) + " 2>" + Quote(errFile.string());
 
     ReplayRun run;

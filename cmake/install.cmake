@@ -1,0 +1,27 @@
+# Installing the game as a Linux desktop application (cmake --install build --prefix ~/.local).
+# The programs go to bin/, the data beside them in share/tetherlink/, where the game's data lookup
+# (platform/files.cpp) finds it as ../share/tetherlink/ from the executable.
+include(GNUInstallDirs)
+
+set(TETHERLINK_APP_ID org.tetherlink.Tetherlink)
+set(TETHERLINK_ICON_SIZES 16 32 48 64 128 256)
+
+install(TARGETS tetherlink tetherlink-levelcheck tetherlink-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Globbed when installing, not when configuring: levels added later are installed without a reconfigure.
+set(TETHERLINK_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/tetherlink)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${TETHERLINK_DATA_DESTINATION}/data
+        FILES_MATCHING PATTERN "*.txt")
+# The icon sizes are for the desktop, not the game (its window icon is embedded).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/images/ DESTINATION ${TETHERLINK_DATA_DESTINATION}/images
+        PATTERN icons EXCLUDE)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/sounds/ DESTINATION ${TETHERLINK_DATA_DESTINATION}/sounds)
+
+install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size ${TETHERLINK_ICON_SIZES})
+  install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tetherlink.png)
+endforeach()
+
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

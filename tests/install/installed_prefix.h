@@ -1,0 +1,28 @@
+// Test support: this build installed into a temporary prefix, and programs run from a chosen folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs `program` with `args` in `workingDir`, standard output and error into `outputFile`; the exit code
+// (-1 when it did not exit normally).
+int RunProgram(const std::filesystem::path& workingDir, const std::string& program,
+               const std::vector<std::string>& args, const std::filesystem::path& outputFile);
+
+// `cmake --install` of the build into a fresh temporary prefix, removed again by the destructor.
+class InstalledPrefix {
+public:
+    InstalledPrefix();
+    ~InstalledPrefix();
+    InstalledPrefix(const InstalledPrefix&) = delete;
+    InstalledPrefix& operator=(const InstalledPrefix&) = delete;
+
+    const std::filesystem::path& Path() const { return prefix; }
+    std::filesystem::path Share() const { return prefix / "share" / "tetherlink"; }
+    int installExitCode = -1;
+    std::string installLog;
+
+private:
+    std::filesystem::path prefix;
+};

@@ -1,0 +1,17 @@
+# The install test installs this very build into a temporary prefix and runs what it installed.
+add_dependencies(test_install tetherlink tetherlink-levelcheck tetherlink-replay)
+# Its report lines are read as the end-to-end tests read them.
+target_sources(test_install PRIVATE ${CMAKE_SOURCE_DIR}/tests/e2e/replay_runner.cpp)
+target_compile_definitions(test_install PRIVATE
+  TETHERLINK_BUILD_DIR="${CMAKE_BINARY_DIR}"
+  TETHERLINK_CMAKE="${CMAKE_COMMAND}")
+
+# The desktop entry and the AppStream file as the desktop tools and software centres read them.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+add_test(NAME Install.DesktopEntryValidates
+         COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.desktop)
+add_test(NAME Install.MetainfoValidates
+         COMMAND ${APPSTREAMCLI} validate --no-net --strict ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.metainfo.xml)
+# desktop-file-validate exits 0 on hints; anything it prints is a finding.
+set_tests_properties(Install.DesktopEntryValidates PROPERTIES FAIL_REGULAR_EXPRESSION ": (error|warning|hint): ")
