@@ -90,14 +90,20 @@ std::vector<Candidate> ChoosePairs(const Field& field) {
             }
         };
         search(0);
+        // The cover is made of stars: their leaves are the sources and the centre takes every cable,
+        // so no planet is left by two cables. A lone pair may go either way when both ends are open.
+        std::map<int, int> degree;
+        for (const auto& [i, j] : best) {
+            ++degree[i];
+            ++degree[j];
+        }
         for (const auto& [i, j] : best) {
             const bool iOpen = !field.connectedPlanets.count(group[i]->index);
             const bool jOpen = !field.connectedPlanets.count(group[j]->index);
-            // An unconnected planet is the source: it has no cable at it yet that the lead-in could cross.
-            if (iOpen)
-                chosen.push_back({group[i]->index, group[j]->index, jOpen});
-            else
-                chosen.push_back({group[j]->index, group[i]->index, false});
+            const bool iSource = iOpen && (degree[i] == 1 || !jOpen) && !(degree[j] == 1 && degree[i] > 1 && jOpen);
+            const int source = iSource ? i : j, target = iSource ? j : i;
+            chosen.push_back({group[source]->index, group[target]->index,
+                              iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
         }
     }
     return chosen;
