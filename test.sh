@@ -1,17 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
-#   ./test.sh              the normal suite
-#   ./test.sh address      the suite under AddressSanitizer + UndefinedBehaviorSanitizer
-#   ./test.sh thread       the suite under ThreadSanitizer
+# Installs what is missing, builds, and runs the tests headless.
+#   ./test.sh            every test, Release build in build/
+#   ./test.sh address    every test under AddressSanitizer + UndefinedBehaviorSanitizer (build-address/)
+#   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
-sanitize="${1:-}"
-build="build${sanitize:+-$sanitize}"
+mode="${1:-}"
 jobs="$(nproc)"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_SANITIZE="$sanitize" >/dev/null
-cmake --build "$build" -j"$jobs"
-
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+case "$mode" in
+  "")
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j"$jobs"
+    ctest --test-dir build --output-on-failure -j"$jobs"
+    ;;
+  address)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cmake -S . -B build-address -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=address \
+          -DTETHERLINK_BENCH=OFF >/dev/null
+    cmake --build build-address -j"$jobs"
+    ctest --test-dir build-address --output-on-failure -j"$jobs"
+    ;;
+  thread)
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    areas=(audio dsound app win32)
+    cmake -S . -B build-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=thread \
+          -DTETHERLINK_BENCH=OFF >/dev/null
+    cmake --build build-thread -j"$jobs" --target "${areas[@]/#/test_}" tetherlink-replay
+    ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."
+    ;;
+  *)
+    echo "usage: ./test.sh [address|thread]" >&2
+    exit 2
+    ;;
+esac

@@ -51,6 +51,14 @@ void PopMessage() {
 
 }  // namespace
 
+void ResetMessageQueue() {
+    queue.posted.clear();
+    queue.quitPosted = false;
+    queue.translator = EventTranslator();
+    queue.hookRanInThisGap = false;
+    queue.framesDone = 0;
+}
+
 void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -59,7 +59,8 @@ bool PlatformWindowIsFullscreen(HWND window) {
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND, HMENU, HINSTANCE, LPVOID) {
-    if (!className || std::strcmp(className, "STATIC") != 0 || theWindow || !PlatformVideoAvailable())
+    if (!className || std::strcmp(className, "STATIC") != 0 || IsLiveWindow(theWindow.get()) ||
+        !PlatformVideoAvailable())
         return nullptr;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!(style & WS_VISIBLE)) flags |= SDL_WINDOW_HIDDEN;
@@ -68,6 +69,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         std::fprintf(stderr, "tetherlink: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
+    // One window at a time: a window destroyed earlier (its device long released) goes for good now.
+    if (theWindow) SDL_DestroyWindow(theWindow->sdl);
+    ResetMessageQueue();
     theWindow = std::make_unique<WindowObject>();
     theWindow->sdl = sdl;
     theWindow->style = style;

@@ -17,3 +17,5 @@ struct WindowObject {
 WindowObject* CurrentWindow();
 // True for a handle that names a window not yet destroyed.
 bool IsLiveWindow(HWND window);
+// A new window starts a new run: the queue forgets what was left and frames count from 0 again.
+void ResetMessageQueue();

@@ -9,7 +9,7 @@ packages=(
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool sox
+  xvfb xdotool sox time
   desktop-file-utils appstream
 )
 

@@ -1,6 +1,7 @@
 // A game state that writes down every call it receives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@ struct RecordingState : CGameState {
         : log(log), name(std::move(name)) {}
     ~RecordingState() override { Note("destroyed"); }
     void Display(IDirect3DDevice8*) override { Note("Display"); }
-    void Update(float elapsed) override { Note("Update " + std::to_string(elapsed)); }
+    void Update(float) override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
     void OnChar(int c) override { Note("OnChar " + std::to_string(c)); }
     void OnKeyDown(int vk) override { Note("OnKeyDown " + std::to_string(vk)); }
     void OnMouse(int x, int y, int buttons) override {
@@ -22,4 +26,5 @@ struct RecordingState : CGameState {
     void Note(const std::string& what) { log->push_back(name + ": " + what); }
     std::vector<std::string>* log;
     std::string name;
+    std::function<void()> onUpdate;
 };

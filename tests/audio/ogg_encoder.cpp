@@ -75,9 +75,13 @@ std::vector<uint8_t> EncodeOgg(const std::vector<int16_t>& samples, int channels
 
 std::vector<int16_t> Tone(int frames, int channels) {
     std::vector<int16_t> samples(static_cast<size_t>(frames) * channels);
+    uint32_t noise = 12345;
     for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            samples[i * channels + c] = static_cast<int16_t>(8000 + 6000 * std::sin(i * (0.03 + 0.01 * c)));
+        for (int c = 0; c < channels; ++c) {
+            noise = noise * 1664525u + 1013904223u;
+            const int hiss = static_cast<int>(noise >> 21) - 1024;  // keeps the pages coming
+            samples[i * channels + c] = static_cast<int16_t>(8000 + 6000 * std::sin(i * (0.03 + 0.01 * c)) + hiss);
+        }
     return samples;
 }
 

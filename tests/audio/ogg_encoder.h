@@ -7,7 +7,7 @@
 
 // Encodes interleaved 16-bit samples to Ogg Vorbis bytes.
 std::vector<uint8_t> EncodeOgg(const std::vector<int16_t>& samples, int channels, int rate);
-// A tone of `frames` frames whose samples are never zero.
+// A tone with a little hiss, `frames` frames long, whose samples are never zero.
 std::vector<int16_t> Tone(int frames, int channels);
 // Every sample ov_read gives for the file, skipping decoding errors; `errors` counts them.
 std::vector<int16_t> DecodeOgg(const std::string& path, int* errors = nullptr);

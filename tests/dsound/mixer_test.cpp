@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/dsound_mixer.h"
@@ -141,7 +142,12 @@ TEST_P(CursorRateTest, PlayCursorAdvancesByTheBufferRate) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, CursorRateTest,
                          testing::Values(RateCase{2, 44100, 16}, RateCase{1, 22050, 16}, RateCase{1, 8000, 8},
-                                         RateCase{2, 11025, 8}, RateCase{2, 96000, 16}, RateCase{1, 48000, 16}));
+                                         RateCase{2, 11025, 8}, RateCase{2, 96000, 16}, RateCase{1, 48000, 16}),
+                         [](const testing::TestParamInfo<RateCase>& info) {
+                             const RateCase& c = info.param;
+                             return std::to_string(c.channels) + "ch" + std::to_string(c.rate) + "Hz" +
+                                    std::to_string(c.bits) + "bit";
+                         });
 
 TEST_F(MixerTest, LoopingBufferWrapsAndOneShotStopsAtItsEnd) {
     const std::vector<int16_t> ones(1000, 1000);

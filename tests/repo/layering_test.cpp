@@ -3,13 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
 
 TEST(Layering, GameCodeNeverIncludesSdl) {
-    const std::regex sdlInclude(R"(#\s*include\s*[<"]SDL)");
     for (const char* folder : {"app", "render", "audio", "world", "units", "states"}) {
         const fs::path root = fs::path(TETHERLINK_SOURCE_DIR) / folder;
         if (!fs::exists(root)) continue;
@@ -17,8 +15,13 @@ TEST(Layering, GameCodeNeverIncludesSdl) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path());
             std::string line;
-            for (int number = 1; std::getline(in, line); ++number)
-                EXPECT_FALSE(std::regex_search(line, sdlInclude)) << entry.path().string() << ":" << number;
+            for (int number = 1; std::getline(in, line); ++number) {
+                const size_t include = line.find("include");
+                const bool sdl = line.find('#') != std::string::npos && include != std::string::npos &&
+                                 (line.find("<SDL", include) != std::string::npos ||
+                                  line.find("\"SDL", include) != std::string::npos);
+                EXPECT_FALSE(sdl) << entry.path().string() << ":" << number;
+            }
         }
     }
 }

@@ -1,0 +1,178 @@
+// The image sheets draw only inside the rectangles the game cuts out of them.
+#include "glyph_table.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr uint32_t Magenta = 0xFFFF00FF;
+
+struct Sheet {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
+    int bitsPerPixel = 0;
+    uint32_t At(int x, int y) const
+    {
+        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+};
+
+Sheet Load(const char* name)
+{
+    Sheet s;
+    SDL_Surface* raw = IMG_Load((std::string(TETHERLINK_SOURCE_DIR) + "/images/" + name).c_str());
+    if (!raw)
+        return s;
+    s.bitsPerPixel = raw->format->BitsPerPixel;
+    s.surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+struct Rect {
+    int x, y, w, h;
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+// The drawn sprites of the units sheet: ship, rope, fire, obstacle, small and large star.
+constexpr std::array<Rect, 6> UnitSprites = {
+    Rect{1, 1, 46, 46}, Rect{48, 0, 3, 48}, Rect{1, 97, 17, 17}, Rect{99, 1, 61, 10}, Rect{1, 116, 5, 5}, Rect{8, 116, 11, 11}};
+
+TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites)
+{
+    Sheet s = Load("units.png");
+    ASSERT_TRUE(s.surface);
+    ASSERT_EQ(s.surface->w, 256);
+    ASSERT_EQ(s.surface->h, 256);
+    std::array<int, 6> drawn{};
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            uint32_t p = s.At(x, y);
+            EXPECT_EQ(p >> 24, 255u) << x << "," << y;  // no partial alpha: the game alpha-tests
+            bool inside = false;
+            for (size_t i = 0; i < UnitSprites.size(); ++i) {
+                if (UnitSprites[i].Contains(x, y)) {
+                    inside = true;
+                    drawn[i] += p != Magenta;
+                }
+            }
+            if (!inside) {
+                ASSERT_EQ(p, Magenta) << x << "," << y;
+            }
+        }
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_GT(drawn[i], UnitSprites[i].w * UnitSprites[i].h / 3) << "sprite " << i;
+}
+
+TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle)
+{
+    Sheet s = Load("units.png");
+    ASSERT_TRUE(s.surface);
+    for (int y = 1; y < 48; ++y) {
+        for (int x = 48; x < 51; ++x) {
+            EXPECT_EQ(s.At(x, y), s.At(x, 0)) << x << "," << y;
+        }
+    }
+    for (int y = 1; y < 11; ++y) {
+        for (int x = 99; x < 160; ++x) {
+            EXPECT_NE(s.At(x, y), Magenta) << x << "," << y;
+        }
+    }
+}
+
+TEST(PlanetsSheet, EachTileShowsItsPaletteColour)
+{
+    constexpr std::array<uint32_t, 8> palette = {0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF,
+                                                 0xFFD477FF, 0xFF00FFFF, 0xFFFF9C22, 0xFFB5C7CF};
+    constexpr std::array<Rect, 8> tiles = {Rect{64, 0, 64, 64}, Rect{192, 0, 64, 64}, Rect{128, 0, 64, 64},
+                                           Rect{0, 0, 64, 64},  Rect{0, 64, 64, 64},  Rect{64, 64, 64, 64},
+                                           Rect{128, 64, 64, 64}, Rect{192, 64, 64, 64}};
+    Sheet s = Load("planets.png");
+    ASSERT_TRUE(s.surface);
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        // Over the ball, leaving out the white of highlights and rings, the hue is nearest to
+        // the tile's own colour.
+        double sum[3] = {};
+        int n = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                uint32_t p = s.At(tiles[k].x + x, tiles[k].y + y);
+                int low = std::min({(p >> 16) & 255, (p >> 8) & 255, p & 255});
+                if (p == Magenta || low > 150)
+                    continue;
+                sum[0] += (p >> 16) & 255;
+                sum[1] += (p >> 8) & 255;
+                sum[2] += p & 255;
+                ++n;
+            }
+        }
+        ASSERT_GT(n, 0);
+        size_t nearest = 0;
+        double best = 1e18;
+        for (size_t c = 0; c < palette.size(); ++c) {
+            // Compare directions in colour space: shading changes brightness, not hue.
+            double a[3] = {double((palette[c] >> 16) & 255), double((palette[c] >> 8) & 255), double(palette[c] & 255)};
+            double dot = 0, la = 0, ls = 0;
+            for (int i = 0; i < 3; ++i) {
+                dot += a[i] * sum[i];
+                la += a[i] * a[i];
+                ls += sum[i] * sum[i];
+            }
+            double distance = 1 - dot / std::sqrt(la * ls);
+            if (distance < best) {
+                best = distance;
+                nearest = c;
+            }
+        }
+        EXPECT_EQ(nearest, k) << "tile of colour " << k;
+    }
+    for (int y = 128; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            ASSERT_EQ(s.At(x, y), Magenta) << x << "," << y;
+        }
+    }
+}
+
+TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells)
+{
+    Sheet s = Load("font.bmp");
+    ASSERT_TRUE(s.surface);
+    EXPECT_EQ(s.bitsPerPixel, 24);
+    std::array<int, GlyphCells.size()> ink{};
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            uint32_t p = s.At(x, y);
+            if (p == 0xFF000000)
+                continue;
+            EXPECT_TRUE((p & 255) == ((p >> 8) & 255) && (p & 255) == ((p >> 16) & 255)) << x << "," << y;
+            bool inside = false;
+            for (size_t i = 0; i < GlyphCells.size(); ++i) {
+                const GlyphCell& g = GlyphCells[i];
+                if (x >= g.x && x < g.x + g.width && y >= g.y && y < g.y + GlyphHeight) {
+                    inside = true;
+                    ++ink[i];
+                }
+            }
+            ASSERT_TRUE(inside) << x << "," << y;
+        }
+    }
+    for (size_t i = 0; i < GlyphCells.size(); ++i) {
+        char c = GlyphCells[i].character;
+        if (c == ' ' || c == '&') {
+            EXPECT_EQ(ink[i], 0) << c;
+        } else {
+            EXPECT_GT(ink[i], 4) << c;
+        }
+    }
+}
+
+}  // namespace
