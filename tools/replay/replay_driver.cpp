@@ -9,9 +9,11 @@
 #include "platform/d3d8_testing.h"
 #include "platform/harness.h"
 #include "platform/win32_video.h"
+#include "states/menu_state.h"
+#include "states/play_state.h"
 
 ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
-    : options(options), script(std::move(script)), reportFile(reportFile) {
+    : options(options), script(std::move(script)), reportFile(reportFile), autopilot(options.seed.value_or(0)) {
     lastReport.state = "none";
 }
 
@@ -46,6 +48,41 @@ void ReplayDriver::BetweenFrames(int framesDone) {
         D3D8_ForceDeviceLost(g_App.device);
     if (auto events = script.find(next); events != script.end())
         for (const ScriptEvent& event : events->second) Deliver(event);
+    Play();
+}
+
+void ReplayDriver::Play() {
+    if (!options.autopilot && !options.startLevel) return;
+    auto* game = dynamic_cast<CGSGame*>(g_App.currentState);
+    if (!game) {
+        Hold({});
+        if (!startTyped && dynamic_cast<CGSMenu*>(g_App.currentState)) {
+            startTyped = true;
+            Deliver({ScriptEventType::Char, 0, 'p'});
+        }
+        return;
+    }
+    // One "n" a frame: each is handled before the next frame, so the level read here is up to date.
+    if (options.startLevel && !startReached) {
+        if (game->level < *options.startLevel) {
+            Deliver({ScriptEventType::Char, 0, 'n'});
+            return;
+        }
+        startReached = true;
+    }
+    if (options.autopilot) Hold(autopilot.Fly(game->world, game->level));
+}
+
+// Presses and releases only what changed, as a player's fingers would.
+void ReplayDriver::Hold(const pilot::Keys& keys) {
+    const std::pair<bool pilot::Keys::*, int> bindings[] = {
+        {&pilot::Keys::left, SDLK_LEFT}, {&pilot::Keys::right, SDLK_RIGHT},
+        {&pilot::Keys::up, SDLK_UP}, {&pilot::Keys::down, SDLK_DOWN}};
+    for (const auto& [member, key] : bindings) {
+        if (keys.*member == held.*member) continue;
+        Deliver({keys.*member ? ScriptEventType::KeyDown : ScriptEventType::KeyUp, key});
+    }
+    held = keys;
 }
 
 // Events enter as SDL events, so they take the same translation path as a player's input.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "tools/replay/autopilot.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
 #include "tools/replay/replay_script.h"
@@ -20,6 +21,9 @@ public:
 private:
     void BetweenFrames(int framesDone);
     void Deliver(const ScriptEvent& event);
+    // The typing that --level and --autopilot do, and the pilot's keys.
+    void Play();
+    void Hold(const pilot::Keys& keys);
 
     ReplayOptions options;
     InputScript script;
@@ -27,4 +31,8 @@ private:
     FrameReport lastReport;
     bool closing = false;
     bool shotsOk = true;
+    Autopilot autopilot;
+    pilot::Keys held;
+    bool startTyped = false;
+    bool startReached = false;
 };

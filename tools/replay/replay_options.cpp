@@ -7,7 +7,7 @@
 const char* const ReplayUsage =
     "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
     "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
-    "                         [--lose-device FRAME]... [--report FILE]\n";
+    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n";
 
 namespace {
 
@@ -73,6 +73,10 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             int frame;
             if (!ParseWhole(value, frame) || frame < 1) return bad("expected a frame number from 1");
             options.loseDeviceFrames.push_back(frame);
+        } else if (arg == "--level") {
+            int level;
+            if (!ParseWhole(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
+            options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
         } else {

@@ -18,6 +18,8 @@ struct ReplayOptions {
     std::string inputFile;
     std::vector<ScreenshotRequest> shots;
     bool autopilot = false;
+    // Typed into the game as "p" and then "n" until this level is in play.
+    std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
     std::string reportFile;
 };

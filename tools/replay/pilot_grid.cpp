@@ -1,0 +1,172 @@
+#include "tools/replay/pilot_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+
+namespace pilot {
+
+namespace {
+
+int CellOf(double v, int limit) {
+    const int c = static_cast<int>(std::floor(v / Grid::kCell));
+    return std::clamp(c, 0, limit - 1);
+}
+
+}  // namespace
+
+Grid::Grid() : blocked(kWidth * kHeight, false) {}
+
+V Grid::CellCentre(int index) const {
+    return {(index % kWidth + 0.5) * kCell, (index / kWidth + 0.5) * kCell};
+}
+
+template <typename Inside>
+void Grid::Mark(V low, V high, bool value, Inside inside) {
+    const int x0 = CellOf(low.x, kWidth), x1 = CellOf(high.x, kWidth);
+    const int y0 = CellOf(low.y, kHeight), y1 = CellOf(high.y, kHeight);
+    for (int cy = y0; cy <= y1; ++cy) {
+        for (int cx = x0; cx <= x1; ++cx) {
+            const int i = CellIndex(cx, cy);
+            if (inside(CellCentre(i))) blocked[i] = value;
+        }
+    }
+}
+
+void Grid::BlockOutside(V low, V high) {
+    Mark({0, 0}, {1024, 768}, true,
+         [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
+}
+
+void Grid::BlockDisc(V centre, double radius) {
+    const V r{radius, radius};
+    Mark(centre - r, centre + r, true, [&](V c) { return Distance(c, centre) < radius; });
+}
+
+void Grid::FreeDisc(V centre, double radius) {
+    const V r{radius, radius};
+    Mark(centre - r, centre + r, false, [&](V c) { return Distance(c, centre) < radius; });
+}
+
+void Grid::BlockNearSegment(V a, V b, double margin) {
+    const V low{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin};
+    const V high{std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin};
+    Mark(low, high, true, [&](V c) { return DistanceToSegment(c, a, b) < margin; });
+}
+
+void Grid::BlockNearBox(V centre, V half, double degrees, double margin) {
+    const double reach = Length(half) + margin;
+    const V r{reach, reach};
+    Mark(centre - r, centre + r, true, [&](V c) { return DistanceToBox(c, centre, half, degrees) < margin; });
+}
+
+bool Grid::Blocked(V p) const {
+    if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) return true;
+    return blocked[CellIndex(CellOf(p.x, kWidth), CellOf(p.y, kHeight))];
+}
+
+bool Grid::Clear(V a, V b) const {
+    const int samples = static_cast<int>(Distance(a, b) / 2) + 1;
+    for (int i = 0; i <= samples; ++i)
+        if (Blocked(a + (b - a) * (static_cast<double>(i) / samples))) return false;
+    return true;
+}
+
+std::optional<std::vector<V>> Grid::Route(V from, V to) const {
+    const int start = CellIndex(CellOf(from.x, kWidth), CellOf(from.y, kHeight));
+    const int goal = CellIndex(CellOf(to.x, kWidth), CellOf(to.y, kHeight));
+    if (blocked[goal]) return std::nullopt;
+    // A start in a blocked cell (the ship a little too near a planet or a bar) may leave through the
+    // blocked cells around it, up to kEscape pixels away.
+    constexpr double kEscape = 80;
+    std::vector<bool> escape(blocked.size(), false);
+    if (blocked[start]) {
+        std::vector<int> stack{start};
+        escape[start] = true;
+        while (!stack.empty()) {
+            const int i = stack.back();
+            stack.pop_back();
+            const int cx = i % kWidth, cy = i / kWidth;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = cx + dx, ny = cy + dy;
+                if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
+                const int n = CellIndex(nx, ny);
+                if (escape[n] || !blocked[n] || Distance(CellCentre(n), from) > kEscape) continue;
+                escape[n] = true;
+                stack.push_back(n);
+            }
+        }
+    }
+    std::vector<double> cost(blocked.size(), 1e18);
+    std::vector<int> parent(blocked.size(), -1);
+    auto heuristic = [&](int i) {
+        const double dx = std::fabs(static_cast<double>(i % kWidth - goal % kWidth));
+        const double dy = std::fabs(static_cast<double>(i / kWidth - goal / kWidth));
+        return std::max(dx, dy) + (std::sqrt(2.0) - 1) * std::min(dx, dy);
+    };
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    cost[start] = 0;
+    open.push({heuristic(start), start});
+    while (!open.empty()) {
+        const auto [f, i] = open.top();
+        open.pop();
+        if (i == goal) break;
+        if (f - heuristic(i) > cost[i] + 1e-9) continue;
+        const int cx = i % kWidth, cy = i / kWidth;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dy) continue;
+                const int nx = cx + dx, ny = cy + dy;
+                if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
+                const int n = CellIndex(nx, ny);
+                if (blocked[n] && !escape[n]) continue;
+                const double step = (dx && dy) ? std::sqrt(2.0) : 1.0;
+                if (cost[i] + step < cost[n]) {
+                    cost[n] = cost[i] + step;
+                    parent[n] = i;
+                    open.push({cost[n] + heuristic(n), n});
+                }
+            }
+        }
+    }
+    if (cost[goal] >= 1e17) return std::nullopt;
+    std::vector<V> cells;
+    for (int i = goal; i != -1; i = parent[i]) cells.push_back(CellCentre(i));
+    std::reverse(cells.begin(), cells.end());
+    cells.front() = from;
+    cells.back() = to;
+    // Straighten: from each kept point jump to the farthest point still in clear sight.
+    std::vector<V> path{cells.front()};
+    size_t at = 0;
+    while (at + 1 < cells.size()) {
+        size_t next = at + 1;
+        for (size_t j = cells.size() - 1; j > at + 1; --j) {
+            if (Clear(cells[at], cells[j])) {
+                next = j;
+                break;
+            }
+        }
+        path.push_back(cells[next]);
+        at = next;
+    }
+    return path;
+}
+
+double PathLength(const std::vector<V>& path) {
+    double length = 0;
+    for (size_t i = 1; i < path.size(); ++i) length += Distance(path[i - 1], path[i]);
+    return length;
+}
+
+V PointAlong(const std::vector<V>& path, double s) {
+    if (path.empty()) return {};
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double l = Distance(path[i - 1], path[i]);
+        if (s <= l && l > 0) return path[i - 1] + (path[i] - path[i - 1]) * (std::max(s, 0.0) / l);
+        s -= l;
+    }
+    return path.back();
+}
+
+}  // namespace pilot

@@ -1,0 +1,226 @@
+#include "tools/replay/pilot_plan.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "tools/replay/pilot_grid.h"
+
+namespace pilot {
+
+namespace {
+
+// The ship's centre keeps this far from the field's edge: a bounce would throw the cable about.
+const V kLow{44, 44};
+const V kHigh{980, 724};
+// While dragging: contact with a planet is at 40 px; the rest is the ship's tail swinging and the
+// pilot's error. The triangle reaches 33 px from the centre.
+constexpr double kCablePlanetClearance = 75;
+constexpr double kCableObstacleClearance = 52;
+constexpr double kCableWallClearance = 22;
+constexpr double kOwnPlanetFree = 40;
+// Without a cable only planets matter; obstacles are merely avoided.
+constexpr double kTransitPlanetClearance = 58;
+constexpr double kTransitObstacleClearance = 36;
+// The ship enters the source planet along the cable's first leg, from this far behind its centre.
+constexpr double kLeadIn = 90;
+// The cable starts where the ship's tail is at pick-up: 40 px in the circle plus the 24 px tail.
+constexpr double kCableStart = 66;
+// How far along the cable's way its direction out of the source is judged.
+constexpr double kDepartureReach = 60;
+
+Grid CableGrid(const Field& field, int source, int target, const std::vector<Wall>& walls) {
+    Grid grid;
+    grid.BlockOutside(kLow, kHigh);
+    for (const ObstacleView& o : field.obstacles) grid.BlockNearBox(o.centre, o.half, o.angle, kCableObstacleClearance);
+    for (const PlanetView& p : field.planets)
+        if (p.index != source && p.index != target) grid.BlockDisc(p.centre, kCablePlanetClearance);
+    for (const Wall& wall : walls)
+        for (size_t i = 1; i < wall.size(); ++i) grid.BlockNearSegment(wall[i - 1], wall[i], kCableWallClearance);
+    return grid;
+}
+
+// The back stretch of a cable entering its source along `d`: from the lead-in point up to the circle.
+bool LeadInClear(const Grid& grid, V centre, V d) {
+    return grid.Clear(centre - d * kLeadIn, centre - d * (kOwnPlanetFree + 4));
+}
+
+struct Candidate {
+    int a;
+    int b;
+    bool eitherWay;  // both ends are still unconnected, so either may be the source
+};
+
+// Per colour, the fewest new pairs that give every unconnected planet a connection, shortest in sum.
+std::vector<Candidate> ChoosePairs(const Field& field) {
+    std::map<uint32_t, std::vector<const PlanetView*>> byColour;
+    for (const PlanetView& p : field.planets) byColour[p.colour].push_back(&p);
+    std::vector<Candidate> chosen;
+    for (const auto& [colour, group] : byColour) {
+        std::vector<int> open;  // positions in group of the unconnected planets
+        for (size_t i = 0; i < group.size(); ++i)
+            if (!field.connectedPlanets.count(group[i]->index)) open.push_back(static_cast<int>(i));
+        if (open.empty() || group.size() < 2) continue;
+        // Each unconnected planet picks a partner; the set of distinct pairs is one cover.
+        std::vector<int> pick(open.size(), 0);
+        std::vector<std::pair<int, int>> best;
+        double bestLength = 0;
+        std::function<void(size_t)> search = [&](size_t k) {
+            if (k == open.size()) {
+                std::vector<std::pair<int, int>> pairs;
+                double length = 0;
+                for (size_t i = 0; i < open.size(); ++i) {
+                    const std::pair<int, int> pair{std::min(open[i], pick[i]), std::max(open[i], pick[i])};
+                    if (std::find(pairs.begin(), pairs.end(), pair) != pairs.end()) continue;
+                    pairs.push_back(pair);
+                    length += Distance(group[pair.first]->centre, group[pair.second]->centre);
+                }
+                if (best.empty() || pairs.size() < best.size() || (pairs.size() == best.size() && length < bestLength - 1e-9)) {
+                    best = pairs;
+                    bestLength = length;
+                }
+                return;
+            }
+            for (size_t j = 0; j < group.size(); ++j) {
+                const int partner = static_cast<int>(j);
+                if (partner == open[k] || field.connections.count(PairKey(group[open[k]]->index, group[j]->index)))
+                    continue;
+                pick[k] = partner;
+                search(k + 1);
+            }
+        };
+        search(0);
+        // The cover is made of stars: their leaves are the sources and the centre takes every cable,
+        // so no planet is left by two cables. A lone pair may go either way when both ends are open.
+        std::map<int, int> degree;
+        for (const auto& [i, j] : best) {
+            ++degree[i];
+            ++degree[j];
+        }
+        for (const auto& [i, j] : best) {
+            const bool iOpen = !field.connectedPlanets.count(group[i]->index);
+            const bool jOpen = !field.connectedPlanets.count(group[j]->index);
+            const bool iSource = iOpen && (degree[i] == 1 || !jOpen) && !(degree[j] == 1 && degree[i] > 1 && jOpen);
+            const int source = iSource ? i : j, target = iSource ? j : i;
+            chosen.push_back({group[source]->index, group[target]->index,
+                              iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
+        }
+    }
+    return chosen;
+}
+
+// The planned way of a task as a wall, its back stretch included.
+Wall PlannedWall(const Task& task) {
+    Wall wall = task.path;
+    const V d = Normalized(wall[1] - wall[0]);
+    wall.front() = wall[1] - d * kCableStart;
+    return wall;
+}
+
+}  // namespace
+
+std::optional<Task> RouteCable(const Field& field, int source, int target, const std::vector<Wall>& walls) {
+    const PlanetView* from = field.Planet(source);
+    const PlanetView* to = field.Planet(target);
+    if (!from || !to) return std::nullopt;
+    Grid entry = CableGrid(field, source, target, walls);
+    Grid grid = entry;
+    grid.FreeDisc(from->centre, kOwnPlanetFree + 4);
+    grid.FreeDisc(to->centre, kOwnPlanetFree);
+    auto way = grid.Route(from->centre, to->centre);
+    if (!way) return std::nullopt;
+    const V out = Normalized(PointAlong(*way, kDepartureReach) - from->centre);
+    // Straight through the planet if the space behind it allows, else bent a little at its centre.
+    for (double bend : {0.0, 20.0, -20.0, 40.0, -40.0, 60.0, -60.0}) {
+        const V d = Turned(out, bend);
+        if (!LeadInClear(entry, from->centre, d)) continue;
+        Task task{source, target, {from->centre - d * kLeadIn}};
+        task.path.insert(task.path.end(), way->begin(), way->end());
+        return task;
+    }
+    return std::nullopt;
+}
+
+std::optional<Task> RouteCableFrom(const Field& field, V from, int source, int target, const std::vector<Wall>& walls) {
+    const PlanetView* to = field.Planet(target);
+    if (!to) return std::nullopt;
+    Grid grid = CableGrid(field, source, target, walls);
+    grid.FreeDisc(to->centre, kOwnPlanetFree);
+    auto way = grid.Route(from, to->centre);
+    if (!way) return std::nullopt;
+    return Task{source, target, *way};
+}
+
+std::vector<Wall> LaidWalls(const Field& field) {
+    std::map<int, std::vector<const PieceView*>> cables;
+    for (const PieceView& piece : field.pieces) cables[piece.cableId].push_back(&piece);
+    std::vector<Wall> walls;
+    for (auto& [id, pieces] : cables) {
+        const bool dragged = field.ship && field.ship->dragging && field.ship->cableCount == id;
+        for (const PieceView* piece : pieces) {
+            // The dragged cable's newest pieces are the ones a new piece joins up with.
+            if (dragged && piece->index >= field.ship->pieceIndex - 3) continue;
+            walls.push_back({piece->a, piece->b});
+        }
+    }
+    return walls;
+}
+
+std::vector<Task> PlanCables(const Field& field) {
+    const std::vector<Candidate> candidates = ChoosePairs(field);
+    const std::vector<Wall> laid = LaidWalls(field);
+    std::vector<Task> best;
+    int budget = 400;  // routes tried before the best order found so far is taken
+    std::vector<bool> used(candidates.size(), false);
+    std::vector<Task> order;
+    std::function<bool(std::vector<Wall>&)> search = [&](std::vector<Wall>& walls) {
+        if (order.size() > best.size()) best = order;
+        if (order.size() == candidates.size()) return true;
+        std::vector<std::pair<double, std::pair<size_t, Task>>> options;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (used[i]) continue;
+            const Candidate& c = candidates[i];
+            for (int flip = 0; flip < (c.eitherWay ? 2 : 1); ++flip) {
+                if (--budget < 0) return false;
+                auto task = RouteCable(field, flip ? c.b : c.a, flip ? c.a : c.b, walls);
+                if (!task) continue;
+                // Short cables first, and among them those the earlier ones bend least.
+                const double length = PathLength(task->path);
+                options.push_back({length + 2 * (length - Distance(task->path[1], task->path.back())), {i, *task}});
+            }
+        }
+        std::stable_sort(options.begin(), options.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto& [score, option] : options) {
+            used[option.first] = true;
+            order.push_back(option.second);
+            walls.push_back(PlannedWall(option.second));
+            const bool done = search(walls);
+            walls.pop_back();
+            if (done) return true;
+            order.pop_back();
+            used[option.first] = false;
+            if (budget < 0) return false;
+        }
+        return false;
+    };
+    std::vector<Wall> walls = laid;
+    if (search(walls)) return order;
+    return best;
+}
+
+std::optional<std::vector<V>> RouteTransit(const Field& field, V from, V to, int exempt) {
+    for (bool avoidObstacles : {true, false}) {
+        Grid grid;
+        grid.BlockOutside(kLow, kHigh);
+        if (avoidObstacles)
+            for (const ObstacleView& o : field.obstacles)
+                grid.BlockNearBox(o.centre, o.half, o.angle, kTransitObstacleClearance);
+        for (const PlanetView& p : field.planets)
+            if (p.index != exempt) grid.BlockDisc(p.centre, kTransitPlanetClearance);
+        if (auto way = grid.Route(from, to)) return way;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pilot
