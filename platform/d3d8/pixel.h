@@ -190,7 +190,10 @@ inline uint32_t Blend(const PixelPipeline& p, uint32_t src, uint32_t dst) {
 }
 
 inline uint32_t PackDiffuse(const SpanAttributes& s) {
-    auto clamp = [](int32_t c) -> uint32_t { return c < 0 ? 0 : c > (255 << 16) ? 255 : uint32_t(c >> 16); };
+    // Rounded to the nearest step, so a corner's own value comes out exactly.
+    auto clamp = [](int32_t c) -> uint32_t {
+        return c < 0 ? 0 : c >= (255 << 16) ? 255 : static_cast<uint32_t>((c + 0x8000) >> 16);
+    };
     return clamp(s.a) << 24 | clamp(s.r) << 16 | clamp(s.g) << 8 | clamp(s.b);
 }
 
