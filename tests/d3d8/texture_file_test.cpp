@@ -86,7 +86,11 @@ TEST_P(BadFiles, FailCleanlyWithNoTexture) {
 INSTANTIATE_TEST_SUITE_P(Table, BadFiles,
                          ::testing::Values(BadFile{"missing", ""}, BadFile{"text", "not an image at all"},
                                            BadFile{"truncated_png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
-                                           BadFile{"truncated_bmp", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14)}),
+                                           BadFile{"truncated_bmp", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14)},
+                                           // A header asking for 1028 × 5 million texels.
+                                           BadFile{"huge_bmp", std::string("BMN\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0"
+                                                                           "\x04\x04\0\0\0\0N\0\x01\0\x18\0\0\0",
+                                                                           34) + std::string(64, '\0')}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextureFiles, ScreenshotRoundTrips) {
