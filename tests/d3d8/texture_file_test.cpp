@@ -73,6 +73,11 @@ struct BadFile {
     std::string bytes;
 };
 
+std::string HugeBmpHeader() {
+    static const char header[] = "BMN\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0\x04\x04\0\0\0\0N\0\x01\0\x18\0\0\0";
+    return std::string(header, sizeof header - 1) + std::string(64, '\0');
+}
+
 class BadFiles : public TextureFiles, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadFiles, FailCleanlyWithNoTexture) {
@@ -88,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadFiles,
                                            BadFile{"truncated_png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
                                            BadFile{"truncated_bmp", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14)},
                                            // A header asking for 1028 × 5 million texels.
-                                           BadFile{"huge_bmp", std::string("BMN\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0"
-                                                                           "\x04\x04\0\0\0\0N\0\x01\0\x18\0\0\0",
-                                                                           34) + std::string(64, '\0')}),
+                                           BadFile{"huge_bmp", HugeBmpHeader()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextureFiles, ScreenshotRoundTrips) {
