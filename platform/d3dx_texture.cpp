@@ -3,16 +3,52 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/d3d8/texture.h"
 #include "platform/d3dx8.h"
 #include "platform/files.h"
 
 namespace {
 
-// Converts to 0xAARRGGBB whatever the file held (palette, 24-bit, with or without alpha).
+uint32_t BigEndian32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
+uint32_t LittleEndian32(const uint8_t* b) { return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]; }
+
+// The size a PNG or BMP header announces, read before decoding so that a corrupt header cannot
+// make the decoder allocate gigabytes. False when the header is too short.
+bool AnnouncedSize(SDL_RWops* rw, bool png, int64_t* width, int64_t* height) {
+    uint8_t header[26] = {};
+    const bool read = SDL_RWread(rw, header, sizeof header, 1) == 1;
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    if (!read) return false;
+    if (png) {  // signature, chunk length, "IHDR", then width and height big-endian
+        *width = BigEndian32(header + 16);
+        *height = BigEndian32(header + 20);
+    } else if (LittleEndian32(header + 14) == 12) {  // the old core header: 16-bit sizes
+        *width = header[18] | header[19] << 8;
+        *height = header[20] | header[21] << 8;
+    } else {  // a negative height means rows top-down
+        *width = static_cast<int32_t>(LittleEndian32(header + 18));
+        *height = std::abs(static_cast<int64_t>(static_cast<int32_t>(LittleEndian32(header + 22))));
+    }
+    return true;
+}
+
+// Only PNG and BMP are decoded: the game has no other images, and every other decoder is code a
+// bad file could reach for nothing. Converts to 0xAARRGGBB whatever the file held (palette,
+// 24-bit, with or without alpha).
 SDL_Surface* LoadArgb(LPCSTR file) {
-    SDL_Surface* loaded = IMG_Load(DataFilePath(file).c_str());
+    SDL_RWops* rw = SDL_RWFromFile(DataFilePath(file).c_str(), "rb");
+    if (!rw) return nullptr;
+    const bool png = IMG_isPNG(rw) != 0;
+    const bool bmp = !png && IMG_isBMP(rw) != 0;
+    int64_t width = 0, height = 0;
+    SDL_Surface* loaded = nullptr;
+    if ((png || bmp) && AnnouncedSize(rw, png, &width, &height) && width > 0 && height > 0 &&
+        width <= d3d8::MaxTextureSize && height <= d3d8::MaxTextureSize)
+        loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadBMP_RW(rw);
+    SDL_RWclose(rw);
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -187,6 +187,10 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const RenderTarget target = {colour.data(), depth.data(), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
+        if (count == 2) {
+            const RasterVertex quad[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
+            if (DrawQuad(target, pipeline, cull, quad)) return D3D_OK;
+        }
         RasterVertex a = vertex(0), b = vertex(1);
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);

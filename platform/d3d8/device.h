@@ -73,6 +73,10 @@ private:
     DWORD stageStates[StageCount][StageStateCount] = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};
     DWORD vertexFormat = 0;
+    // The alpha test's answer per alpha, rebuilt only when its function or reference changes.
+    mutable bool alphaTable[256] = {};
+    mutable DWORD alphaTableFunc = 0;
+    mutable DWORD alphaTableRef = 0;
     Loss loss = Loss::None;
     int failingResets = 0;
     Presenter presenter;

@@ -95,9 +95,16 @@ PixelPipeline Device::ResolvePipeline() const {
     p.alpha = ResolveStage(s[D3DTSS_ALPHAOP], s[D3DTSS_ALPHAARG1], s[D3DTSS_ALPHAARG2]);
     p.alphaTest = renderStates[D3DRS_ALPHATESTENABLE] != FALSE;
     if (p.alphaTest) {
-        const auto func = static_cast<D3DCMPFUNC>(renderStates[D3DRS_ALPHAFUNC]);
-        const float ref = static_cast<float>(renderStates[D3DRS_ALPHAREF] & 0xFF);
-        for (int a = 0; a < 256; ++a) p.alphaPass[a] = Compare(func, static_cast<float>(a), ref);
+        const DWORD func = renderStates[D3DRS_ALPHAFUNC], ref = renderStates[D3DRS_ALPHAREF] & 0xFF;
+        if (func != alphaTableFunc || ref != alphaTableRef) {
+            for (int a = 0; a < 256; ++a)
+                alphaTable[a] = Compare(static_cast<D3DCMPFUNC>(func), static_cast<float>(a), static_cast<float>(ref));
+            alphaTableFunc = func;
+            alphaTableRef = ref;
+        }
+        p.alphaPass = alphaTable;
+        p.alphaFunc = static_cast<D3DCMPFUNC>(func);
+        p.alphaRef = ref;
     }
     p.depthTest = renderStates[D3DRS_ZENABLE] != FALSE;
     p.depthFunc = static_cast<D3DCMPFUNC>(renderStates[D3DRS_ZFUNC]);

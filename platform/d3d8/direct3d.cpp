@@ -28,10 +28,12 @@ public:
         if (!device) return D3DERR_INVALIDCALL;
         *device = nullptr;
         if (!params) return D3DERR_INVALIDCALL;
-        if (!params->hDeviceWindow) params->hDeviceWindow = focusWindow;
-        if (!params->hDeviceWindow) return D3DERR_INVALIDCALL;
+        // Without a device window the device presents into the focus window.
+        D3DPRESENT_PARAMETERS used = *params;
+        if (!used.hDeviceWindow) used.hDeviceWindow = focusWindow;
+        if (!used.hDeviceWindow) return D3DERR_INVALIDCALL;
         Device* made = nullptr;
-        const HRESULT hr = Device::Create(*params, &made);
+        const HRESULT hr = Device::Create(used, &made);
         *device = made;
         return hr;
     }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/d3d8.h"
 
@@ -22,7 +25,9 @@ struct PixelPipeline {
     StageResult colour = StageResult::Diffuse;
     StageResult alpha = StageResult::Diffuse;
     bool alphaTest = false;
-    bool alphaPass[256] = {};  // alpha test result per stage-0 alpha
+    D3DCMPFUNC alphaFunc = D3DCMP_ALWAYS;
+    uint32_t alphaRef = 0;
+    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries
     bool depthTest = false;
     D3DCMPFUNC depthFunc = D3DCMP_LESSEQUAL;
     bool depthWrite = false;
@@ -38,6 +43,16 @@ struct SpanAttributes {
     int32_t r, g, b, a, dr, dg, db, da;
     float z, dz;
 };
+
+// D3DCMP_* minus one holds one bit each for "less", "equal" and "greater".
+inline uint32_t CompareMask(D3DCMPFUNC func) {
+    return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7;
+}
+
+inline bool DepthPass(uint32_t mask, float z, float stored) {
+    const int bit = (z >= stored) + (z > stored);  // 0 less, 1 equal, 2 greater
+    return (mask >> bit) & 1;
+}
 
 inline bool Compare(D3DCMPFUNC func, float value, float reference) {
     switch (func) {
@@ -64,34 +79,82 @@ inline int Wrap(int64_t index, int size, bool pow2) {
     return static_cast<int>(r < 0 ? r + size : r);
 }
 
-inline uint32_t SamplePoint(const PixelPipeline& p, int64_t u, int64_t v) {
-    const int x = Wrap(u >> 16, p.texWidth, p.texPow2);
-    const int y = Wrap(v >> 16, p.texHeight, p.texPow2);
-    return p.texels[y * p.texWidth + x];
+// The bound texture, copied into the span loop so its fields stay in registers.
+struct Sampler {
+    const uint32_t* texels;
+    int width, height;
+    bool pow2;
+};
+
+inline uint32_t SamplePoint(const Sampler& p, int64_t u, int64_t v) {
+    const int x = Wrap(u >> 16, p.width, p.pow2);
+    const int y = Wrap(v >> 16, p.height, p.pow2);
+    return p.texels[y * p.width + x];
 }
 
-// Linear interpolation of two packed texels, two channels per multiply; w is 0..256.
+// The bilinear blend of four texels with 8-bit weights (0..256): first down each column, then
+// across. The SSE2 and the plain versions compute the same bits.
+#if defined(__SSE2__)
+inline __m128i Unpack(uint32_t low, uint32_t high) {
+    const int64_t pair = static_cast<int64_t>(static_cast<uint64_t>(high) << 32 | low);
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(pair), _mm_setzero_si128());
+}
+
+inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, uint32_t fx, uint32_t fy) {
+    const __m128i top = Unpack(c00, c10);
+    const __m128i bottom = Unpack(c01, c11);
+    const short wy = static_cast<short>(fy), wx = static_cast<short>(fx);
+    const short iy = static_cast<short>(256 - fy), ix = static_cast<short>(256 - fx);
+    const __m128i column = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(iy)), _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))), 8);
+    const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(wx, wx, wx, wx, ix, ix, ix, ix));
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+// round(t * d / 255) per channel.
+inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
+    __m128i x = _mm_mullo_epi16(Unpack(texel, 0), Unpack(diffuse, 0));
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(x, x)));
+}
+#else
+// Two channels per multiply: no channel can carry into the next.
 inline uint32_t Lerp(uint32_t c0, uint32_t c1, uint32_t w) {
     const uint32_t rb = (((c0 & 0x00FF00FFu) * (256 - w) + (c1 & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const uint32_t ag = ((((c0 >> 8) & 0x00FF00FFu) * (256 - w) + ((c1 >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
+    const uint32_t ag = (((c0 >> 8) & 0x00FF00FFu) * (256 - w) + ((c1 >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
     return rb | ag;
 }
 
-// Bilinear filter with wrap addressing: the four texels around the sample point, 8-bit weights.
-inline uint32_t SampleLinear(const PixelPipeline& p, int64_t u, int64_t v) {
+inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, uint32_t fx, uint32_t fy) {
+    return Lerp(Lerp(c00, c01, fy), Lerp(c10, c11, fy), fx);
+}
+
+inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= Mul255((texel >> shift) & 0xFF, (diffuse >> shift) & 0xFF) << shift;
+    return out;
+}
+#endif
+
+// Bilinear filter with wrap addressing: the four texels around the sample point.
+inline uint32_t SampleLinear(const Sampler& p, int64_t u, int64_t v) {
     u -= 0x8000;
     v -= 0x8000;
-    const int x0 = Wrap(u >> 16, p.texWidth, p.texPow2);
-    const int y0 = Wrap(v >> 16, p.texHeight, p.texPow2);
-    const int x1 = x0 + 1 == p.texWidth ? 0 : x0 + 1;
-    const int y1 = y0 + 1 == p.texHeight ? 0 : y0 + 1;
-    const uint32_t fx = static_cast<uint32_t>((u >> 8) & 0xFF);
-    const uint32_t fy = static_cast<uint32_t>((v >> 8) & 0xFF);
-    const uint32_t* row0 = p.texels + y0 * p.texWidth;
-    const uint32_t* row1 = p.texels + y1 * p.texWidth;
-    const uint32_t top = Lerp(row0[x0], row0[x1], fx);
-    const uint32_t bottom = Lerp(row1[x0], row1[x1], fx);
-    return Lerp(top, bottom, fy);
+    const int x0 = Wrap(u >> 16, p.width, p.pow2);
+    const int y0 = Wrap(v >> 16, p.height, p.pow2);
+    const int x1 = x0 + 1 == p.width ? 0 : x0 + 1;
+    const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
+    const uint32_t* row0 = p.texels + y0 * p.width;
+    const uint32_t* row1 = p.texels + y1 * p.width;
+    return Bilinear(row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>((u >> 8) & 0xFF),
+                    static_cast<uint32_t>((v >> 8) & 0xFF));
+}
+
+// True when every sample of the span falls on a texel centre, where bilinear equals point sampling.
+inline bool OnTexelCentres(int64_t u, int64_t v, int64_t du, int64_t dv) {
+    return ((u - 0x8000) & 0xFFFF) == 0 && ((v - 0x8000) & 0xFFFF) == 0 && (du & 0xFFFF) == 0 && (dv & 0xFFFF) == 0;
 }
 
 inline uint32_t Channel(uint32_t colour, int shift) { return (colour >> shift) & 0xFF; }
@@ -127,33 +190,44 @@ inline uint32_t Blend(const PixelPipeline& p, uint32_t src, uint32_t dst) {
 }
 
 inline uint32_t PackDiffuse(const SpanAttributes& s) {
-    auto clamp = [](int32_t c) -> uint32_t { return c < 0 ? 0 : c > (255 << 16) ? 255 : uint32_t(c >> 16); };
+    // Rounded to the nearest step, so a corner's own value comes out exactly.
+    auto clamp = [](int32_t c) -> uint32_t {
+        return c < 0 ? 0 : c >= (255 << 16) ? 255 : static_cast<uint32_t>((c + 0x8000) >> 16);
+    };
     return clamp(s.a) << 24 | clamp(s.r) << 16 | clamp(s.g) << 8 | clamp(s.b);
 }
 
+
 // Shades `count` pixels of one row. Textured/Linear pick the sampler, Gouraud whether the diffuse
-// colour varies along the span (otherwise `diffuse` is used as it is).
-template <bool Textured, bool Linear, bool Gouraud>
-void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, SpanAttributes s,
+// colour varies along the span (otherwise `diffuse` is used as it is). Modulated is the game's
+// own set-up (texture × diffuse for colour and alpha, no blending), taken without any switch.
+template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
+void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, const SpanAttributes& start,
                uint32_t diffuse) {
+    SpanAttributes s = start;
+    const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
+    const bool depthTest = p.depthTest, depthWrite = p.depthWrite, alphaTest = p.alphaTest, blend = p.blend;
+    const uint32_t depthMask = CompareMask(p.depthFunc);
+    const StageResult colourOp = p.colour, alphaOp = p.alpha;
+    const bool* alphaPass = p.alphaPass;
+    const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     for (int i = 0; i < count; ++i) {
         const float z = s.z;
-        const bool depthPass = !p.depthTest || Compare(p.depthFunc, z, depth[i]);
-        if (depthPass) {
-            uint32_t texel = 0xFFFFFFFFu;
-            if constexpr (Textured) texel = Linear ? SampleLinear(p, s.u, s.v) : SamplePoint(p, s.u, s.v);
-            if constexpr (Gouraud) diffuse = PackDiffuse(s);
-            const uint32_t a = Stage(p.alpha, texel, diffuse, 24);
-            if (!p.alphaTest || p.alphaPass[a]) {
-                uint32_t out = a << 24;
-                if (p.colour == StageResult::Modulate && texel == 0xFFFFFFFFu) {
-                    out |= diffuse & 0x00FFFFFFu;
-                } else {
-                    out |= Stage(p.colour, texel, diffuse, 16) << 16 | Stage(p.colour, texel, diffuse, 8) << 8 |
-                           Stage(p.colour, texel, diffuse, 0);
-                }
-                colour[i] = p.blend ? Blend(p, out, colour[i]) : out;
-                if (p.depthWrite) depth[i] = z;
+        uint32_t texel = 0xFFFFFFFFu;
+        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
+        if constexpr (Gouraud) diffuse = PackDiffuse(s);
+        if constexpr (Modulated) {
+            // No branches on the pixel's own values: keyed texels come and go too often to predict.
+            const uint32_t out = white ? texel : Modulate(texel, diffuse);
+            const bool pass = (!depthTest || DepthPass(depthMask, z, depth[i])) && (!alphaTest || alphaPass[out >> 24]);
+            colour[i] = pass ? out : colour[i];
+            if (depthWrite) depth[i] = pass ? z : depth[i];
+        } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
+            const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
+                                 Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
+            if (!alphaTest || alphaPass[out >> 24]) {
+                colour[i] = blend ? Blend(p, out, colour[i]) : out;
+                if (depthWrite) depth[i] = z;
             }
         }
         if constexpr (Textured) {
@@ -170,12 +244,19 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count
     }
 }
 
-using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, float*, int, SpanAttributes, uint32_t);
+using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, float*, int, const SpanAttributes&, uint32_t);
+
+template <bool Modulated>
+SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {
+    if (!textured) return gouraud ? ShadeSpan<false, false, true, Modulated> : ShadeSpan<false, false, false, Modulated>;
+    if (linear) return gouraud ? ShadeSpan<true, true, true, Modulated> : ShadeSpan<true, true, false, Modulated>;
+    return gouraud ? ShadeSpan<true, false, true, Modulated> : ShadeSpan<true, false, false, Modulated>;
+}
 
 inline SpanFunction PickSpanFunction(const PixelPipeline& p, bool linear, bool gouraud) {
-    if (!p.texels) return gouraud ? ShadeSpan<false, false, true> : ShadeSpan<false, false, false>;
-    if (linear) return gouraud ? ShadeSpan<true, true, true> : ShadeSpan<true, true, false>;
-    return gouraud ? ShadeSpan<true, false, true> : ShadeSpan<true, false, false>;
+    const bool modulated = p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
+    return modulated ? PickSpan<true>(p.texels != nullptr, linear, gouraud)
+                     : PickSpan<false>(p.texels != nullptr, linear, gouraud);
 }
 
 }  // namespace d3d8

@@ -1,6 +1,8 @@
 // Edge-function triangle setup with exact integer coverage and incremental span bounds.
 #include "platform/d3d8/rasterizer.h"
 
+#include "platform/d3d8/blit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,40 +25,51 @@ bool Usable(const RasterVertex& v) {
            std::fabs(v.v) <= MaxTexCoord;
 }
 
-int64_t Snap(float value) { return std::llround(static_cast<double>(value) * SubPixel); }
+// Round half away from zero, inline (std::llround is a library call, too slow per row).
+int64_t Round(double value) { return static_cast<int64_t>(value + (value >= 0 ? 0.5 : -0.5)); }
+int32_t RoundFixed(double value) { return static_cast<int32_t>(Round(value * 65536.0)); }
+
+int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
-// One edge a→b of a clockwise triangle: E >= 0 inside. E steps by `step` per pixel to the right
-// and by `rowStep` per row down. Edges that are not top or left edges own no pixel centre lying
-// exactly on them, which is the bias of 1.
+// One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
+// grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
+// lying exactly on them, which is the bias of 1.
 struct Edge {
     int64_t step;
     int64_t rowStep;
-    int64_t bound;  // the span bound this edge gives on the current row
-    int64_t value;  // E at (bound, current row)
+    int64_t base;
+    double crossing;  // -1 / step: times base gives where E is zero on the row
 
-    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t minX, int64_t maxX, int64_t row) {
+    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row) {
         const int64_t dx = bx - ax;
         const int64_t dy = by - ay;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
         step = -dy * Sub;
         rowStep = dx * Sub;
-        bound = step >= 0 ? minX : maxX;
-        value = dx * (row * Sub - ay) - dy * (bound * Sub - ax) - (topLeft ? 0 : 1);
+        base = dx * (row * Sub - ay) + dy * ax - (topLeft ? 0 : 1);
+        crossing = step != 0 ? -1.0 / static_cast<double>(step) : 0.0;
     }
 
-    // Moves the bound to this row's first (left edges) or last (right edges) covered pixel,
-    // kept within [minX - 1, maxX + 1] so far-away crossings cost nothing.
-    void Advance(int64_t minX, int64_t maxX) {
+    bool Inside(int64_t x) const { return step * x + base >= 0; }
+
+    // The first covered pixel (E rising to the right) or the last (E falling), found from a
+    // floating-point estimate made exact by integer checks; kept within [minX - 1, maxX + 1].
+    int64_t Bound(int64_t minX, int64_t maxX) const {
+        const double estimate = std::clamp(static_cast<double>(base) * crossing, static_cast<double>(minX - 1),
+                                           static_cast<double>(maxX + 1));
         if (step > 0) {
-            while (value < 0 && bound <= maxX) bound++, value += step;
-            while (bound > minX && value - step >= 0) bound--, value -= step;
-        } else if (step < 0) {
-            while (value < 0 && bound >= minX) bound--, value -= step;
-            while (bound < maxX && value + step >= 0) bound++, value += step;
+            int64_t x = static_cast<int64_t>(std::ceil(estimate));
+            while (x > minX && Inside(x - 1)) --x;
+            while (x <= maxX && !Inside(x)) ++x;
+            return x;
         }
+        int64_t x = static_cast<int64_t>(std::floor(estimate));
+        while (x < maxX && Inside(x + 1)) ++x;
+        while (x >= minX && !Inside(x)) --x;
+        return x;
     }
 };
 
@@ -67,13 +80,13 @@ struct Plane {
 
 struct TriangleSetup {
     double x0, y0;
-    double det;
+    double inverseDet;
     double ex1, ey1, ex2, ey2;
 
     Plane Make(double a0, double a1, double a2) const {
         const double d1 = a1 - a0;
         const double d2 = a2 - a0;
-        return {a0, (d1 * ey2 - d2 * ey1) / det, (d2 * ex1 - d1 * ex2) / det};
+        return {a0, (d1 * ey2 - d2 * ey1) * inverseDet, (d2 * ex1 - d1 * ex2) * inverseDet};
     }
     double At(const Plane& p, double x, double y) const { return p.origin + p.dx * (x - x0) + p.dy * (y - y0); }
 };
@@ -82,18 +95,111 @@ constexpr double Fixed = 65536.0;
 
 double ChannelOf(uint32_t colour, int shift) { return static_cast<double>((colour >> shift) & 0xFF); }
 
+// Everything a row needs to shade its span: the attribute planes of the triangle (or of the
+// whole quad, when its attributes are affine) and the span functions picked for them.
+struct Interpolants {
+    TriangleSetup s;
+    Plane u, v, z, colour[4];  // colour: a, r, g, b
+    bool gouraud;
+    bool linear;
+    uint32_t diffuse;
+    SpanFunction shade, shadePoint;
+    SpanAttributes steps;
+};
+
+Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const v[3], const int64_t X[3],
+                              const int64_t Y[3]) {
+    Interpolants in;
+    TriangleSetup& s = in.s;
+    s.x0 = X[0] / SubPixel;
+    s.y0 = Y[0] / SubPixel;
+    s.ex1 = X[1] / SubPixel - s.x0;
+    s.ey1 = Y[1] / SubPixel - s.y0;
+    s.ex2 = X[2] / SubPixel - s.x0;
+    s.ey2 = Y[2] / SubPixel - s.y0;
+    s.inverseDet = 1.0 / (s.ex1 * s.ey2 - s.ex2 * s.ey1);
+    const double tw = p.texWidth, th = p.texHeight;
+    in.u = s.Make(v[0]->u * tw, v[1]->u * tw, v[2]->u * tw);
+    in.v = s.Make(v[0]->v * th, v[1]->v * th, v[2]->v * th);
+    in.z = s.Make(v[0]->z, v[1]->z, v[2]->z);
+    in.gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
+    in.diffuse = v[0]->diffuse;
+    for (int k = 0; k < 4; ++k) {
+        const int shift = 24 - 8 * k;
+        in.colour[k] = s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
+                              ChannelOf(v[2]->diffuse, shift));
+    }
+    // More than one texel per pixel is minification.
+    in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
+    in.shade = PickSpanFunction(p, in.linear, in.gouraud);
+    in.shadePoint = PickSpanFunction(p, false, in.gouraud);
+    in.steps = {};
+    in.steps.du = Round(in.u.dx * Fixed);
+    in.steps.dv = Round(in.v.dx * Fixed);
+    in.steps.dz = static_cast<float>(in.z.dx);
+    in.steps.da = RoundFixed(in.colour[0].dx);
+    in.steps.dr = RoundFixed(in.colour[1].dx);
+    in.steps.dg = RoundFixed(in.colour[2].dx);
+    in.steps.db = RoundFixed(in.colour[3].dx);
+    return in;
+}
+
+bool Modulated(const PixelPipeline& p) {
+    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
+}
+
+void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t row, int64_t left,
+              int64_t right) {
+    const double px = static_cast<double>(left), py = static_cast<double>(row);
+    SpanAttributes attr = in.steps;
+    attr.u = Round(in.s.At(in.u, px, py) * Fixed);
+    attr.v = Round(in.s.At(in.v, px, py) * Fixed);
+    attr.z = static_cast<float>(in.s.At(in.z, px, py));
+    if (in.gouraud) {
+        attr.a = RoundFixed(in.s.At(in.colour[0], px, py));
+        attr.r = RoundFixed(in.s.At(in.colour[1], px, py));
+        attr.g = RoundFixed(in.s.At(in.colour[2], px, py));
+        attr.b = RoundFixed(in.s.At(in.colour[3], px, py));
+    }
+    const int64_t offset = row * target.width + left;
+    const int count = static_cast<int>(right - left + 1);
+    const bool centred = p.texels && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv);
+    if (centred && !in.gouraud && attr.dz == 0.0f && Modulated(p) && attr.du == 0x10000 && attr.dv == 0) {
+        // One texel per pixel along one texture row, inside the texture: a straight copy.
+        const int64_t tx = attr.u >> 16, ty = attr.v >> 16;
+        if (tx >= 0 && tx + count <= p.texWidth && ty >= 0 && ty < p.texHeight) {
+            BlitSpan(p, target.colour + offset, target.depth + offset, count, p.texels + ty * p.texWidth + tx,
+                     in.diffuse, attr.z);
+            return;
+        }
+    }
+    (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);
+}
+
+// Snaps the corners; false when a coordinate is unusable.
+bool SnapAll(const RasterVertex* const v[], int n, int64_t X[], int64_t Y[]) {
+    for (int i = 0; i < n; ++i) {
+        if (!Usable(*v[i])) return false;
+        X[i] = Snap(v[i]->x);
+        Y[i] = Snap(v[i]->y);
+    }
+    return true;
+}
+
+bool Culled(D3DCULL cull, int64_t area) {
+    // With y pointing down a positive area is clockwise on screen.
+    return area == 0 || (cull == D3DCULL_CCW && area < 0) || (cull == D3DCULL_CW && area > 0);
+}
+
 }  // namespace
 
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex& a,
                   const RasterVertex& b, const RasterVertex& c) {
-    if (!Usable(a) || !Usable(b) || !Usable(c)) return;
     const RasterVertex* v[3] = {&a, &b, &c};
     int64_t X[3], Y[3];
-    for (int i = 0; i < 3; ++i) X[i] = Snap(v[i]->x), Y[i] = Snap(v[i]->y);
+    if (!SnapAll(v, 3, X, Y)) return;
     const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0) return;
-    // With y pointing down a positive area is clockwise on screen.
-    if ((cull == D3DCULL_CCW && area < 0) || (cull == D3DCULL_CW && area > 0)) return;
+    if (Culled(cull, area)) return;
     if (area < 0) {
         std::swap(v[1], v[2]);
         std::swap(X[1], X[2]);
@@ -106,66 +212,86 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
     const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
     if (minX > maxX || minY > maxY) return;
 
-    Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minX, maxX, minY), Edge(X[1], Y[1], X[2], Y[2], minX, maxX, minY),
-                     Edge(X[2], Y[2], X[0], Y[0], minX, maxX, minY)};
-
-    TriangleSetup s;
-    s.x0 = X[0] / SubPixel;
-    s.y0 = Y[0] / SubPixel;
-    s.ex1 = X[1] / SubPixel - s.x0;
-    s.ey1 = Y[1] / SubPixel - s.y0;
-    s.ex2 = X[2] / SubPixel - s.x0;
-    s.ey2 = Y[2] / SubPixel - s.y0;
-    s.det = s.ex1 * s.ey2 - s.ex2 * s.ey1;
-
-    const double tw = p.texWidth, th = p.texHeight;
-    const Plane u = s.Make(v[0]->u * tw, v[1]->u * tw, v[2]->u * tw);
-    const Plane vv = s.Make(v[0]->v * th, v[1]->v * th, v[2]->v * th);
-    const Plane z = s.Make(v[0]->z, v[1]->z, v[2]->z);
-    const bool gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
-    Plane colour[4];
-    for (int k = 0; k < 4; ++k) {
-        const int shift = 24 - 8 * k;  // a, r, g, b
-        colour[k] = s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
-                           ChannelOf(v[2]->diffuse, shift));
-    }
-    // More than one texel per pixel is minification.
-    const bool linear = std::fabs(u.dx * vv.dy - u.dy * vv.dx) > 1.0 ? p.minLinear : p.magLinear;
-    const SpanFunction shade = PickSpanFunction(p, linear, gouraud);
-
-    SpanAttributes attr{};
-    attr.du = std::llround(u.dx * Fixed);
-    attr.dv = std::llround(vv.dx * Fixed);
-    attr.dz = static_cast<float>(z.dx);
-    attr.da = static_cast<int32_t>(std::lround(colour[0].dx * Fixed));
-    attr.dr = static_cast<int32_t>(std::lround(colour[1].dx * Fixed));
-    attr.dg = static_cast<int32_t>(std::lround(colour[2].dx * Fixed));
-    attr.db = static_cast<int32_t>(std::lround(colour[3].dx * Fixed));
-
+    Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minY), Edge(X[1], Y[1], X[2], Y[2], minY),
+                     Edge(X[2], Y[2], X[0], Y[0], minY)};
+    const Interpolants in = MakeInterpolants(p, v, X, Y);
     for (int64_t row = minY; row <= maxY; ++row) {
         int64_t left = minX, right = maxX;
         bool empty = false;
-        for (Edge& e : edges) {
-            e.Advance(minX, maxX);
-            if (e.step > 0) left = std::max(left, e.bound);
-            else if (e.step < 0) right = std::min(right, e.bound);
-            else if (e.value < 0) empty = true;
+        for (const Edge& e : edges) {
+            if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
+            else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
+            else if (e.base < 0) empty = true;
         }
-        if (!empty && left <= right) {
-            const double px = static_cast<double>(left), py = static_cast<double>(row);
-            attr.u = std::llround(s.At(u, px, py) * Fixed);
-            attr.v = std::llround(s.At(vv, px, py) * Fixed);
-            attr.z = static_cast<float>(s.At(z, px, py));
-            attr.a = static_cast<int32_t>(std::lround(s.At(colour[0], px, py) * Fixed));
-            attr.r = static_cast<int32_t>(std::lround(s.At(colour[1], px, py) * Fixed));
-            attr.g = static_cast<int32_t>(std::lround(s.At(colour[2], px, py) * Fixed));
-            attr.b = static_cast<int32_t>(std::lround(s.At(colour[3], px, py) * Fixed));
-            const int64_t offset = row * target.width + left;
-            shade(p, target.colour + offset, target.depth + offset, static_cast<int>(right - left + 1), attr,
-                  v[0]->diffuse);
-        }
-        for (Edge& e : edges) e.value += e.rowStep;
+        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
+        for (Edge& e : edges) e.base += e.rowStep;
     }
+}
+
+namespace {
+
+int64_t Cross(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// The plane of the first triangle must give the fourth corner its own values, or the second
+// triangle would interpolate differently; rotated quads pass up to float rounding.
+bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex& corner, int64_t X, int64_t Y) {
+    const double x = X / SubPixel, y = Y / SubPixel;
+    return std::fabs(in.s.At(in.u, x, y) - corner.u * p.texWidth) < 1.0 / 512 &&
+           std::fabs(in.s.At(in.v, x, y) - corner.v * p.texHeight) < 1.0 / 512 &&
+           std::fabs(in.s.At(in.z, x, y) - corner.z) < 1e-6;
+}
+
+}  // namespace
+
+bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4]) {
+    if (q[0].diffuse != q[1].diffuse || q[0].diffuse != q[2].diffuse || q[0].diffuse != q[3].diffuse) return false;
+    const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
+    int64_t X[4], Y[4];
+    if (!SnapAll(v, 4, X, Y)) return false;
+    // Around the outline the corners run 0, 1, 3, 2; all four turns must agree for a convex quad.
+    const int ring[4] = {0, 1, 3, 2};
+    int64_t turns[4];
+    for (int i = 0; i < 4; ++i) {
+        const int a = ring[i], b = ring[(i + 1) % 4], c = ring[(i + 2) % 4];
+        turns[i] = Cross(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+    }
+    const bool clockwise = turns[0] > 0;
+    for (int64_t t : turns)
+        if (t == 0 || (t > 0) != clockwise) return false;
+    if (Culled(cull, turns[0])) return true;
+
+    const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2], X[3]}), Sub));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2], X[3]}), Sub));
+    const int64_t minY = std::max<int64_t>(0, CeilDiv(std::min({Y[0], Y[1], Y[2], Y[3]}), Sub));
+    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2], Y[3]}), Sub));
+
+    const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
+    const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
+    const int64_t fy[3] = {Y[0], clockwise ? Y[1] : Y[2], clockwise ? Y[2] : Y[1]};
+    const Interpolants in = MakeInterpolants(p, first, fx, fy);
+    if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
+    if (minX > maxX || minY > maxY) return true;
+
+    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        const int a = clockwise ? ring[i] : ring[(4 - i) % 4];
+        const int b = clockwise ? ring[(i + 1) % 4] : ring[(3 - i) % 4];
+        edges[i] = Edge(X[a], Y[a], X[b], Y[b], minY);
+    }
+    for (int64_t row = minY; row <= maxY; ++row) {
+        int64_t left = minX, right = maxX;
+        bool empty = false;
+        for (const Edge& e : edges) {
+            if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
+            else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
+            else if (e.base < 0) empty = true;
+        }
+        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
+        for (Edge& e : edges) e.base += e.rowStep;
+    }
+    return true;
 }
 
 void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVertex& a, const RasterVertex& b) {
@@ -189,13 +315,13 @@ void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVe
         if (minor < 0 || minor >= minorSize) continue;
         auto lerp = [t](double from, double to) { return from + t * (to - from); };
         SpanAttributes attr{};
-        attr.u = std::llround(lerp(a.u, b.u) * p.texWidth * Fixed);
-        attr.v = std::llround(lerp(a.v, b.v) * p.texHeight * Fixed);
+        attr.u = Round(lerp(a.u, b.u) * p.texWidth * Fixed);
+        attr.v = Round(lerp(a.v, b.v) * p.texHeight * Fixed);
         attr.z = static_cast<float>(lerp(a.z, b.z));
-        attr.a = static_cast<int32_t>(std::lround(lerp(ChannelOf(a.diffuse, 24), ChannelOf(b.diffuse, 24)) * Fixed));
-        attr.r = static_cast<int32_t>(std::lround(lerp(ChannelOf(a.diffuse, 16), ChannelOf(b.diffuse, 16)) * Fixed));
-        attr.g = static_cast<int32_t>(std::lround(lerp(ChannelOf(a.diffuse, 8), ChannelOf(b.diffuse, 8)) * Fixed));
-        attr.b = static_cast<int32_t>(std::lround(lerp(ChannelOf(a.diffuse, 0), ChannelOf(b.diffuse, 0)) * Fixed));
+        attr.a = RoundFixed(lerp(ChannelOf(a.diffuse, 24), ChannelOf(b.diffuse, 24)));
+        attr.r = RoundFixed(lerp(ChannelOf(a.diffuse, 16), ChannelOf(b.diffuse, 16)));
+        attr.g = RoundFixed(lerp(ChannelOf(a.diffuse, 8), ChannelOf(b.diffuse, 8)));
+        attr.b = RoundFixed(lerp(ChannelOf(a.diffuse, 0), ChannelOf(b.diffuse, 0)));
         const int64_t x = xMajor ? i : minor, y = xMajor ? minor : i;
         const int64_t offset = y * target.width + x;
         shade(p, target.colour + offset, target.depth + offset, 1, attr, a.diffuse);

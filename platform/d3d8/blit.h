@@ -1,0 +1,72 @@
+// The span the game draws most: a sprite at its own size, one texel per pixel along a texture
+// row, modulated by one colour, alpha-tested, depth-tested, no blending. Four pixels at a time
+// with SSE2; the same bits as the general span code.
+#pragma once
+
+#include "platform/d3d8/pixel.h"
+
+namespace d3d8 {
+
+#if defined(__SSE2__)
+inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i round = _mm_set1_epi16(128);
+    auto half = [&](__m128i t16) {
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(t16, diffuse16), round);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)), half(_mm_unpackhi_epi8(texels, zero)));
+}
+
+// All ones in the lanes where the comparison selected by `mask` (see CompareMask) holds.
+inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greater) {
+    const __m128i none = _mm_setzero_si128(), all = _mm_set1_epi32(-1);
+    const __m128i l = _mm_and_si128(less, (mask & 1) ? all : none);
+    const __m128i e = _mm_and_si128(equal, (mask & 2) ? all : none);
+    const __m128i g = _mm_and_si128(greater, (mask & 4) ? all : none);
+    return _mm_or_si128(l, _mm_or_si128(e, g));
+}
+#endif
+
+inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, const uint32_t* texels,
+                     uint32_t diffuse, float z) {
+    const bool white = diffuse == 0xFFFFFFFFu;
+    const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
+    const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
+    const __m128i ref = _mm_set1_epi32(static_cast<int>(p.alphaRef));
+    const __m128 zs = _mm_set1_ps(z);
+    for (; i + 4 <= count; i += 4) {
+        __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        if (!white) out = Modulate4(out, diffuse16);
+        const __m128i alpha = _mm_srli_epi32(out, 24);
+        const __m128 stored = _mm_loadu_ps(depth + i);
+        const __m128i alphaPass = Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref),
+                                         _mm_cmpgt_epi32(alpha, ref));
+        const __m128i depthPass = Select(depthMask, _mm_castps_si128(_mm_cmplt_ps(zs, stored)),
+                                         _mm_castps_si128(_mm_cmpeq_ps(zs, stored)),
+                                         _mm_castps_si128(_mm_cmpgt_ps(zs, stored)));
+        const __m128i pass = _mm_and_si128(alphaPass, depthPass);
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i),
+                         _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
+        if (p.depthWrite) {
+            const __m128 passF = _mm_castsi128_ps(pass);
+            _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(passF, zs), _mm_andnot_ps(passF, stored)));
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t out = white ? texels[i] : Modulate(texels[i], diffuse);
+        const uint32_t a = out >> 24;
+        const int alphaBit = a < p.alphaRef ? 0 : a == p.alphaRef ? 1 : 2;
+        if (((alphaMask >> alphaBit) & 1) && DepthPass(depthMask, z, depth[i])) {
+            colour[i] = out;
+            if (p.depthWrite) depth[i] = z;
+        }
+    }
+}
+
+}  // namespace d3d8
