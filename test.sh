@@ -21,7 +21,10 @@ case "$mode" in
     cmake -S . -B build-address -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=address \
           -DTETHERLINK_BENCH=OFF >/dev/null
     cmake --build build-address -j"$jobs"
-    ctest --test-dir build-address --output-on-failure -j"$jobs"
+    # The autopilot's level proofs are about the levels, not memory: the soak script flies the
+    # autopilot under the sanitizers instead.
+    ctest --test-dir build-address --output-on-failure -j"$jobs" -E '^levels\.'
+
     ;;
   thread)
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
