@@ -3,16 +3,6 @@
 
 namespace {
 
-MSG Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg{};
-    msg.hwnd = window;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = SDL_GetTicks();
-    return msg;
-}
-
 bool IsAltKey(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
 // lParam of a key message: repeat count 1, scan code, bit 29 Alt held, bit 30 previous state, bit 31 release.
@@ -45,7 +35,7 @@ void TranslateKey(const SDL_KeyboardEvent& key, EventTranslator& state, HWND win
     // While Alt is held Windows reports system keys; Alt itself is a system key too.
     const bool system = alt || vk == VK_MENU;
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    out.push_back(Message(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
+    out.push_back(MakeMessage(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
 }
 
 void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state, HWND window,
@@ -61,10 +51,20 @@ void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state,
     case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
     default: return;
     }
-    out.push_back(Message(window, message, MouseFlags(state), MAKELPARAM(button.x, button.y)));
+    out.push_back(MakeMessage(window, message, MouseFlags(state), MAKELPARAM(button.x, button.y)));
 }
 
 }  // namespace
+
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = SDL_GetTicks();
+    return msg;
+}
 
 WPARAM VirtualKeyFromSdl(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -109,12 +109,12 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         // Alt+letter is a menu accelerator on Windows, not text.
         if (state.altHeld) break;
         for (const char* c = event.text.text; *c; ++c)
-            out.push_back(Message(window, WM_CHAR, static_cast<unsigned char>(*c), 1));
+            out.push_back(MakeMessage(window, WM_CHAR, static_cast<unsigned char>(*c), 1));
         break;
     case SDL_MOUSEMOTION:
         state.mouseX = event.motion.x;
         state.mouseY = event.motion.y;
-        out.push_back(Message(window, WM_MOUSEMOVE, MouseFlags(state), MAKELPARAM(event.motion.x, event.motion.y)));
+        out.push_back(MakeMessage(window, WM_MOUSEMOVE, MouseFlags(state), MAKELPARAM(event.motion.x, event.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -127,14 +127,14 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
         if (notches == 0) break;
         const int delta = notches * WHEEL_DELTA;
-        out.push_back(Message(window, WM_MOUSEWHEEL, MAKEWPARAM(MouseFlags(state), delta),
+        out.push_back(MakeMessage(window, WM_MOUSEWHEEL, MAKEWPARAM(MouseFlags(state), delta),
                               MAKELPARAM(state.mouseX, state.mouseY)));
         break;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(Message(window, WM_CLOSE, 0, 0));
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(MakeMessage(window, WM_CLOSE, 0, 0));
         break;
-    case SDL_QUIT: out.push_back(Message(window, WM_CLOSE, 0, 0)); break;
+    case SDL_QUIT: out.push_back(MakeMessage(window, WM_CLOSE, 0, 0)); break;
     case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: TranslateGamepadEvent(event, state.gamepad, window, out); break;

@@ -17,6 +17,9 @@ struct EventTranslator {
     GamepadState gamepad;
 };
 
+// A message record stamped with the current time.
+MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The virtual-key code of an SDL key, or 0 for keys the game has no code for.
 WPARAM VirtualKeyFromSdl(SDL_Keycode key);
 

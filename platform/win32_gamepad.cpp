@@ -1,24 +1,17 @@
 // Controllers as keyboards: a press is WM_KEYDOWN (plus its character), a release WM_KEYUP.
 #include "platform/win32_gamepad.h"
 
+#include "platform/win32_events.h"
+
 #include <map>
 
 namespace {
 
 constexpr WPARAM DirectionKeys[4] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
 
-MSG Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg{};
-    msg.hwnd = window;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    return msg;
-}
-
 void Key(HWND window, WPARAM vk, bool down, std::vector<MSG>& out) {
     const DWORD bits = 1u | (down ? 0u : (1u << 30) | (1u << 31));
-    out.push_back(Message(window, down ? WM_KEYDOWN : WM_KEYUP, vk, static_cast<LPARAM>(bits)));
+    out.push_back(MakeMessage(window, down ? WM_KEYDOWN : WM_KEYUP, vk, static_cast<LPARAM>(bits)));
 }
 
 // A direction is held while the stick or the d-pad holds it; only changes make messages.
@@ -77,7 +70,7 @@ void TranslateGamepadEvent(const SDL_Event& event, GamepadState& state, HWND win
     char character;
     if (!ButtonKey(event.cbutton.button, vk, character)) return;
     Key(window, vk, down, out);
-    if (down && character) out.push_back(Message(window, WM_CHAR, static_cast<WPARAM>(character), 1));
+    if (down && character) out.push_back(MakeMessage(window, WM_CHAR, static_cast<WPARAM>(character), 1));
 }
 
 void TrackGamepadHotplug(const SDL_Event& event) {

@@ -62,12 +62,7 @@ void ResetMessageQueue() {
 void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg{};
-    msg.hwnd = window;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    queue.posted.push_back(msg);
+    queue.posted.push_back(MakeMessage(window, message, wParam, lParam));
     return TRUE;
 }
 
