@@ -30,11 +30,14 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
     return TRUE;
 }
 
-// Every box the game shows ends the run, so the text always reaches standard error too:
-// a run without a display still tells the user why it stopped.
+// Every box the game shows ends the run, so the text always reaches standard error too, in one
+// line: a run without a display still tells the user why it stopped and what to do instead.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     errorBoxShown = true;
-    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    const char* hint = SDL_WasInit(SDL_INIT_VIDEO) ? ""
+                       : " (no display found: set DISPLAY or WAYLAND_DISPLAY, or run the headless harness "
+                         "tetherlink-replay)";
+    std::fprintf(stderr, "%s: %s%s\n", caption ? caption : "", text ? text : "", hint);
     if (HasRealDisplay())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
     return 1;

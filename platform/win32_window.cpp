@@ -25,18 +25,13 @@ bool WantsFullscreen(const WindowObject& w) { return (w.style & WS_POPUP) && !(w
 
 bool PlatformVideoAvailable() {
     static const bool available = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "tetherlink: no display found (%s). Run the headless harness tetherlink-replay "
-                                 "to play without one.\n", SDL_GetError());
-            return false;
-        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         // SDL falls back to a window-less driver when there is no display; the game would then run
         // invisibly for ever, so that counts as no display unless it was asked for.
         const char* driver = SDL_GetCurrentVideoDriver();
         for (const char* headless : {"offscreen", "dummy"}) {
             if (driver && SDL_strcasecmp(driver, headless) == 0 && !RequestedDriverIs(headless)) {
-                std::fprintf(stderr, "tetherlink: no display found. Set DISPLAY or WAYLAND_DISPLAY, or run the "
-                                     "headless harness tetherlink-replay.\n");
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
                 return false;
             }
         }
