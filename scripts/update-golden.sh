@@ -18,6 +18,9 @@ for name in "${cases[@]}"; do
   mapfile -t args < "$dir/args"
   input=()
   [ -f "$dir/script.txt" ] && input=(--input "$PWD/$dir/script.txt")
+  if [ -f "$dir/shots" ]; then
+    while read -r frame file; do args+=(--shot "$frame:$PWD/$dir/$file"); done < "$dir/shots"
+  fi
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     "$replay" --root "$root" --report "$PWD/$dir/report.jsonl" "${input[@]}" "${args[@]}" >/dev/null
   echo "$name: $(wc -l < "$dir/report.jsonl") frames"

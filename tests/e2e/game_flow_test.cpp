@@ -1,7 +1,7 @@
 // The whole game through the headless harness: title, levels, completion, restart, quit.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/replay_runner.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
-#include "tests/e2e/png_compare.h"
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/png_compare.h"
+#include "tests/support/replay_runner.h"
 
 namespace fs = std::filesystem;
 

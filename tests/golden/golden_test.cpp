@@ -6,7 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/png_compare.h"
+#include "tests/support/replay_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +48,25 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
     for (const auto& entry : fs::directory_iterator(levels))
         fs::copy_file(entry.path(), root.Path() / "data" / entry.path().filename());
     const std::string script = fs::exists(dir / "script.txt") ? Read(dir / "script.txt") : "";
-    const ReplayRun run = RunReplay(root, Lines(Read(dir / "args")), script);
+    std::vector<std::string> args = Lines(Read(dir / "args"));
+    // "FRAME FILE.png" lines: screenshots compared with the recorded pictures.
+    std::vector<std::string> shots;
+    if (fs::exists(dir / "shots")) {
+        for (const std::string& line : Lines(Read(dir / "shots"))) {
+            const std::string frame = line.substr(0, line.find(' ')), file = line.substr(line.find(' ') + 1);
+            args.push_back("--shot");
+            args.push_back(frame + ":" + (root.Path() / file).string());
+            shots.push_back(file);
+        }
+    }
+    const ReplayRun run = RunReplay(root, args, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const std::string& shot : shots) {
+        const Picture expected = LoadPicture((dir / shot).string()), actual = LoadPicture((root.Path() / shot).string());
+        ASSERT_TRUE(expected.Valid() && actual.Valid()) << shot;
+        // A few pixels may round differently between builds; a changed picture changes thousands.
+        EXPECT_LE(CountDifferentPixels(expected, actual, 8), 64) << shot;
+    }
 
     const std::vector<std::string> expected = Lines(Read(dir / "report.jsonl"));
     const std::vector<std::string> actual = Lines(Read(root.Path() / "report.jsonl"));

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/replay_runner.h"
 #include "tests/install/installed_prefix.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,5 @@
 # The install test installs this very build into a temporary prefix and runs what it installed.
 add_dependencies(test_install tetherlink tetherlink-levelcheck tetherlink-replay)
-# Its report lines are read as the end-to-end tests read them.
-target_sources(test_install PRIVATE ${CMAKE_SOURCE_DIR}/tests/e2e/replay_runner.cpp)
 target_compile_definitions(test_install PRIVATE
   TETHERLINK_BUILD_DIR="${CMAKE_BINARY_DIR}"
   TETHERLINK_CMAKE="${CMAKE_COMMAND}")

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/replay_runner.h"
 
 namespace {
 

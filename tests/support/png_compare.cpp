@@ -1,4 +1,4 @@
-#include "tests/e2e/png_compare.h"
+#include "tests/support/png_compare.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

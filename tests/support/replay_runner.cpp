@@ -1,4 +1,4 @@
-#include "tests/e2e/replay_runner.h"
+#include "tests/support/replay_runner.h"
 
 #include <unistd.h>
 #include <sys/wait.h>
