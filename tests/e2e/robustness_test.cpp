@@ -124,6 +124,22 @@ TEST(BrokenData, EachFileMissingTruncatedOrGarbage) {
     RecordProperty("cases", cases);
 }
 
+TEST(BrokenData, LevelNamesWithoutGlyphsLongOrEmptyAreDrawnWithoutHarm) {
+    const std::string names[] = {std::string("Tab\there\x01\x7f\xff\xc3\xa9 <>^{|}~`"), std::string(100000, 'W'),
+                                 "", "&&&&", "=,=,="};
+    for (const std::string& name : names) {
+        GameRoot root("names");
+        root.AddLevel(1, "Name=" + name + "\nPlanet=200,200,0\nPlanet=800,500,0\nPlayer=500,400\n");
+        const fs::path shot = root.Path() / "name.png";
+        const ReplayRun run = RunReplay(root, {"--seed", "8", "--frames", "20", "--shot", "10:" + shot.string()},
+                                        "2 char p\n");
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(run.frames.size(), 20u);
+        EXPECT_EQ(run.frames[10]["state"], "game");
+        EXPECT_TRUE(LoadPicture(shot.string()).Valid());
+    }
+}
+
 TEST(Shutdown, ClosingTheWindowEndsCleanlyFromEveryScreen) {
     GameRoot root("close");
     root.AddTestLevels();
