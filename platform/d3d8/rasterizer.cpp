@@ -272,6 +272,17 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const int64_t fy[3] = {Y[0], clockwise ? Y[1] : Y[2], clockwise ? Y[2] : Y[1]};
     const Interpolants in = MakeInterpolants(p, first, fx, fy);
     if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
+    if (X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3]) {
+        // Axis-aligned: left and top edges own the centres on them, right and bottom ones do not,
+        // so every row is the same half-open run of columns.
+        const int64_t left = std::max<int64_t>(0, CeilDiv(std::min(X[0], X[1]), Sub));
+        const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
+        const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
+        const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
+        if (left <= right)
+            for (int64_t row = top; row <= bottom; ++row) ShadeRow(target, p, in, row, left, right);
+        return true;
+    }
     if (minX > maxX || minY > maxY) return true;
 
     Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};
