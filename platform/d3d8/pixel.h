@@ -49,7 +49,15 @@ inline uint32_t CompareMask(D3DCMPFUNC func) {
     return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7;
 }
 
-inline bool DepthPass(uint32_t mask, float z, float stored) {
+// Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
+using Depth = uint16_t;
+
+inline Depth ToDepth(float z) {
+    const float clamped = !(z > 0.0f) ? 0.0f : z > 1.0f ? 1.0f : z;  // NaN goes to 0
+    return static_cast<Depth>(clamped * 65535.0f + 0.5f);
+}
+
+inline bool DepthPass(uint32_t mask, uint32_t z, uint32_t stored) {
     const int bit = (z >= stored) + (z > stored);  // 0 less, 1 equal, 2 greater
     return (mask >> bit) & 1;
 }
@@ -202,7 +210,7 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
 // colour varies along the span (otherwise `diffuse` is used as it is). Modulated is the game's
 // own set-up (texture × diffuse for colour and alpha, no blending), taken without any switch.
 template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
-void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, const SpanAttributes& start,
+void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const SpanAttributes& start,
                uint32_t diffuse) {
     SpanAttributes s = start;
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
@@ -212,7 +220,7 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count
     const bool* alphaPass = p.alphaPass;
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     for (int i = 0; i < count; ++i) {
-        const float z = s.z;
+        const Depth z = ToDepth(s.z);
         uint32_t texel = 0xFFFFFFFFu;
         if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
@@ -244,7 +252,7 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count
     }
 }
 
-using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, float*, int, const SpanAttributes&, uint32_t);
+using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t);
 
 template <bool Modulated>
 SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {

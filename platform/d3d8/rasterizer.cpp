@@ -169,7 +169,7 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
         const int64_t tx = attr.u >> 16, ty = attr.v >> 16;
         if (tx >= 0 && tx + count <= p.texWidth && ty >= 0 && ty < p.texHeight) {
             BlitSpan(p, target.colour + offset, target.depth + offset, count, p.texels + ty * p.texWidth + tx,
-                     in.diffuse, attr.z);
+                     in.diffuse, ToDepth(attr.z));
             return;
         }
     }
