@@ -27,7 +27,7 @@ struct PixelPipeline {
     bool alphaTest = false;
     D3DCMPFUNC alphaFunc = D3DCMP_ALWAYS;
     uint32_t alphaRef = 0;
-    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries
+    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries (all true when off)
     bool depthTest = false;
     D3DCMPFUNC depthFunc = D3DCMP_LESSEQUAL;
     bool depthWrite = false;
@@ -219,17 +219,20 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const StageResult colourOp = p.colour, alphaOp = p.alpha;
     const bool* alphaPass = p.alphaPass;
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
+    const bool flatDepth = s.dz == 0.0f;
+    Depth z = ToDepth(s.z);
     for (int i = 0; i < count; ++i) {
-        const Depth z = ToDepth(s.z);
+        if (!flatDepth) z = ToDepth(s.z);
         uint32_t texel = 0xFFFFFFFFu;
         if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
             const uint32_t out = white ? texel : Modulate(texel, diffuse);
-            const bool pass = (!depthTest || DepthPass(depthMask, z, depth[i])) && (!alphaTest || alphaPass[out >> 24]);
-            colour[i] = pass ? out : colour[i];
-            if (depthWrite) depth[i] = pass ? z : depth[i];
+            const bool pass = (!depthTest | DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
+            const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
+            colour[i] = (out & keep) | (colour[i] & ~keep);
+            if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
         } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
             const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
                                  Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
