@@ -42,8 +42,12 @@ struct Edge {
     int64_t rowStep;
     int64_t base;
     double crossing;  // -1 / step: times base gives where E is zero on the row
+    // The rows whose centres the edge spans. On other rows a convex outline is bounded by its
+    // other edges alone, so this one need not be asked.
+    int64_t firstRow, lastRow;
 
-    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row) {
+    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
+        : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
         const int64_t dx = bx - ax;
         const int64_t dy = by - ay;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
@@ -219,6 +223,7 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         int64_t left = minX, right = maxX;
         bool empty = false;
         for (const Edge& e : edges) {
+            if (row < e.firstRow || row > e.lastRow) continue;
             if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
             else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
             else if (e.base < 0) empty = true;
@@ -285,7 +290,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     }
     if (minX > maxX || minY > maxY) return true;
 
-    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};
+    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};  // set below
     for (int i = 0; i < 4; ++i) {
         const int a = clockwise ? ring[i] : ring[(4 - i) % 4];
         const int b = clockwise ? ring[(i + 1) % 4] : ring[(3 - i) % 4];
@@ -295,6 +300,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         int64_t left = minX, right = maxX;
         bool empty = false;
         for (const Edge& e : edges) {
+            if (row < e.firstRow || row > e.lastRow) continue;
             if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
             else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
             else if (e.base < 0) empty = true;
