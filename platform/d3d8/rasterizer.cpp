@@ -65,12 +65,12 @@ struct Edge {
         const double estimate = std::clamp(static_cast<double>(base) * crossing, static_cast<double>(minX - 1),
                                            static_cast<double>(maxX + 1));
         if (step > 0) {
-            int64_t x = static_cast<int64_t>(std::ceil(estimate));
+            int64_t x = static_cast<int64_t>(estimate);  // truncation, then the fix-ups make it exact
             while (x > minX && Inside(x - 1)) --x;
             while (x <= maxX && !Inside(x)) ++x;
             return x;
         }
-        int64_t x = static_cast<int64_t>(std::floor(estimate));
+        int64_t x = static_cast<int64_t>(estimate);
         while (x < maxX && Inside(x + 1)) ++x;
         while (x >= minX && !Inside(x)) --x;
         return x;
