@@ -28,8 +28,8 @@ inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greate
 }
 #endif
 
-inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, const uint32_t* texels,
-                     uint32_t diffuse, float z) {
+inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                     uint32_t diffuse, Depth z) {
     const bool white = diffuse == 0xFFFFFFFFu;
     const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
@@ -37,24 +37,29 @@ inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int
 #if defined(__SSE2__)
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
     const __m128i ref = _mm_set1_epi32(static_cast<int>(p.alphaRef));
-    const __m128 zs = _mm_set1_ps(z);
+    // 16-bit depths compared as signed numbers after flipping their top bit.
+    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i zs = _mm_set1_epi16(static_cast<short>(z));
+    const __m128i zFlipped = _mm_xor_si128(zs, flip);
     for (; i + 4 <= count; i += 4) {
         __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
         if (!white) out = Modulate4(out, diffuse16);
         const __m128i alpha = _mm_srli_epi32(out, 24);
-        const __m128 stored = _mm_loadu_ps(depth + i);
         const __m128i alphaPass = Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref),
                                          _mm_cmpgt_epi32(alpha, ref));
-        const __m128i depthPass = Select(depthMask, _mm_castps_si128(_mm_cmplt_ps(zs, stored)),
-                                         _mm_castps_si128(_mm_cmpeq_ps(zs, stored)),
-                                         _mm_castps_si128(_mm_cmpgt_ps(zs, stored)));
-        const __m128i pass = _mm_and_si128(alphaPass, depthPass);
+        const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+        const __m128i storedFlipped = _mm_xor_si128(stored, flip);
+        const __m128i depthPass16 =
+            Select(depthMask, _mm_cmplt_epi16(zFlipped, storedFlipped), _mm_cmpeq_epi16(zFlipped, storedFlipped),
+                   _mm_cmpgt_epi16(zFlipped, storedFlipped));
+        const __m128i pass = _mm_and_si128(alphaPass, _mm_unpacklo_epi16(depthPass16, depthPass16));
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i),
                          _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
         if (p.depthWrite) {
-            const __m128 passF = _mm_castsi128_ps(pass);
-            _mm_storeu_ps(depth + i, _mm_or_ps(_mm_and_ps(passF, zs), _mm_andnot_ps(passF, stored)));
+            const __m128i pass16 = _mm_packs_epi32(pass, pass);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
+                             _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
         }
     }
 #endif

@@ -78,7 +78,7 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     width = static_cast<int>(params.BackBufferWidth);
     height = static_cast<int>(params.BackBufferHeight);
     colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
-    depth.assign(static_cast<size_t>(width) * height, 1.0f);
+    depth.assign(static_cast<size_t>(width) * height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
     vertexFormat = 0;
@@ -140,7 +140,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         for (int y = y1; y < y2; ++y) {
             const size_t row = static_cast<size_t>(y) * width;
             if (flags & D3DCLEAR_TARGET) std::fill_n(colour.data() + row + x1, x2 - x1, fill);
-            if (flags & D3DCLEAR_ZBUFFER) std::fill_n(depth.data() + row + x1, x2 - x1, z);
+            if (flags & D3DCLEAR_ZBUFFER) std::fill_n(depth.data() + row + x1, x2 - x1, ToDepth(z));
         }
     }
     return D3D_OK;

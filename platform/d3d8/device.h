@@ -1,4 +1,4 @@
-// The software device: a 32-bit back buffer with a depth value per pixel, the render and stage
+// The software device: a 32-bit back buffer with a 16-bit depth value per pixel, the render and stage
 // states, and the draw calls, all in memory; Present hands the pixels to the window.
 #pragma once
 
@@ -68,7 +68,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<uint32_t> colour;
-    std::vector<float> depth;
+    std::vector<Depth> depth;
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};

@@ -1,4 +1,5 @@
 // Render and texture-stage states: Direct3D's defaults, storage, and what a draw makes of them.
+#include <array>
 #include <cstring>
 
 #include "platform/d3d8/device.h"
@@ -21,6 +22,16 @@ StageResult ResolveStage(DWORD op, DWORD arg1, DWORD arg2) {
     }
     default: return StageResult::Diffuse;  // D3DTOP_DISABLE on stage 0 passes the diffuse colour on
     }
+}
+
+// The alpha table while the test is off: the span loops look it up without a branch.
+const std::array<bool, 256>& AlwaysPass() {
+    static const std::array<bool, 256> table = [] {
+        std::array<bool, 256> t;
+        t.fill(true);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -94,6 +105,7 @@ PixelPipeline Device::ResolvePipeline() const {
     p.colour = ResolveStage(s[D3DTSS_COLOROP], s[D3DTSS_COLORARG1], s[D3DTSS_COLORARG2]);
     p.alpha = ResolveStage(s[D3DTSS_ALPHAOP], s[D3DTSS_ALPHAARG1], s[D3DTSS_ALPHAARG2]);
     p.alphaTest = renderStates[D3DRS_ALPHATESTENABLE] != FALSE;
+    p.alphaPass = AlwaysPass().data();
     if (p.alphaTest) {
         const DWORD func = renderStates[D3DRS_ALPHAFUNC], ref = renderStates[D3DRS_ALPHAREF] & 0xFF;
         if (func != alphaTableFunc || ref != alphaTableRef) {

@@ -27,7 +27,7 @@ struct PixelPipeline {
     bool alphaTest = false;
     D3DCMPFUNC alphaFunc = D3DCMP_ALWAYS;
     uint32_t alphaRef = 0;
-    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries
+    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries (all true when off)
     bool depthTest = false;
     D3DCMPFUNC depthFunc = D3DCMP_LESSEQUAL;
     bool depthWrite = false;
@@ -49,7 +49,15 @@ inline uint32_t CompareMask(D3DCMPFUNC func) {
     return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7;
 }
 
-inline bool DepthPass(uint32_t mask, float z, float stored) {
+// Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
+using Depth = uint16_t;
+
+inline Depth ToDepth(float z) {
+    const float clamped = !(z > 0.0f) ? 0.0f : z > 1.0f ? 1.0f : z;  // NaN goes to 0
+    return static_cast<Depth>(clamped * 65535.0f + 0.5f);
+}
+
+inline bool DepthPass(uint32_t mask, uint32_t z, uint32_t stored) {
     const int bit = (z >= stored) + (z > stored);  // 0 less, 1 equal, 2 greater
     return (mask >> bit) & 1;
 }
@@ -202,7 +210,7 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
 // colour varies along the span (otherwise `diffuse` is used as it is). Modulated is the game's
 // own set-up (texture × diffuse for colour and alpha, no blending), taken without any switch.
 template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
-void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count, const SpanAttributes& start,
+void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const SpanAttributes& start,
                uint32_t diffuse) {
     SpanAttributes s = start;
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
@@ -211,17 +219,20 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count
     const StageResult colourOp = p.colour, alphaOp = p.alpha;
     const bool* alphaPass = p.alphaPass;
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
+    const bool flatDepth = s.dz == 0.0f;
+    Depth z = ToDepth(s.z);
     for (int i = 0; i < count; ++i) {
-        const float z = s.z;
+        if (!flatDepth) z = ToDepth(s.z);
         uint32_t texel = 0xFFFFFFFFu;
         if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
             const uint32_t out = white ? texel : Modulate(texel, diffuse);
-            const bool pass = (!depthTest || DepthPass(depthMask, z, depth[i])) && (!alphaTest || alphaPass[out >> 24]);
-            colour[i] = pass ? out : colour[i];
-            if (depthWrite) depth[i] = pass ? z : depth[i];
+            const bool pass = (!depthTest | DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
+            const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
+            colour[i] = (out & keep) | (colour[i] & ~keep);
+            if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
         } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
             const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
                                  Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
@@ -244,7 +255,7 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, float* depth, int count
     }
 }
 
-using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, float*, int, const SpanAttributes&, uint32_t);
+using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t);
 
 template <bool Modulated>
 SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {

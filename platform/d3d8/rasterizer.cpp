@@ -42,8 +42,12 @@ struct Edge {
     int64_t rowStep;
     int64_t base;
     double crossing;  // -1 / step: times base gives where E is zero on the row
+    // The rows whose centres the edge spans. On other rows a convex outline is bounded by its
+    // other edges alone, so this one need not be asked.
+    int64_t firstRow, lastRow;
 
-    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row) {
+    Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
+        : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
         const int64_t dx = bx - ax;
         const int64_t dy = by - ay;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
@@ -61,12 +65,12 @@ struct Edge {
         const double estimate = std::clamp(static_cast<double>(base) * crossing, static_cast<double>(minX - 1),
                                            static_cast<double>(maxX + 1));
         if (step > 0) {
-            int64_t x = static_cast<int64_t>(std::ceil(estimate));
+            int64_t x = static_cast<int64_t>(estimate);  // truncation, then the fix-ups make it exact
             while (x > minX && Inside(x - 1)) --x;
             while (x <= maxX && !Inside(x)) ++x;
             return x;
         }
-        int64_t x = static_cast<int64_t>(std::floor(estimate));
+        int64_t x = static_cast<int64_t>(estimate);
         while (x < maxX && Inside(x + 1)) ++x;
         while (x >= minX && !Inside(x)) --x;
         return x;
@@ -169,7 +173,7 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
         const int64_t tx = attr.u >> 16, ty = attr.v >> 16;
         if (tx >= 0 && tx + count <= p.texWidth && ty >= 0 && ty < p.texHeight) {
             BlitSpan(p, target.colour + offset, target.depth + offset, count, p.texels + ty * p.texWidth + tx,
-                     in.diffuse, attr.z);
+                     in.diffuse, ToDepth(attr.z));
             return;
         }
     }
@@ -219,6 +223,7 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         int64_t left = minX, right = maxX;
         bool empty = false;
         for (const Edge& e : edges) {
+            if (row < e.firstRow || row > e.lastRow) continue;
             if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
             else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
             else if (e.base < 0) empty = true;
@@ -272,9 +277,20 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const int64_t fy[3] = {Y[0], clockwise ? Y[1] : Y[2], clockwise ? Y[2] : Y[1]};
     const Interpolants in = MakeInterpolants(p, first, fx, fy);
     if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
+    if (X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3]) {
+        // Axis-aligned: left and top edges own the centres on them, right and bottom ones do not,
+        // so every row is the same half-open run of columns.
+        const int64_t left = std::max<int64_t>(0, CeilDiv(std::min(X[0], X[1]), Sub));
+        const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
+        const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
+        const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
+        if (left <= right)
+            for (int64_t row = top; row <= bottom; ++row) ShadeRow(target, p, in, row, left, right);
+        return true;
+    }
     if (minX > maxX || minY > maxY) return true;
 
-    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};
+    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};  // set below
     for (int i = 0; i < 4; ++i) {
         const int a = clockwise ? ring[i] : ring[(4 - i) % 4];
         const int b = clockwise ? ring[(i + 1) % 4] : ring[(3 - i) % 4];
@@ -284,6 +300,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         int64_t left = minX, right = maxX;
         bool empty = false;
         for (const Edge& e : edges) {
+            if (row < e.firstRow || row > e.lastRow) continue;
             if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
             else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
             else if (e.base < 0) empty = true;

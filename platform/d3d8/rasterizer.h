@@ -18,7 +18,7 @@ struct RasterVertex {
 
 struct RenderTarget {
     uint32_t* colour;
-    float* depth;
+    Depth* depth;
     int width;
     int height;
 };

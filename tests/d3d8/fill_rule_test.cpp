@@ -1,4 +1,6 @@
 // Coverage: pixel centres on integer coordinates and the top-left rule.
+#include <cmath>
+
 #include "device_fixture.h"
 
 namespace {
@@ -76,5 +78,38 @@ TEST_F(DeviceTest, TrianglesOfAFanAroundOnePointNeverOverdraw) {
         for (int x = 0; x < Size; ++x) EXPECT_LE(Pixel(x, y) & 0xFF, 1u) << x << "," << y;
     EXPECT_EQ(Pixel(7, 7) & 0xFF, 1u);
 }
+
+}  // namespace
+
+namespace {
+
+// A turned quad drawn in one pass covers exactly the pixels of its two triangles drawn one by one.
+class TurnedQuad : public DeviceTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TurnedQuad, CoversWhatItsTwoTrianglesCover) {
+    const float a = GetParam() * 3.1415925f / 180.0f, c = std::cos(a), s = std::sin(a);
+    const float ox[4] = {-5.5f, 5.5f, -5.5f, 5.5f}, oy[4] = {-2.25f, -2.25f, 2.25f, 2.25f};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {7.3f + ox[i] * c - oy[i] * s, 7.6f + ox[i] * s + oy[i] * c, 0, 1, 0xFF010101, 0, 0};
+    Additive();
+    device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex));
+    std::vector<uint32_t> quad;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) quad.push_back(Pixel(x, y));
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    const Vertex second[3] = {v[2], v[1], v[3]};  // the strip's second triangle, wound the same way
+    device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 1, v, sizeof(Vertex));
+    device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 1, second, sizeof(Vertex));
+    int covered = 0;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            EXPECT_EQ(Pixel(x, y), quad[y * Size + x]) << x << "," << y;
+            covered += (Pixel(x, y) & 0xFF) != 0;
+            EXPECT_LE(Pixel(x, y) & 0xFF, 1u) << x << "," << y;
+        }
+    EXPECT_GT(covered, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedQuad, ::testing::Values(0.0f, 10.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.0f));
 
 }  // namespace
