@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/font_match.h"
+#include "platform/ref_counted.h"
 #include "platform/gdi_font.h"
 #include "platform/text_cache.h"
 #include "platform/ttf_face.h"
@@ -46,17 +47,10 @@ constexpr StateValue<D3DTEXTURESTAGESTATETYPE> kStageStates[] = {
 constexpr size_t kRenderStateCount = std::size(kRenderStates);
 constexpr size_t kStageStateCount = std::size(kStageStates);
 
-class SystemFont final : public ID3DXFont {
+class SystemFont final : public RefCounted<ID3DXFont> {
 public:
     SystemFont(IDirect3DDevice8* device, std::unique_ptr<TtfFace> face) : device(device), face(std::move(face)) {
         device->AddRef();
-    }
-
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) delete this;
-        return left;
     }
 
     HRESULT Begin() override {
@@ -147,7 +141,6 @@ private:
     IDirect3DDevice8* device;
     std::unique_ptr<TtfFace> face;
     std::unique_ptr<TextCache> cache = std::make_unique<TextCache>(kCachedLines);
-    ULONG references = 1;
     bool begun = false;
     DWORD savedRenderStates[kRenderStateCount] = {};
     DWORD savedStageStates[kStageStateCount] = {};

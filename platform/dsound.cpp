@@ -1,10 +1,10 @@
 // DirectSound objects: every one shares the same mixer and the same output device, which opens
 // with the first object and closes with the last.
-#include <atomic>
 #include <mutex>
 
 #include "platform/dsound_device.h"
 #include "platform/dsound_mixer.h"
+#include "platform/ref_counted.h"
 
 namespace {
 
@@ -37,14 +37,8 @@ void DetachOutput() {
     if (--output.users == 0) CloseAudioDevice();
 }
 
-class DirectSoundObject final : public IDirectSound {
+class DirectSoundObject final : public RefCounted<IDirectSound> {
 public:
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) delete this;
-        return left;
-    }
     // One shared device: the level changes nothing here.
     HRESULT SetCooperativeLevel(HWND, DWORD) override { return DS_OK; }
     HRESULT CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundBuffer** buffer, IUnknown*) override {
@@ -54,7 +48,6 @@ public:
 private:
     ~DirectSoundObject() override { DetachOutput(); }
 
-    std::atomic<ULONG> references = 1;
 };
 
 }  // namespace

@@ -69,14 +69,6 @@ SoundBuffer::~SoundBuffer() {
     if (owner) owner->Release();
 }
 
-ULONG SoundBuffer::AddRef() { return ++references; }
-
-ULONG SoundBuffer::Release() {
-    const ULONG left = --references;
-    if (left == 0) delete this;
-    return left;
-}
-
 HRESULT SoundBuffer::GetStatus(DWORD* status) {
     if (!status) return DSERR_INVALIDPARAM;
     std::lock_guard<std::mutex> hold(mixer.mutex);

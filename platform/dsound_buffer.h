@@ -1,19 +1,17 @@
 // A secondary sound buffer: PCM bytes in their own format plus a play cursor the mixer advances.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "platform/dsound_mixer.h"
+#include "platform/ref_counted.h"
 
-class SoundBuffer final : public IDirectSoundBuffer {
+class SoundBuffer final : public RefCounted<IDirectSoundBuffer> {
 public:
     SoundBuffer(SoundMixer& mixer, IUnknown* owner, const WAVEFORMATEX& format, std::unique_ptr<uint8_t[]> data,
                 DWORD bytes);
 
-    ULONG AddRef() override;
-    ULONG Release() override;
     HRESULT GetStatus(DWORD* status) override;
     HRESULT GetCurrentPosition(DWORD* play, DWORD* write) override;
     HRESULT SetCurrentPosition(DWORD position) override;
@@ -40,7 +38,6 @@ private:
     const uint64_t frameCount;
     // Source frames per output frame, 32.32 fixed point.
     const uint64_t step;
-    std::atomic<ULONG> references = 1;
 
     // Under mixer.mutex. The cursor is in source frames, 32.32 fixed point.
     uint64_t position = 0;

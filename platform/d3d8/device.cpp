@@ -59,14 +59,6 @@ Device::~Device() {
     }
 }
 
-ULONG Device::AddRef() { return ++references; }
-
-ULONG Device::Release() {
-    const ULONG left = --references;
-    if (left == 0) delete this;
-    return left;
-}
-
 // A new back buffer for the parameters; all states return to their defaults and the textures
 // are unbound, as after a real Reset.
 HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "platform/ref_counted.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
 #include "platform/d3d8/texture.h"
@@ -18,13 +19,11 @@ bool BackBufferFormatAccepted(D3DFORMAT format);
 // Makes BackBufferFormatAccepted refuse a format (or accept it again).
 void RefuseBackBufferFormat(D3DFORMAT format, bool refuse);
 
-class Device final : public IDirect3DDevice8 {
+class Device final : public RefCounted<IDirect3DDevice8> {
 public:
     // Fails with D3DERR_NOTAVAILABLE or D3DERR_INVALIDCALL for parameters the device cannot serve.
     static HRESULT Create(const D3DPRESENT_PARAMETERS& params, Device** device);
 
-    ULONG AddRef() override;
-    ULONG Release() override;
     HRESULT TestCooperativeLevel() override;
     HRESULT Reset(D3DPRESENT_PARAMETERS* params) override;
     HRESULT BeginScene() override;
@@ -63,7 +62,6 @@ private:
 
     enum class Loss { None, Lost, NotReset };
 
-    ULONG references = 1;
     D3DPRESENT_PARAMETERS parameters{};
     int width = 0;
     int height = 0;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "platform/d3d8/device.h"
+#include "platform/ref_counted.h"
 #include "platform/win32_video.h"
 
 namespace d3d8 {
@@ -13,15 +14,8 @@ std::set<D3DFORMAT>& RefusedFormats() {
     return refused;
 }
 
-class Direct3D final : public IDirect3D8 {
+class Direct3D final : public RefCounted<IDirect3D8> {
 public:
-    ULONG AddRef() override { return ++references; }
-    ULONG Release() override {
-        const ULONG left = --references;
-        if (left == 0) delete this;
-        return left;
-    }
-
     // One adapter and one kind of device: the adapter, device type and behaviour flags are not used.
     HRESULT CreateDevice(UINT, D3DDEVTYPE, HWND focusWindow, DWORD, D3DPRESENT_PARAMETERS* params,
                          IDirect3DDevice8** device) override {
@@ -40,7 +34,6 @@ public:
 
 private:
     ~Direct3D() override = default;
-    ULONG references = 1;
 };
 
 }  // namespace

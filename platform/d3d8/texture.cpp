@@ -6,14 +6,6 @@ namespace d3d8 {
 Texture::Texture(UINT w, UINT h)
     : width(static_cast<int>(w)), height(static_cast<int>(h)), texels(static_cast<size_t>(w) * h, 0) {}
 
-ULONG Texture::AddRef() { return ++references; }
-
-ULONG Texture::Release() {
-    const ULONG left = --references;
-    if (left == 0) delete this;
-    return left;
-}
-
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
     *desc = {};

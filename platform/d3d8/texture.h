@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "platform/ref_counted.h"
 
 namespace d3d8 {
 
-class Texture final : public IDirect3DTexture8 {
+class Texture final : public RefCounted<IDirect3DTexture8> {
 public:
     Texture(UINT width, UINT height);
 
-    ULONG AddRef() override;
-    ULONG Release() override;
     HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
@@ -25,7 +24,6 @@ public:
 private:
     ~Texture() override = default;
 
-    ULONG references = 1;
     int width;
     int height;
     std::vector<uint32_t> texels;
