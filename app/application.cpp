@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/frame_clock.h"
+#include "render/stage_states.h"
 #include "states/menu_state.h"
 
 CApplication g_App;
@@ -101,9 +102,7 @@ void CApplication::Run() {
     music.Open("sounds/gameloop.ogg");
     music.Play(true);
 
-    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-    device->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTEXF_LINEAR);
+    SetStageFilters(device, D3DTEXF_LINEAR);
 
     FrameClock(ClockReadDelta);
     currentState = new CGSMenu();
