@@ -32,8 +32,10 @@ void TranslateKey(const SDL_KeyboardEvent& key, EventTranslator& state, HWND win
     const bool alt = state.altHeld || (key.keysym.mod & KMOD_ALT);
     const bool wasDown = state.keyHeld[vk] || key.repeat;
     state.keyHeld[vk] = down;
-    // While Alt is held Windows reports system keys; Alt itself is a system key too.
-    const bool system = alt || vk == VK_MENU;
+    // While Alt is held Windows reports system keys, Alt itself included; a key pressed with Alt
+    // stays one until it is released, whichever of the two keys comes up first.
+    const bool system = alt || vk == VK_MENU || (!down && state.pressedWithAlt[vk]);
+    if (down) state.pressedWithAlt[vk] = system;
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     out.push_back(MakeMessage(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
 }

@@ -11,6 +11,7 @@
 // What the translation remembers between events: keys held (for the previous-state bit) and Alt.
 struct EventTranslator {
     bool keyHeld[256] = {};
+    bool pressedWithAlt[256] = {};  // a key pressed while Alt was held is released as a system key too
     bool altHeld = false;
     Uint32 buttons = 0;  // SDL_BUTTON masks of the buttons held
     int mouseX = 0, mouseY = 0;

@@ -64,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                 VK_RETURN, AltBit, ReleaseBit},
         KeyCase{"enter released with alt", {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN)},
                 Key(SDL_KEYUP, SDLK_RETURN), WM_SYSKEYUP, VK_RETURN, AltBit | ReleaseBit | PreviousBit, 0},
-        KeyCase{"enter after alt released", {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYUP, SDLK_LALT)},
-                Key(SDL_KEYUP, SDLK_RETURN), WM_KEYUP, VK_RETURN, ReleaseBit, AltBit}),
+        KeyCase{"enter pressed and released after alt", {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYUP, SDLK_LALT)},
+                Key(SDL_KEYUP, SDLK_RETURN), WM_KEYUP, VK_RETURN, ReleaseBit, AltBit},
+        KeyCase{"alt released before enter",
+                {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYUP, SDLK_LALT)},
+                Key(SDL_KEYUP, SDLK_RETURN), WM_SYSKEYUP, VK_RETURN, ReleaseBit | PreviousBit, AltBit}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
