@@ -9,6 +9,9 @@ cd "$(dirname "$0")"
 
 mode="${1:-}"
 jobs="$(nproc)"
+# Sanitizer builds: -O1 with line tables only, as the sanitizers advise; quicker to build than -O2 -g.
+sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+                 "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTETHERLINK_BENCH=OFF)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 case "$mode" in
   "")
@@ -18,8 +21,7 @@ case "$mode" in
     ;;
   address)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    cmake -S . -B build-address -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=address \
-          -DTETHERLINK_BENCH=OFF >/dev/null
+    cmake -S . -B build-address "${sanitizer_flags[@]}" -DTETHERLINK_SANITIZE=address >/dev/null
     cmake --build build-address -j"$jobs"
     # The autopilot's level proofs are about the levels, not memory: the soak script flies the
     # autopilot under the sanitizers instead.
@@ -29,8 +31,7 @@ case "$mode" in
   thread)
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     areas=(audio dsound app win32)
-    cmake -S . -B build-thread -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=thread \
-          -DTETHERLINK_BENCH=OFF >/dev/null
+    cmake -S . -B build-thread "${sanitizer_flags[@]}" -DTETHERLINK_SANITIZE=thread >/dev/null
     cmake --build build-thread -j"$jobs" --target "${areas[@]/#/test_}" tetherlink-replay
     ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."
     ;;
