@@ -9,7 +9,9 @@ frames="${1:-100000}"
 build=build-address
 replay="$build/tools/replay/tetherlink-replay"
 if [ ! -x "$replay" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_SANITIZE=address -DTETHERLINK_BENCH=OFF >/dev/null
+  # The same configuration as ./test.sh address, so the two share one build.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTETHERLINK_BENCH=OFF -DTETHERLINK_SANITIZE=address >/dev/null
   cmake --build "$build" -j"$(nproc)" --target tetherlink-replay
 fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1
