@@ -114,6 +114,7 @@ HRESULT SoundBuffer::GetVolume(LONG* value) {
 
 HRESULT SoundBuffer::Play(DWORD, DWORD, DWORD flags) {
     std::lock_guard<std::mutex> hold(mixer.mutex);
+    if (!playing) fadedIn = 0;
     playing = frameCount > 0;
     looping = (flags & DSBPLAY_LOOPING) != 0;
     return DS_OK;
@@ -121,6 +122,8 @@ HRESULT SoundBuffer::Play(DWORD, DWORD, DWORD flags) {
 
 HRESULT SoundBuffer::Stop() {
     std::lock_guard<std::mutex> hold(mixer.mutex);
+    // Nothing of it has been heard yet when fadedIn is 0, and nothing is heard at zero gain.
+    if (playing && fadedIn > 0 && gain > 0.0f) mixer.FadeOut(*this);
     playing = false;
     return DS_OK;
 }
@@ -147,9 +150,18 @@ HRESULT SoundBuffer::Unlock(void* part1, DWORD, void*, DWORD) {
     return DS_OK;
 }
 
-void SoundBuffer::ReadFrame(uint64_t index, bool wrap, float* left, float* right) const {
+void SoundBuffer::CopySource(uint64_t from, int count, std::vector<float>& into) const {
+    const uint64_t firstFrame = from >> 32;
+    const uint64_t span = SoundMixer::SourceSpan(from, step, count);
+    const size_t at = into.size();
+    into.resize(at + 2 * span);
+    float* out = into.data() + at;
+    for (uint64_t i = 0; i < span; ++i) ReadFrame(firstFrame + i, out + 2 * i, out + 2 * i + 1);
+}
+
+void SoundBuffer::ReadFrame(uint64_t index, float* left, float* right) const {
     if (index >= frameCount) {
-        if (!wrap) {
+        if (!looping) {
             *left = *right = 0.0f;
             return;
         }

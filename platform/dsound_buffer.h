@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/dsound_mixer.h"
 #include "platform/ref_counted.h"
@@ -28,7 +29,10 @@ private:
     ~SoundBuffer() override;
 
     // Left and right of source frame `index` as floats in the 16-bit range; 0 past the end unless looping.
-    void ReadFrame(uint64_t index, bool wrap, float* left, float* right) const;
+    void ReadFrame(uint64_t index, float* left, float* right) const;
+    // Appends to `into` the source frames that `count` output frames from `from` interpolate between,
+    // starting with frame `from >> 32`. Caller holds the lock.
+    void CopySource(uint64_t from, int count, std::vector<float>& into) const;
 
     SoundMixer& mixer;
     IUnknown* owner;
@@ -43,6 +47,8 @@ private:
     uint64_t position = 0;
     bool playing = false;
     bool looping = false;
+    // Output frames mixed since Play started it from stopped, up to SoundMixer::FadeFrames.
+    int fadedIn = 0;
     LONG volume = DSBVOLUME_MAX;
     float gain = 1.0f;
 };

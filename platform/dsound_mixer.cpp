@@ -1,6 +1,7 @@
 // The mixer: every playing buffer, rate-converted by linear interpolation, scaled by its volume,
-// summed and clipped into 16-bit stereo. The lock is held only to copy the source frames a
-// period needs and to advance the cursors; the arithmetic runs outside it.
+// summed and clipped into 16-bit stereo. A buffer that starts fades in, and one that stops leaves a
+// tail that fades out, so starts and stops do not click. The lock is held only to copy the source
+// frames a period needs and to advance the cursors; the arithmetic runs outside it.
 #include <algorithm>
 #include <cmath>
 
@@ -10,12 +11,29 @@ namespace {
 
 constexpr uint64_t FractionMask = 0xFFFFFFFFull;
 constexpr float FractionScale = 1.0f / 4294967296.0f;
+constexpr float FadeStep = 1.0f / SoundMixer::FadeFrames;
 
 int16_t Clip(float value) {
     return static_cast<int16_t>(std::lrint(std::clamp(value, -32768.0f, 32767.0f)));
 }
 
 }  // namespace
+
+uint64_t SoundMixer::SourceSpan(uint64_t from, uint64_t step, int count) {
+    return (((from & FractionMask) + step * (count - 1)) >> 32) + 2;
+}
+
+void SoundMixer::FadeOut(const SoundBuffer& buffer) {
+    const auto free = std::ranges::find(tails, FadeFrames, &Tail::mixed);
+    Tail& tail = free != tails.end() ? *free : tails.emplace_back();
+    tail.source.clear();
+    buffer.CopySource(buffer.position, FadeFrames, tail.source);
+    tail.position = buffer.position & FractionMask;
+    tail.step = buffer.step;
+    tail.gain = buffer.gain;
+    tail.level = static_cast<float>(buffer.fadedIn) * FadeStep;
+    tail.mixed = 0;
+}
 
 void SoundMixer::Mix(int16_t* stereo, int frames) {
     copied.clear();
@@ -37,15 +55,14 @@ void SoundMixer::Mix(int16_t* stereo, int frames) {
                 }
             }
 
-            // Source frames from the cursor to one past the last one interpolated.
-            const uint64_t firstFrame = position >> 32;
-            const uint64_t lastFrame = ((position & FractionMask) + step * (count - 1)) >> 32;
             const size_t first = copied.size() / 2;
-            copied.resize(copied.size() + 2 * (lastFrame + 2));
-            float* out = copied.data() + 2 * first;
-            for (uint64_t i = 0; i <= lastFrame + 1; ++i)
-                buffer->ReadFrame(firstFrame + i, buffer->looping, out + 2 * i, out + 2 * i + 1);
-            slices.push_back({first, position & FractionMask, step, buffer->gain, count});
+            buffer->CopySource(position, count, copied);
+            // Frame k after the start is at (k + 1) / FadeFrames, then whole.
+            const Ramp ramp = buffer->fadedIn < FadeFrames
+                                  ? Ramp{static_cast<float>(buffer->fadedIn + 1) * FadeStep, FadeStep}
+                                  : Ramp{1.0f, 0.0f};
+            slices.push_back({first, position & FractionMask, step, buffer->gain, ramp, count});
+            buffer->fadedIn = std::min(FadeFrames, buffer->fadedIn + count);
 
             position += step * count;
             if (buffer->looping) {
@@ -55,6 +72,21 @@ void SoundMixer::Mix(int16_t* stereo, int frames) {
                 buffer->playing = false;
                 position = 0;
             }
+        }
+
+        for (Tail& tail : tails) {
+            if (tail.mixed == FadeFrames) continue;
+            const int count = std::min(frames, FadeFrames - tail.mixed);
+            const size_t first = copied.size() / 2;
+            const auto from = tail.source.begin() + 2 * static_cast<ptrdiff_t>(tail.position >> 32);
+            copied.insert(copied.end(), from,
+                          from + 2 * static_cast<ptrdiff_t>(SourceSpan(tail.position, tail.step, count)));
+            // Frame k after the stop is at level * (FadeFrames - 1 - k) / FadeFrames, reaching 0 on the last.
+            const float slope = tail.level * FadeStep;
+            const Ramp ramp{tail.level - slope * static_cast<float>(tail.mixed + 1), -slope};
+            slices.push_back({first, tail.position & FractionMask, tail.step, tail.gain, ramp, count});
+            tail.position += tail.step * count;
+            tail.mixed += count;
         }
     }
 
@@ -66,8 +98,10 @@ void SoundMixer::Mix(int16_t* stereo, int frames) {
         for (int i = 0; i < slice.frames; ++i, at += slice.step) {
             const float* a = source + 2 * (at >> 32);
             const float t = static_cast<float>(at & FractionMask) * FractionScale;
-            sum[2 * i] += slice.gain * (a[0] + (a[2] - a[0]) * t);
-            sum[2 * i + 1] += slice.gain * (a[1] + (a[3] - a[1]) * t);
+            const float gain =
+                slice.gain * std::clamp(slice.ramp.level + slice.ramp.slope * static_cast<float>(i), 0.0f, 1.0f);
+            sum[2 * i] += gain * (a[0] + (a[2] - a[0]) * t);
+            sum[2 * i + 1] += gain * (a[1] + (a[3] - a[1]) * t);
         }
     }
     for (size_t i = 0; i < sum.size(); ++i) stereo[i] = Clip(sum[i]);

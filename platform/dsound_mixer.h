@@ -14,6 +14,9 @@ class SoundMixer {
 public:
     static constexpr int OutputRate = 44100;
     static constexpr int DeviceFrames = 1024;
+    // Output frames over which a starting buffer fades in and a stopped one fades out, so neither
+    // begins or ends on a step (about 2.9 ms).
+    static constexpr int FadeFrames = 128;
 
     // Fills `frames` stereo frames with the sum of every playing buffer and advances their cursors.
     // One caller at a time (the device callback, or a test that owns the mixer).
@@ -27,12 +30,40 @@ private:
     std::mutex mutex;
     std::vector<SoundBuffer*> buffers;
 
+    // Gain factor at the first frame of a slice and its change per frame; kept within 0..1.
+    struct Ramp {
+        float level;
+        float slope;
+    };
+
+    // What a stopped buffer would have played next, mixed while it fades to silence. It holds its
+    // own copy of the source frames, so the buffer's cursor stays put and the buffer may be released.
+    struct Tail {
+        std::vector<float> source;
+        uint64_t position;  // into `source`, 32.32 fixed point
+        uint64_t step;
+        float gain;
+        float level;  // the buffer's fade-in level when it stopped
+        int mixed;    // FadeFrames once it has faded out; the slot is then free for the next Stop
+    };
+
+    // How many source frames `count` output frames from cursor `from` (32.32) interpolate between,
+    // counted from frame `from >> 32` up to one past the last.
+    static uint64_t SourceSpan(uint64_t from, uint64_t step, int count);
+
+    // Starts the fade-out of `buffer`, which is playing and about to stop. Caller holds the lock.
+    void FadeOut(const SoundBuffer& buffer);
+
+    // Under the lock.
+    std::vector<Tail> tails;
+
     // Mixing-thread scratch: source frames copied under the lock, then mixed outside it.
     struct Slice {
         size_t first;
         uint64_t start;
         uint64_t step;
         float gain;
+        Ramp ramp;
         int frames;
     };
     std::vector<float> copied;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/dsound_mixer.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 
@@ -69,7 +70,9 @@ TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
     // At least two loop points must have been played.
     const size_t compared = 5 * once.size() / 2;
     ASSERT_GE(count, start + compared);
-    for (size_t i = 0; i < compared; ++i) ASSERT_EQ(captured[start + i], once[i % once.size()]) << "sample " << i;
+    // The stream buffer fades in over its first frames; from there on it is exact.
+    for (size_t i = 2 * SoundMixer::FadeFrames; i < compared; ++i)
+        ASSERT_EQ(captured[start + i], once[i % once.size()]) << "sample " << i;
 }
 
 TEST(MusicThread, OneShotStreamEndsByItselfAndReleasesEverything) {

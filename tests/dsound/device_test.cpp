@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dsound.h"
+#include "platform/dsound_mixer.h"
 
 namespace {
 
@@ -119,7 +120,8 @@ TEST(DeviceCapture, DiskDriverRecordsTheMix) {
     while (start < captured.size() && captured[start] == 0) ++start;
     ASSERT_LT(start + 4410, captured.size());
     EXPECT_EQ(start % (2 * 1024), 0u);
-    for (size_t i = 0; i < 4410; ++i) ASSERT_EQ(captured[start + i], 1001 + static_cast<int>(i % 500)) << i;
+    // Past the fade-in the sum is exact.
+    for (size_t i = 2 * SoundMixer::FadeFrames; i < 4410; ++i) ASSERT_EQ(captured[start + i], 1001 + static_cast<int>(i % 500)) << i;
 }
 
 }  // namespace

@@ -1,78 +1,12 @@
 // The mixer driven directly: cursors, looping, volume, summing, clipping, Lock and rate conversion.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/dsound_mixer.h"
+#include "tests/dsound/mixer_fixture.h"
 
 namespace {
-
-WAVEFORMATEX Format(WORD channels, DWORD rate, WORD bits) {
-    WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = channels;
-    format.nSamplesPerSec = rate;
-    format.wBitsPerSample = bits;
-    format.nBlockAlign = static_cast<WORD>(channels * bits / 8);
-    format.nAvgBytesPerSec = format.nBlockAlign * rate;
-    return format;
-}
-
-class MixerTest : public testing::Test {
-protected:
-    ~MixerTest() override {
-        for (IDirectSoundBuffer* buffer : made) buffer->Release();
-    }
-
-    IDirectSoundBuffer* Make(WAVEFORMATEX format, DWORD bytes) {
-        DSBUFFERDESC desc{};
-        desc.dwSize = 20;
-        desc.dwBufferBytes = bytes;
-        desc.lpwfxFormat = &format;
-        IDirectSoundBuffer* buffer = nullptr;
-        EXPECT_EQ(CreateMixerBuffer(mixer, nullptr, &desc, &buffer), DS_OK);
-        made.push_back(buffer);
-        return buffer;
-    }
-
-    // A 16-bit buffer at `rate` holding `samples` (interleaved when stereo).
-    IDirectSoundBuffer* Make16(WORD channels, DWORD rate, const std::vector<int16_t>& samples) {
-        IDirectSoundBuffer* buffer = Make(Format(channels, rate, 16), static_cast<DWORD>(samples.size() * 2));
-        Write(buffer, samples.data(), samples.size() * 2);
-        return buffer;
-    }
-
-    static void Write(IDirectSoundBuffer* buffer, const void* bytes, size_t count) {
-        void *p1, *p2;
-        DWORD n1, n2;
-        ASSERT_EQ(buffer->Lock(0, static_cast<DWORD>(count), &p1, &n1, &p2, &n2, 0), DS_OK);
-        std::memcpy(p1, bytes, n1);
-        buffer->Unlock(p1, n1, p2, n2);
-    }
-
-    std::vector<int16_t> Mix(int frames) {
-        std::vector<int16_t> out(2 * static_cast<size_t>(frames));
-        mixer.Mix(out.data(), frames);
-        return out;
-    }
-
-    static DWORD PlayCursor(IDirectSoundBuffer* buffer) {
-        DWORD play = 0, write = 0;
-        buffer->GetCurrentPosition(&play, &write);
-        return play;
-    }
-
-    static DWORD Status(IDirectSoundBuffer* buffer) {
-        DWORD status = 0;
-        buffer->GetStatus(&status);
-        return status;
-    }
-
-    SoundMixer mixer;
-    std::vector<IDirectSoundBuffer*> made;
-};
 
 struct CreateCase {
     const char* name;
@@ -171,7 +105,7 @@ TEST_F(MixerTest, VolumeMinimumIsSilentAndZeroIsUnity) {
     std::vector<int16_t> samples;
     for (int i = 0; i < 2048; ++i) samples.push_back(static_cast<int16_t>(i * 31 - 30000));
     IDirectSoundBuffer* buffer = Make16(2, 44100, samples);
-    buffer->Play(0, 0, DSBPLAY_LOOPING);
+    PlayFadedIn({buffer}, DSBPLAY_LOOPING);
     EXPECT_EQ(Mix(1024), samples);
     EXPECT_EQ(buffer->SetVolume(DSBVOLUME_MIN), DS_OK);
     EXPECT_EQ(Mix(1024), std::vector<int16_t>(2048, 0));
@@ -185,8 +119,7 @@ TEST_F(MixerTest, VolumeMinimumIsSilentAndZeroIsUnity) {
 TEST_F(MixerTest, TwoBuffersSumAndClip) {
     IDirectSoundBuffer* a = Make16(1, 44100, {20000, -20000, 1000, 30000});
     IDirectSoundBuffer* b = Make16(1, 44100, {20000, -20000, 2000, -30000});
-    a->Play(0, 0, 0);
-    b->Play(0, 0, 0);
+    PlayFadedIn({a, b}, 0);
     const std::vector<int16_t> out = Mix(4);
     EXPECT_EQ(out, (std::vector<int16_t>{32767, 32767, -32768, -32768, 3000, 3000, 0, 0}));
 }
@@ -213,13 +146,13 @@ TEST_F(MixerTest, RatesAreConvertedByLinearInterpolation) {
     std::vector<int16_t> ramp;
     for (int i = 0; i < 64; ++i) ramp.push_back(static_cast<int16_t>(i * 100));
     IDirectSoundBuffer* slow = Make16(1, 22050, ramp);
-    slow->Play(0, 0, 0);
+    PlayFadedIn({slow}, 0);
     std::vector<int16_t> out = Mix(8);
     EXPECT_EQ(out, (std::vector<int16_t>{0, 0, 50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 300, 300, 350, 350}));
     slow->Stop();
 
     IDirectSoundBuffer* fast = Make16(1, 88200, ramp);
-    fast->Play(0, 0, 0);
+    PlayFadedIn({fast}, 0);
     out = Mix(4);
     EXPECT_EQ(out, (std::vector<int16_t>{0, 0, 200, 200, 400, 400, 600, 600}));
 }
@@ -228,7 +161,7 @@ TEST_F(MixerTest, EightBitSamplesAreCentredOn128) {
     IDirectSoundBuffer* buffer = Make(Format(2, 44100, 8), 4);
     const uint8_t bytes[4] = {192, 64, 128, 255};
     Write(buffer, bytes, 4);
-    buffer->Play(0, 0, 0);
+    PlayFadedIn({buffer}, 0);
     EXPECT_EQ(Mix(2), (std::vector<int16_t>{16384, -16384, 0, 32512}));
 }
 
