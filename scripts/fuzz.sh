@@ -10,7 +10,8 @@ seconds="${1:-60}"
 keep="${2:-}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_FUZZ=ON \
   -DTETHERLINK_TESTS=OFF -DTETHERLINK_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
+cmake --build build-fuzz -j"$(nproc)" --target $targets
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1
 status=0

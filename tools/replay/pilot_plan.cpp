@@ -56,7 +56,9 @@ std::vector<Candidate> ChoosePairs(const Field& field) {
     std::map<uint32_t, std::vector<const PlanetView*>> byColour;
     for (const PlanetView& p : field.planets) byColour[p.colour].push_back(&p);
     std::vector<Candidate> chosen;
-    for (const auto& [colour, group] : byColour) {
+    for (const auto& entry : byColour) {
+        // A plain reference, not a structured binding: clang 14 cannot capture those in the lambda below.
+        const std::vector<const PlanetView*>& group = entry.second;
         std::vector<int> open;  // positions in group of the unconnected planets
         for (size_t i = 0; i < group.size(); ++i)
             if (!field.connectedPlanets.count(group[i]->index)) open.push_back(static_cast<int>(i));
