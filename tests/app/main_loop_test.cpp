@@ -39,7 +39,7 @@ protected:
 
 TEST_F(MainLoopTest, EachFramePassDrawsThenUpdatesThenSwitches) {
     RecordingState* a = Record("A");
-    a->onUpdate = [this, a] {
+    a->onUpdate = [this] {
         if (std::count(log.begin(), log.end(), "A: Update") == 2) g_App.SetNextState(new RecordingState(&log, "B"));
     };
     Run(4);
