@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 mode="${1:-}"
+# ccache (when installed) may reuse objects built in another checkout of the same sources.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 jobs="$(nproc)"
 # Sanitizer builds: -O1 with line tables only, as the sanitizers advise; quicker to build than -O2 -g.
 sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"

@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 seconds="${1:-60}"
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 keep="${2:-}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_FUZZ=ON \
   -DTETHERLINK_TESTS=OFF -DTETHERLINK_BENCH=OFF >/dev/null
