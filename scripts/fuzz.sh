@@ -19,7 +19,8 @@ status=0
 for target in build-fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name="$(basename "$target")"; name="${name#fuzz_}"
-  corpus="fuzz/corpus/$name"
+  # Absolute: a target may change its working directory (the level loader reads data/ from one).
+  corpus="$PWD/fuzz/corpus/$name"
   scratch="$(mktemp -d)"
   mkdir -p "$corpus"
   echo "== fuzz_$name for ${seconds}s"
