@@ -1,5 +1,6 @@
 // Stage 0, filtering, alpha test, depth and blending, read back pixel by pixel.
 #include "device_fixture.h"
+#include "render/stage_states.h"
 
 namespace {
 
@@ -11,17 +12,9 @@ protected:
         device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
         device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
         device->SetRenderState(D3DRS_ALPHAREF, 8);
-        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        SetStageModulate(device);
     }
-    void Filter(D3DTEXTUREFILTERTYPE filter) {
-        device->SetTextureStageState(0, D3DTSS_MINFILTER, filter);
-        device->SetTextureStageState(0, D3DTSS_MAGFILTER, filter);
-    }
+    void Filter(D3DTEXTUREFILTERTYPE filter) { SetStageFilters(device, filter); }
 };
 
 // A 2×1 texture stretched over 8 pixels: point sampling keeps the halves, linear blends between
