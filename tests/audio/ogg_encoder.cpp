@@ -1,7 +1,6 @@
 #include "tests/audio/ogg_encoder.h"
 
 #include <unistd.h>
-#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -9,68 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace {
-
-void AppendPage(const ogg_page& page, std::vector<uint8_t>& out) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
-}
-
-}  // namespace
+#include "vorbis_encoder.h"
 
 std::vector<uint8_t> EncodeOgg(const std::vector<int16_t>& samples, int channels, int rate) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, channels, rate, 0.1f);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    std::vector<uint8_t> out;
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page)) AppendPage(page, out);
-
-    const auto drain = [&] {
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) AppendPage(page, out);
-            }
-        }
-    };
-    const int frames = static_cast<int>(samples.size()) / channels;
-    constexpr int Chunk = 1024;
-    for (int at = 0; at < frames; at += Chunk) {
-        const int count = std::min(Chunk, frames - at);
-        float** planes = vorbis_analysis_buffer(&dsp, count);
-        for (int i = 0; i < count; ++i)
-            for (int c = 0; c < channels; ++c) planes[c][i] = samples[(at + i) * channels + c] / 32768.0f;
-        vorbis_analysis_wrote(&dsp, count);
-        drain();
-    }
-    vorbis_analysis_wrote(&dsp, 0);
-    drain();
-    while (ogg_stream_flush(&stream, &page)) AppendPage(page, out);
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    std::vector<std::vector<float>> planes(static_cast<size_t>(channels));
+    for (size_t i = 0; i < samples.size(); ++i) planes[i % channels].push_back(samples[i] / 32768.0f);
+    return EncodeVorbis(planes, rate, 0.1f, 1, nullptr);
 }
 
 std::vector<int16_t> Tone(int frames, int channels) {
