@@ -100,24 +100,67 @@ inline uint32_t SamplePoint(const Sampler& p, int64_t u, int64_t v) {
     return p.texels[y * p.width + x];
 }
 
-// The bilinear blend of four texels with 8-bit weights (0..256): first down each column, then
-// across. The SSE2 and the plain versions compute the same bits.
+// Where a bilinear sample reads: two rows, two columns (wrapped) and the 8-bit weights of the
+// second row and column.
+struct Footprint {
+    const uint32_t* row0;
+    const uint32_t* row1;
+    int x0, x1;
+    uint32_t fx, fy;
+};
+
+inline Footprint Locate(const Sampler& p, int64_t u, int64_t v) {
+    u -= 0x8000;
+    v -= 0x8000;
+    const int x0 = Wrap(u >> 16, p.width, p.pow2);
+    const int y0 = Wrap(v >> 16, p.height, p.pow2);
+    const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
+    return {p.texels + y0 * p.width, p.texels + y1 * p.width, x0, x0 + 1 == p.width ? 0 : x0 + 1,
+            static_cast<uint32_t>((u >> 8) & 0xFF), static_cast<uint32_t>((v >> 8) & 0xFF)};
+}
+
+// The bilinear blend of four texels with 8-bit weights: first down each column, then across.
+// The SSE2 and the plain versions compute the same bits.
 #if defined(__SSE2__)
 inline __m128i Unpack(uint32_t low, uint32_t high) {
     const int64_t pair = static_cast<int64_t>(static_cast<uint64_t>(high) << 32 | low);
     return _mm_unpacklo_epi8(_mm_cvtsi64_si128(pair), _mm_setzero_si128());
 }
 
+// (a * (256 - w) + b * w) >> 8 per 16-bit lane as (a << 8) + (b - a) * w: the terms wrap, but
+// the sum is exact because the true value is at most 65280.
+inline __m128i Lerp(__m128i a, __m128i b, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
+}
+
 inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, uint32_t fx, uint32_t fy) {
-    const __m128i top = Unpack(c00, c10);
-    const __m128i bottom = Unpack(c01, c11);
-    const short wy = static_cast<short>(fy), wx = static_cast<short>(fx);
-    const short iy = static_cast<short>(256 - fy), ix = static_cast<short>(256 - fx);
-    const __m128i column = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(iy)), _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))), 8);
-    const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(wx, wx, wx, wx, ix, ix, ix, ix));
-    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+    const __m128i column = Lerp(Unpack(c00, c10), Unpack(c01, c11), _mm_set1_epi16(static_cast<short>(fy)));
+    const __m128i sum = Lerp(column, _mm_srli_si128(column, 8), _mm_set1_epi16(static_cast<short>(fx)));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+// A texel and its right neighbour in the low 64 bits, in one read unless the pair wraps.
+inline __m128i TexelPair(const uint32_t* row, int x0, int x1) {
+    if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])), _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+}
+
+// The samples at (u, v) and (u + du, v + dv), the first in the low half. Both pixels go through
+// each step together: 16-bit lanes 0-3 hold the first one's channels, 4-7 the second's.
+inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    const Footprint a = Locate(p, u, v), b = Locate(p, u + du, v + dv);
+    const __m128i zero = _mm_setzero_si128();
+    // Texels as first00, second00, first10, second10 (and the same for row 1).
+    const __m128i top = _mm_unpacklo_epi32(TexelPair(a.row0, a.x0, a.x1), TexelPair(b.row0, b.x0, b.x1));
+    const __m128i bottom = _mm_unpacklo_epi32(TexelPair(a.row1, a.x0, a.x1), TexelPair(b.row1, b.x0, b.x1));
+    auto weights = [](uint32_t first, uint32_t second) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)), _mm_set1_epi16(static_cast<short>(second)));
+    };
+    const __m128i fy = weights(a.fy, b.fy);
+    const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy);
+    const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fy);
+    const __m128i sum = Lerp(left, right, weights(a.fx, b.fx));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sum, sum)));
 }
 
 // round(t * d / 255) per channel.
@@ -148,17 +191,15 @@ inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
 
 // Bilinear filter with wrap addressing: the four texels around the sample point.
 inline uint32_t SampleLinear(const Sampler& p, int64_t u, int64_t v) {
-    u -= 0x8000;
-    v -= 0x8000;
-    const int x0 = Wrap(u >> 16, p.width, p.pow2);
-    const int y0 = Wrap(v >> 16, p.height, p.pow2);
-    const int x1 = x0 + 1 == p.width ? 0 : x0 + 1;
-    const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
-    const uint32_t* row0 = p.texels + y0 * p.width;
-    const uint32_t* row1 = p.texels + y1 * p.width;
-    return Bilinear(row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>((u >> 8) & 0xFF),
-                    static_cast<uint32_t>((v >> 8) & 0xFF));
+    const Footprint f = Locate(p, u, v);
+    return Bilinear(f.row0[f.x0], f.row0[f.x1], f.row1[f.x0], f.row1[f.x1], f.fx, f.fy);
 }
+
+#if !defined(__SSE2__)
+inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    return static_cast<uint64_t>(SampleLinear(p, u + du, v + dv)) << 32 | SampleLinear(p, u, v);
+}
+#endif
 
 // True when every sample of the span falls on a texel centre, where bilinear equals point sampling.
 inline bool OnTexelCentres(int64_t u, int64_t v, int64_t du, int64_t dv) {
@@ -221,10 +262,9 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
-    for (int i = 0; i < count; ++i) {
+    // Everything after sampling, then the step to the next pixel.
+    auto pixel = [&](int i, uint32_t texel) {
         if (!flatDepth) z = ToDepth(s.z);
-        uint32_t texel = 0xFFFFFFFFu;
-        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
@@ -252,6 +292,19 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             s.a += s.da;
         }
         s.z += s.dz;
+    };
+    int i = 0;
+    if constexpr (Textured && Linear) {
+        for (; i + 1 < count; i += 2) {
+            const uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
+            pixel(i, static_cast<uint32_t>(texels));
+            pixel(i + 1, static_cast<uint32_t>(texels >> 32));
+        }
+    }
+    for (; i < count; ++i) {
+        uint32_t texel = 0xFFFFFFFFu;
+        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
+        pixel(i, texel);
     }
 }
 
