@@ -170,6 +170,16 @@ inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
     x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(x, x)));
 }
+
+// Modulate for two pixels by one diffuse colour, the first pixel in the low half.
+inline uint64_t ModulatePair(uint64_t texels, uint32_t diffuse) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i x = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(texels)), zero),
+                                _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero));
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(x, x)));
+}
 #else
 // Two channels per multiply: no channel can carry into the next.
 inline uint32_t Lerp(uint32_t c0, uint32_t c1, uint32_t w) {
@@ -198,6 +208,11 @@ inline uint32_t SampleLinear(const Sampler& p, int64_t u, int64_t v) {
 #if !defined(__SSE2__)
 inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
     return static_cast<uint64_t>(SampleLinear(p, u + du, v + dv)) << 32 | SampleLinear(p, u, v);
+}
+
+inline uint64_t ModulatePair(uint64_t texels, uint32_t diffuse) {
+    return static_cast<uint64_t>(Modulate(static_cast<uint32_t>(texels >> 32), diffuse)) << 32 |
+           Modulate(static_cast<uint32_t>(texels), diffuse);
 }
 #endif
 
@@ -262,13 +277,14 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
-    // Everything after sampling, then the step to the next pixel.
-    auto pixel = [&](int i, uint32_t texel) {
+    // Everything after sampling, then the step to the next pixel. `modulated`: the texel has
+    // already been multiplied by the diffuse colour.
+    auto pixel = [&](int i, uint32_t texel, bool modulated) {
         if (!flatDepth) z = ToDepth(s.z);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
-            const uint32_t out = white ? texel : Modulate(texel, diffuse);
+            const uint32_t out = white || modulated ? texel : Modulate(texel, diffuse);
             const bool pass = (!depthTest | DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
             const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
             colour[i] = (out & keep) | (colour[i] & ~keep);
@@ -295,16 +311,18 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     };
     int i = 0;
     if constexpr (Textured && Linear) {
+        constexpr bool shared = Modulated && !Gouraud;  // one diffuse colour: both pixels modulated at once
         for (; i + 1 < count; i += 2) {
-            const uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
-            pixel(i, static_cast<uint32_t>(texels));
-            pixel(i + 1, static_cast<uint32_t>(texels >> 32));
+            uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
+            if (shared && !white) texels = ModulatePair(texels, diffuse);
+            pixel(i, static_cast<uint32_t>(texels), shared);
+            pixel(i + 1, static_cast<uint32_t>(texels >> 32), shared);
         }
     }
     for (; i < count; ++i) {
         uint32_t texel = 0xFFFFFFFFu;
         if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
-        pixel(i, texel);
+        pixel(i, texel, false);
     }
 }
 
