@@ -163,21 +163,22 @@ inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t
     return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sum, sum)));
 }
 
+// round(t * d / 255) per 16-bit lane.
+inline __m128i Modulate16(__m128i texel16, __m128i diffuse16) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(texel16, diffuse16), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
 // round(t * d / 255) per channel.
 inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
-    __m128i x = _mm_mullo_epi16(Unpack(texel, 0), Unpack(diffuse, 0));
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    const __m128i x = Modulate16(Unpack(texel, 0), Unpack(diffuse, 0));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(x, x)));
 }
 
 // Modulate for two pixels by one diffuse colour, the first pixel in the low half.
 inline uint64_t ModulatePair(uint64_t texels, uint32_t diffuse) {
-    const __m128i zero = _mm_setzero_si128();
-    __m128i x = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(texels)), zero),
-                                _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero));
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    const __m128i x = Modulate16(Unpack(static_cast<uint32_t>(texels), static_cast<uint32_t>(texels >> 32)),
+                                 Unpack(diffuse, diffuse));
     return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(x, x)));
 }
 #else
