@@ -1,5 +1,5 @@
 // The bilinear sampler against the filter written out channel by channel, on random textures,
-// coordinates (wrapping both ways) and sub-texel weights.
+// coordinates (wrapping both ways) and sub-texel weights; the modulate that follows it likewise.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -65,5 +65,26 @@ TEST_P(BilinearSampler, MatchesThePerChannelFilter) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BilinearSampler,
                          testing::Values(Size{1, 1}, Size{1, 7}, Size{1, 16}, Size{9, 1}, Size{32, 1}, Size{2, 2},
                                          Size{3, 5}, Size{16, 16}, Size{64, 32}, Size{13, 27}));
+
+uint32_t ReferenceModulate(uint32_t texel, uint32_t diffuse) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t product = ((texel >> shift) & 0xFF) * ((diffuse >> shift) & 0xFF);
+        out |= (product + 127) / 255 << shift;  // round(t * d / 255): no whole product lies halfway
+    }
+    return out;
+}
+
+TEST(Modulate, PairsMatchThePerChannelProduct) {
+    std::mt19937 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t first = static_cast<uint32_t>(random()), second = static_cast<uint32_t>(random());
+        const uint32_t diffuse = static_cast<uint32_t>(random());
+        const uint64_t pair = d3d8::ModulatePair(static_cast<uint64_t>(second) << 32 | first, diffuse);
+        ASSERT_EQ(static_cast<uint32_t>(pair), ReferenceModulate(first, diffuse));
+        ASSERT_EQ(static_cast<uint32_t>(pair >> 32), ReferenceModulate(second, diffuse));
+        ASSERT_EQ(d3d8::Modulate(first, diffuse), ReferenceModulate(first, diffuse));
+    }
+}
 
 }  // namespace
