@@ -10,12 +10,8 @@ namespace d3d8 {
 #if defined(__SSE2__)
 inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i round = _mm_set1_epi16(128);
-    auto half = [&](__m128i t16) {
-        __m128i x = _mm_add_epi16(_mm_mullo_epi16(t16, diffuse16), round);
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    };
-    return _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)), half(_mm_unpackhi_epi8(texels, zero)));
+    return _mm_packus_epi16(Modulate16(_mm_unpacklo_epi8(texels, zero), diffuse16),
+                            Modulate16(_mm_unpackhi_epi8(texels, zero), diffuse16));
 }
 
 // All ones in the lanes where the comparison selected by `mask` (see CompareMask) holds.

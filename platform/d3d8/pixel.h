@@ -100,32 +100,86 @@ inline uint32_t SamplePoint(const Sampler& p, int64_t u, int64_t v) {
     return p.texels[y * p.width + x];
 }
 
-// The bilinear blend of four texels with 8-bit weights (0..256): first down each column, then
-// across. The SSE2 and the plain versions compute the same bits.
+// Where a bilinear sample reads: two rows, two columns (wrapped) and the 8-bit weights of the
+// second row and column.
+struct Footprint {
+    const uint32_t* row0;
+    const uint32_t* row1;
+    int x0, x1;
+    uint32_t fx, fy;
+};
+
+inline Footprint Locate(const Sampler& p, int64_t u, int64_t v) {
+    u -= 0x8000;
+    v -= 0x8000;
+    const int x0 = Wrap(u >> 16, p.width, p.pow2);
+    const int y0 = Wrap(v >> 16, p.height, p.pow2);
+    const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
+    return {p.texels + y0 * p.width, p.texels + y1 * p.width, x0, x0 + 1 == p.width ? 0 : x0 + 1,
+            static_cast<uint32_t>((u >> 8) & 0xFF), static_cast<uint32_t>((v >> 8) & 0xFF)};
+}
+
+// The bilinear blend of four texels with 8-bit weights: first down each column, then across.
+// The SSE2 and the plain versions compute the same bits.
 #if defined(__SSE2__)
 inline __m128i Unpack(uint32_t low, uint32_t high) {
     const int64_t pair = static_cast<int64_t>(static_cast<uint64_t>(high) << 32 | low);
     return _mm_unpacklo_epi8(_mm_cvtsi64_si128(pair), _mm_setzero_si128());
 }
 
+// (a * (256 - w) + b * w) >> 8 per 16-bit lane as (a << 8) + (b - a) * w: the terms wrap, but
+// the sum is exact because the true value is at most 65280.
+inline __m128i Lerp(__m128i a, __m128i b, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
+}
+
 inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, uint32_t fx, uint32_t fy) {
-    const __m128i top = Unpack(c00, c10);
-    const __m128i bottom = Unpack(c01, c11);
-    const short wy = static_cast<short>(fy), wx = static_cast<short>(fx);
-    const short iy = static_cast<short>(256 - fy), ix = static_cast<short>(256 - fx);
-    const __m128i column = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(iy)), _mm_mullo_epi16(bottom, _mm_set1_epi16(wy))), 8);
-    const __m128i weighted = _mm_mullo_epi16(column, _mm_set_epi16(wx, wx, wx, wx, ix, ix, ix, ix));
-    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), 8);
+    const __m128i column = Lerp(Unpack(c00, c10), Unpack(c01, c11), _mm_set1_epi16(static_cast<short>(fy)));
+    const __m128i sum = Lerp(column, _mm_srli_si128(column, 8), _mm_set1_epi16(static_cast<short>(fx)));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+}
+
+// A texel and its right neighbour in the low 64 bits, in one read unless the pair wraps.
+inline __m128i TexelPair(const uint32_t* row, int x0, int x1) {
+    if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])), _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+}
+
+// The samples at (u, v) and (u + du, v + dv), the first in the low half. Both pixels go through
+// each step together: 16-bit lanes 0-3 hold the first one's channels, 4-7 the second's.
+inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    const Footprint a = Locate(p, u, v), b = Locate(p, u + du, v + dv);
+    const __m128i zero = _mm_setzero_si128();
+    // Texels as first00, second00, first10, second10 (and the same for row 1).
+    const __m128i top = _mm_unpacklo_epi32(TexelPair(a.row0, a.x0, a.x1), TexelPair(b.row0, b.x0, b.x1));
+    const __m128i bottom = _mm_unpacklo_epi32(TexelPair(a.row1, a.x0, a.x1), TexelPair(b.row1, b.x0, b.x1));
+    auto weights = [](uint32_t first, uint32_t second) {
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)), _mm_set1_epi16(static_cast<short>(second)));
+    };
+    const __m128i fy = weights(a.fy, b.fy);
+    const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy);
+    const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fy);
+    const __m128i sum = Lerp(left, right, weights(a.fx, b.fx));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sum, sum)));
+}
+
+// round(t * d / 255) per 16-bit lane.
+inline __m128i Modulate16(__m128i texel16, __m128i diffuse16) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(texel16, diffuse16), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
 // round(t * d / 255) per channel.
 inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
-    __m128i x = _mm_mullo_epi16(Unpack(texel, 0), Unpack(diffuse, 0));
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    const __m128i x = Modulate16(Unpack(texel, 0), Unpack(diffuse, 0));
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(x, x)));
+}
+
+// Modulate for two pixels by one diffuse colour, the first pixel in the low half.
+inline uint64_t ModulatePair(uint64_t texels, uint32_t diffuse) {
+    const __m128i x = Modulate16(Unpack(static_cast<uint32_t>(texels), static_cast<uint32_t>(texels >> 32)),
+                                 Unpack(diffuse, diffuse));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(x, x)));
 }
 #else
 // Two channels per multiply: no channel can carry into the next.
@@ -148,17 +202,20 @@ inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
 
 // Bilinear filter with wrap addressing: the four texels around the sample point.
 inline uint32_t SampleLinear(const Sampler& p, int64_t u, int64_t v) {
-    u -= 0x8000;
-    v -= 0x8000;
-    const int x0 = Wrap(u >> 16, p.width, p.pow2);
-    const int y0 = Wrap(v >> 16, p.height, p.pow2);
-    const int x1 = x0 + 1 == p.width ? 0 : x0 + 1;
-    const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
-    const uint32_t* row0 = p.texels + y0 * p.width;
-    const uint32_t* row1 = p.texels + y1 * p.width;
-    return Bilinear(row0[x0], row0[x1], row1[x0], row1[x1], static_cast<uint32_t>((u >> 8) & 0xFF),
-                    static_cast<uint32_t>((v >> 8) & 0xFF));
+    const Footprint f = Locate(p, u, v);
+    return Bilinear(f.row0[f.x0], f.row0[f.x1], f.row1[f.x0], f.row1[f.x1], f.fx, f.fy);
 }
+
+#if !defined(__SSE2__)
+inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    return static_cast<uint64_t>(SampleLinear(p, u + du, v + dv)) << 32 | SampleLinear(p, u, v);
+}
+
+inline uint64_t ModulatePair(uint64_t texels, uint32_t diffuse) {
+    return static_cast<uint64_t>(Modulate(static_cast<uint32_t>(texels >> 32), diffuse)) << 32 |
+           Modulate(static_cast<uint32_t>(texels), diffuse);
+}
+#endif
 
 // True when every sample of the span falls on a texel centre, where bilinear equals point sampling.
 inline bool OnTexelCentres(int64_t u, int64_t v, int64_t du, int64_t dv) {
@@ -221,14 +278,14 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
-    for (int i = 0; i < count; ++i) {
+    // Everything after sampling, then the step to the next pixel. `modulated`: the texel has
+    // already been multiplied by the diffuse colour.
+    auto pixel = [&](int i, uint32_t texel, bool modulated) {
         if (!flatDepth) z = ToDepth(s.z);
-        uint32_t texel = 0xFFFFFFFFu;
-        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
-            const uint32_t out = white ? texel : Modulate(texel, diffuse);
+            const uint32_t out = white || modulated ? texel : Modulate(texel, diffuse);
             const bool pass = (!depthTest | DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
             const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
             colour[i] = (out & keep) | (colour[i] & ~keep);
@@ -252,6 +309,21 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             s.a += s.da;
         }
         s.z += s.dz;
+    };
+    int i = 0;
+    if constexpr (Textured && Linear) {
+        constexpr bool shared = Modulated && !Gouraud;  // one diffuse colour: both pixels modulated at once
+        for (; i + 1 < count; i += 2) {
+            uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
+            if (shared && !white) texels = ModulatePair(texels, diffuse);
+            pixel(i, static_cast<uint32_t>(texels), shared);
+            pixel(i + 1, static_cast<uint32_t>(texels >> 32), shared);
+        }
+    }
+    for (; i < count; ++i) {
+        uint32_t texel = 0xFFFFFFFFu;
+        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
+        pixel(i, texel, false);
     }
 }
 

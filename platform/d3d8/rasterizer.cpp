@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace d3d8 {
 
@@ -37,14 +38,20 @@ int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
 // lying exactly on them, which is the bias of 1.
+//
+// A sloped edge carries its bound from row to row in exact integers: x is the first covered
+// pixel (E rising to the right) or the last (E falling), and error = E(x), which stays in
+// [0, |step|). A row's rowStep moves the bound by whole or whole + 1 pixels, decided by rest.
 struct Edge {
     int64_t step;
     int64_t rowStep;
-    int64_t base;
-    double crossing;  // -1 / step: times base gives where E is zero on the row
+    int64_t base;  // only kept up for flat edges, which have no bound
     // The rows whose centres the edge spans. On other rows a convex outline is bounded by its
     // other edges alone, so this one need not be asked.
     int64_t firstRow, lastRow;
+    int64_t x = 0, error = 0;
+    int64_t size = 0, whole = 0, rest = 0;  // rowStep = whole * size + rest, size = |step|
+    int64_t direction = 0;                   // the way the bound moves as E grows: -1 left, 1 right
 
     Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
         : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
@@ -54,26 +61,24 @@ struct Edge {
         step = -dy * Sub;
         rowStep = dx * Sub;
         base = dx * (row * Sub - ay) + dy * ax - (topLeft ? 0 : 1);
-        crossing = step != 0 ? -1.0 / static_cast<double>(step) : 0.0;
+        if (step == 0) return;
+        size = std::abs(step);
+        direction = step > 0 ? -1 : 1;
+        whole = FloorDiv(rowStep, size);
+        rest = rowStep - whole * size;
+        x = step > 0 ? CeilDiv(-base, step) : FloorDiv(base, size);
+        error = step * x + base;
     }
 
-    bool Inside(int64_t x) const { return step * x + base >= 0; }
-
-    // The first covered pixel (E rising to the right) or the last (E falling), found from a
-    // floating-point estimate made exact by integer checks; kept within [minX - 1, maxX + 1].
-    int64_t Bound(int64_t minX, int64_t maxX) const {
-        const double estimate = std::clamp(static_cast<double>(base) * crossing, static_cast<double>(minX - 1),
-                                           static_cast<double>(maxX + 1));
-        if (step > 0) {
-            int64_t x = static_cast<int64_t>(estimate);  // truncation, then the fix-ups make it exact
-            while (x > minX && Inside(x - 1)) --x;
-            while (x <= maxX && !Inside(x)) ++x;
-            return x;
+    void NextRow() {
+        if (step == 0) {
+            base += rowStep;
+            return;
         }
-        int64_t x = static_cast<int64_t>(estimate);
-        while (x < maxX && Inside(x + 1)) ++x;
-        while (x >= minX && !Inside(x)) --x;
-        return x;
+        error += rest;
+        const bool carry = error >= size;
+        error -= carry ? size : 0;
+        x += direction * (whole + carry);
     }
 };
 
@@ -180,6 +185,24 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
     (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);
 }
 
+// Shades the rows of a convex outline, each from its left to its right bound.
+template <size_t N>
+void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, Edge (&edges)[N],
+                  int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
+    for (int64_t row = minY; row <= maxY; ++row) {
+        int64_t left = minX, right = maxX;
+        bool empty = false;
+        for (const Edge& e : edges) {
+            if (row < e.firstRow || row > e.lastRow) continue;
+            if (e.step > 0) left = std::max(left, e.x);
+            else if (e.step < 0) right = std::min(right, e.x);
+            else if (e.base < 0) empty = true;
+        }
+        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
+        for (Edge& e : edges) e.NextRow();
+    }
+}
+
 // Snaps the corners; false when a coordinate is unusable.
 bool SnapAll(const RasterVertex* const v[], int n, int64_t X[], int64_t Y[]) {
     for (int i = 0; i < n; ++i) {
@@ -219,18 +242,7 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
     Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minY), Edge(X[1], Y[1], X[2], Y[2], minY),
                      Edge(X[2], Y[2], X[0], Y[0], minY)};
     const Interpolants in = MakeInterpolants(p, v, X, Y);
-    for (int64_t row = minY; row <= maxY; ++row) {
-        int64_t left = minX, right = maxX;
-        bool empty = false;
-        for (const Edge& e : edges) {
-            if (row < e.firstRow || row > e.lastRow) continue;
-            if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
-            else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
-            else if (e.base < 0) empty = true;
-        }
-        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
-        for (Edge& e : edges) e.base += e.rowStep;
-    }
+    ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
 }
 
 namespace {
@@ -296,18 +308,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         const int b = clockwise ? ring[(i + 1) % 4] : ring[(3 - i) % 4];
         edges[i] = Edge(X[a], Y[a], X[b], Y[b], minY);
     }
-    for (int64_t row = minY; row <= maxY; ++row) {
-        int64_t left = minX, right = maxX;
-        bool empty = false;
-        for (const Edge& e : edges) {
-            if (row < e.firstRow || row > e.lastRow) continue;
-            if (e.step > 0) left = std::max(left, e.Bound(minX, maxX));
-            else if (e.step < 0) right = std::min(right, e.Bound(minX, maxX));
-            else if (e.base < 0) empty = true;
-        }
-        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
-        for (Edge& e : edges) e.base += e.rowStep;
-    }
+    ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
     return true;
 }
 
