@@ -9,6 +9,7 @@
 #include "units/obstacle.h"
 #include "units/planet.h"
 #include "units/player.h"
+#include "world/level_grammar.h"
 #include "world/planet_colours.h"
 #include "world/world.h"
 
@@ -19,19 +20,17 @@ namespace {
 constexpr int kCoordinateReach = 10000;
 const Point kSpriteCentre(32, 32);
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Leading blanks, an optional sign and the longest run of digits; anything after is ignored and no
-// number reads as 0. Runs too long for an int stop at its limits.
+// An optional sign and the longest run of digits after leading blanks; anything after is ignored and
+// no number reads as 0. Runs too long for an int stop at its limits.
 int ReadInt(const std::string& field) {
-    size_t i = 0;
-    while (i < field.size() && IsBlank(field[i])) ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+    const NumberSpan span = ScanNumber(field, false);
+    if (!span.hasDigits) return 0;
+    size_t i = span.start;
+    const bool negative = field[i] == '-';
+    if (field[i] == '+' || field[i] == '-') ++i;
     long long value = 0;
     constexpr long long kLimit = 2147483648LL;
-    for (; i < field.size() && IsDigit(field[i]); ++i) {
+    for (; i < span.end; ++i) {
         value = value * 10 + (field[i] - '0');
         if (value > kLimit) value = kLimit;
     }
@@ -39,34 +38,12 @@ int ReadInt(const std::string& field) {
     return value > 2147483647LL ? 2147483647 : static_cast<int>(value);
 }
 
-size_t SkipDigits(const std::string& s, size_t i) {
-    while (i < s.size() && IsDigit(s[i])) ++i;
-    return i;
-}
-
 // A decimal number with optional sign, fraction and exponent after leading blanks; the rest is ignored.
 // A field without one, or whose number is too large for a float, reads as 0.
 float ReadFloat(const std::string& field) {
-    size_t start = 0;
-    while (start < field.size() && IsBlank(field[start])) ++start;
-    size_t i = start;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
-    const size_t integerEnd = SkipDigits(field, i);
-    bool digits = integerEnd > i;
-    i = integerEnd;
-    if (i < field.size() && field[i] == '.') {
-        const size_t fractionEnd = SkipDigits(field, i + 1);
-        digits = digits || fractionEnd > i + 1;
-        i = fractionEnd;
-    }
-    if (!digits) return 0;
-    if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
-        size_t e = i + 1;
-        if (e < field.size() && (field[e] == '+' || field[e] == '-')) ++e;
-        const size_t exponentEnd = SkipDigits(field, e);
-        if (exponentEnd > e) i = exponentEnd;
-    }
-    const float value = std::strtof(field.substr(start, i - start).c_str(), nullptr);
+    const NumberSpan span = ScanNumber(field, true);
+    if (!span.hasDigits) return 0;
+    const float value = std::strtof(field.substr(span.start, span.end - span.start).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
 
@@ -76,28 +53,13 @@ int ReadCoordinate(const std::string& field) {
     return value < -kCoordinateReach ? -kCoordinateReach : value;
 }
 
-// Every comma ends a field and the text after the last one is one more; an empty value has none.
-std::vector<std::string> SplitFields(const std::string& value) {
-    std::vector<std::string> fields;
-    if (value.empty()) return fields;
-    size_t start = 0;
-    for (size_t comma; (comma = value.find(',', start)) != std::string::npos; start = comma + 1) {
-        fields.push_back(value.substr(start, comma - start));
-    }
-    fields.push_back(value.substr(start));
-    return fields;
-}
-
 class LevelReader {
 public:
     explicit LevelReader(World& world) : world(world) {}
 
-    void HandleLine(const std::string& line) {
-        if (line.empty() || line[0] == '#') return;
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos) return;
-        const std::string key = line.substr(0, equals);
-        const std::string value = line.substr(equals + 1);
+    void Handle(const Entry& entry) {
+        const std::string& key = entry.key;
+        const std::string& value = entry.value;
         if (key == "Name") {
             world.name = value;
         } else if (key == "Random") {
@@ -163,16 +125,10 @@ void World::LoadLevel(int number) {
 
     FILE* file = OpenDataFile(fileName, "r");
     if (!file) return;
-    LevelReader reader(*this);
-    std::string line;
-    for (int c; (c = std::getc(file)) != EOF;) {
-        if (c == '\n') {
-            reader.HandleLine(line);
-            line.clear();
-        } else if (c != '\r') {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    reader.HandleLine(line);
+    std::string text;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
     std::fclose(file);
+    LevelReader reader(*this);
+    for (const Entry& entry : ReadEntries(text)) reader.Handle(entry);
 }

@@ -1,0 +1,67 @@
+#include "world/level_grammar.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipDigits(const std::string& s, size_t i) {
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i;
+}
+
+}  // namespace
+
+std::vector<Entry> ReadEntries(const std::string& text) {
+    std::vector<Entry> entries;
+    std::string line;
+    int number = 1;
+    auto finish = [&] {
+        const size_t equals = line.find('=');
+        if (!line.empty() && line[0] != '#' && equals != std::string::npos)
+            entries.push_back({number, line.substr(0, equals), line.substr(equals + 1)});
+        line.clear();
+    };
+    for (const char c : text) {
+        if (c == '\n') {
+            finish();
+            ++number;
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    finish();
+    return entries;
+}
+
+std::vector<std::string> SplitFields(const std::string& value) {
+    std::vector<std::string> fields;
+    if (value.empty()) return fields;
+    size_t start = 0;
+    for (size_t comma; (comma = value.find(',', start)) != std::string::npos; start = comma + 1)
+        fields.push_back(value.substr(start, comma - start));
+    fields.push_back(value.substr(start));
+    return fields;
+}
+
+NumberSpan ScanNumber(const std::string& field, bool decimal) {
+    NumberSpan span;
+    while (span.start < field.size() && IsBlank(field[span.start])) ++span.start;
+    size_t i = span.start;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    size_t end = SkipDigits(field, i);
+    span.hasDigits = end > i;
+    if (decimal && end < field.size() && field[end] == '.') {
+        const size_t fractionEnd = SkipDigits(field, end + 1);
+        span.hasDigits = span.hasDigits || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (decimal && span.hasDigits && end < field.size() && (field[end] == 'e' || field[end] == 'E')) {
+        size_t e = end + 1;
+        if (e < field.size() && (field[e] == '+' || field[e] == '-')) ++e;
+        const size_t exponentEnd = SkipDigits(field, e);
+        if (exponentEnd > e) end = exponentEnd;
+    }
+    span.end = span.hasDigits ? end : span.start;
+    return span;
+}
