@@ -1,8 +1,9 @@
 // Parsing the harness command line: every value checked, nothing guessed.
 #include "tools/replay/replay_options.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "tools/replay/whole_number.h"
 
 const char* const ReplayUsage =
     "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
@@ -10,13 +11,6 @@ const char* const ReplayUsage =
     "                         [--lose-device FRAME]... [--report FILE] [--level N]\n";
 
 namespace {
-
-template <typename T>
-bool ParseWhole(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 bool ParseSeconds(const std::string& text, double& value) {
     size_t used = 0;
@@ -52,30 +46,30 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.root = value;
         } else if (arg == "--seed") {
             unsigned seed;
-            if (!ParseWhole(value, seed)) return bad("expected a whole number");
+            if (!ParseWholeNumber(value, seed)) return bad("expected a whole number");
             options.seed = seed;
         } else if (arg == "--dt") {
             if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0 to 10");
         } else if (arg == "--frames") {
             long frames;
-            if (!ParseWhole(value, frames) || frames < 0) return bad("expected a frame count");
+            if (!ParseWholeNumber(value, frames) || frames < 0) return bad("expected a frame count");
             options.frames = frames;
         } else if (arg == "--input") {
             options.inputFile = value;
         } else if (arg == "--shot") {
             const size_t colon = value.find(':');
             int frame;
-            if (colon == std::string::npos || !ParseWhole(value.substr(0, colon), frame) || frame < 0 ||
+            if (colon == std::string::npos || !ParseWholeNumber(value.substr(0, colon), frame) || frame < 0 ||
                 colon + 1 == value.size())
                 return bad("expected FRAME:FILE.png");
             options.shots.push_back({frame, value.substr(colon + 1)});
         } else if (arg == "--lose-device") {
             int frame;
-            if (!ParseWhole(value, frame) || frame < 1) return bad("expected a frame number from 1");
+            if (!ParseWholeNumber(value, frame) || frame < 1) return bad("expected a frame number from 1");
             options.loseDeviceFrames.push_back(frame);
         } else if (arg == "--level") {
             int level;
-            if (!ParseWhole(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
+            if (!ParseWholeNumber(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;

@@ -3,16 +3,11 @@
 
 #include <SDL.h>
 
-#include <charconv>
 #include <sstream>
 
-namespace {
+#include "tools/replay/whole_number.h"
 
-bool ParseInt(const std::string& text, long& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
+namespace {
 
 // Key names of the script: the cursor keys, escape, return, alt, or one letter or digit.
 int KeyFromName(const std::string& name) {
@@ -50,7 +45,7 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
     } else if (what == "mouse") {
         long x, y;
         if (!expect(2, "mouse X Y")) return std::nullopt;
-        if (!ParseInt(words[2], x) || !ParseInt(words[3], y) || x < -32768 || x > 32767 || y < -32768 || y > 32767)
+        if (!ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) || x < -32768 || x > 32767 || y < -32768 || y > 32767)
             return reason = "mouse coordinates must be whole numbers", std::nullopt;
         event.type = ScriptEventType::MouseMove;
         event.x = static_cast<int>(x);
@@ -64,7 +59,7 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
     } else if (what == "wheel") {
         long notches;
         if (!expect(1, "wheel NOTCHES")) return std::nullopt;
-        if (!ParseInt(words[2], notches) || notches < -100 || notches > 100)
+        if (!ParseWholeNumber(words[2], notches) || notches < -100 || notches > 100)
             return reason = "wheel notches must be a whole number from -100 to 100", std::nullopt;
         event.type = ScriptEventType::Wheel;
         event.x = static_cast<int>(notches);
@@ -96,7 +91,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
             return std::nullopt;
         };
         long frame;
-        if (!ParseInt(words[0], frame) || frame < 1) return fail("a line starts with a frame number from 1");
+        if (!ParseWholeNumber(words[0], frame) || frame < 1) return fail("a line starts with a frame number from 1");
         if (words.size() < 2) return fail("missing event after the frame number");
         std::string reason;
         const auto event = ParseEvent(words, reason);
