@@ -32,7 +32,7 @@ protected:
         return texels;
     }
 
-    ScratchDirectory scratch;
+    ScratchDirectory scratch{"images"};
     IDirect3DDevice8* device = nullptr;
 };
 

@@ -27,7 +27,7 @@ protected:
         UINT w = 0;
         return D3D8_BackBufferPixels(g_App.device, &w, nullptr)[y * static_cast<int>(w) + x];
     }
-    ScratchDirectory scratch;
+    ScratchDirectory scratch{"images"};
 };
 
 // Everything about a sprite but the texture pointer, which changes with every load.

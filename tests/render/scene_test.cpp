@@ -66,7 +66,7 @@ TEST(Screenshot, SceneMatchesTheReference) {
         std::filesystem::path(TETHERLINK_SOURCE_DIR) / "tests/render/reference/scene.png";
     const std::filesystem::path actual = std::filesystem::temp_directory_path() / "tetherlink-scene-actual.png";
     {
-        ScratchDirectory scratch;
+        ScratchDirectory scratch{"images"};
         ASSERT_TRUE(sheets::WriteAll());
         g_App.device = D3D8_CreateHeadlessDevice(1024, 768);
         g_App.LoadGraphics();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_directory.h"
+
 namespace testing_support {
 
 // Writes 0xAARRGGBB pixels as a PNG with alpha.
@@ -38,28 +40,5 @@ inline bool WriteBmp(const std::string& path, int width, int height, const std::
     SDL_FreeSurface(s);
     return ok;
 }
-
-// A fresh directory made the working directory for the object's life.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : previous(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tetherlink-test-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-        std::filesystem::current_path(path);
-        std::filesystem::create_directories("images");
-    }
-    ~ScratchDirectory() {
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    std::filesystem::path path;
-
-private:
-    std::filesystem::path previous;
-};
 
 }  // namespace testing_support
