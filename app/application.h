@@ -35,25 +35,23 @@ public:
 
     // Immediate-mode drawing in screen space (render/draw.cpp). Corners: top-left, top-right,
     // bottom-left, bottom-right; c1 == 0 puts c0 on all four corners.
-    HRESULT DrawTexturedQuad(int x, int y, int width, int height, float u0, float v0, float u1, float v1,
-                             float u2, float v2, float u3, float v3, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
-                             D3DCOLOR c3);
-    HRESULT DrawTexturedQuadRotated(int x, int y, int width, int height, float u0, float v0, float u1,
-                                    float v1, float u2, float v2, float u3, float v3, float angle,
-                                    D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2, D3DCOLOR c3);
-    HRESULT DrawSprite(int x, int y, const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
-                       D3DCOLOR c3, int width, int height, int flags);
-    HRESULT DrawSpriteRotated(int x, int y, const Sprite& sprite, float angle, D3DCOLOR c0, D3DCOLOR c1,
-                              D3DCOLOR c2, D3DCOLOR c3, int width, int height, int flags);
-    HRESULT DrawFilledRect(int x, int y, int width, int height, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
-                           D3DCOLOR c3);
+    HRESULT DrawTexturedQuad(int x, int y, int width, int height, float u0, float v0, float u1, float v1, float u2,
+                             float v2, float u3, float v3, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2, D3DCOLOR c3);
+    HRESULT DrawTexturedQuadRotated(int x, int y, int width, int height, float u0, float v0, float u1, float v1,
+                                    float u2, float v2, float u3, float v3, float angle, D3DCOLOR c0, D3DCOLOR c1,
+                                    D3DCOLOR c2, D3DCOLOR c3);
+    HRESULT DrawSprite(int x, int y, const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2, D3DCOLOR c3,
+                       int width, int height, int flags);
+    HRESULT DrawSpriteRotated(int x, int y, const Sprite& sprite, float angle, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
+                              D3DCOLOR c3, int width, int height, int flags);
+    HRESULT DrawFilledRect(int x, int y, int width, int height, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2, D3DCOLOR c3);
     HRESULT DrawLine(POINT from, POINT to, D3DCOLOR c0, D3DCOLOR c1);
     HRESULT DrawSpriteSized32(int x, int y, const Sprite& sprite, D3DCOLOR colour);
     HRESULT DrawButton(int x, int y, int width, int height, int normalId, int hoverId, int pressedId);
-    HRESULT DrawSprite3D(const D3DXVECTOR3 corners[4], const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1,
-                         D3DCOLOR c2, D3DCOLOR c3);
-    HRESULT DrawTexturedQuad3D(const D3DXVECTOR3 corners[4], const float uv[8], D3DCOLOR c0, D3DCOLOR c1,
-                               D3DCOLOR c2, D3DCOLOR c3);
+    HRESULT DrawSprite3D(const D3DXVECTOR3 corners[4], const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
+                         D3DCOLOR c3);
+    HRESULT DrawTexturedQuad3D(const D3DXVECTOR3 corners[4], const float uv[8], D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
+                               D3DCOLOR c3);
 
     // Text (render/text.cpp): bitmap font from the glyph table, and the system font.
     void PrintText(int x, int y, const char* text, D3DCOLOR colour);

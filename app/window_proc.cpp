@@ -21,16 +21,12 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_KEYDOWN:
         keyDown[wParam & 0xFF] = true;
         if (currentState) currentState->OnKeyDown(static_cast<int>(wParam));
         break;
-    case WM_KEYUP:
-        keyDown[wParam & 0xFF] = false;
-        break;
+    case WM_KEYUP: keyDown[wParam & 0xFF] = false; break;
     case WM_CHAR:
         if (currentState) currentState->OnChar(static_cast<int>(wParam));
         break;
@@ -62,8 +58,7 @@ LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
                 for (UINT i = 0; i < lines; ++i) currentState->OnMouseWheel(-1);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }

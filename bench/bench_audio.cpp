@@ -33,9 +33,9 @@ IDirectSoundBuffer* MakeBuffer(SoundMixer& mixer, WORD channels, DWORD rate, WOR
 void BM_MixOneSecond(benchmark::State& state) {
     SoundMixer mixer;
     std::vector<IDirectSoundBuffer*> buffers = {
-        MakeBuffer(mixer, 1, 22050, 16, 44100),  MakeBuffer(mixer, 2, 44100, 16, 176400),
-        MakeBuffer(mixer, 1, 11025, 8, 11025),   MakeBuffer(mixer, 2, 22050, 8, 44100),
-        MakeBuffer(mixer, 1, 48000, 16, 96000),  MakeBuffer(mixer, 2, 44100, 16, 51200),
+        MakeBuffer(mixer, 1, 22050, 16, 44100), MakeBuffer(mixer, 2, 44100, 16, 176400),
+        MakeBuffer(mixer, 1, 11025, 8, 11025),  MakeBuffer(mixer, 2, 22050, 8, 44100),
+        MakeBuffer(mixer, 1, 48000, 16, 96000), MakeBuffer(mixer, 2, 44100, 16, 51200),
     };
     for (IDirectSoundBuffer* buffer : buffers) {
         buffer->SetVolume(-300);

@@ -43,19 +43,20 @@ std::vector<Quad> BusyScene() {
     std::vector<Quad> quads;
     for (int i = 0; i < 100; ++i) {
         const bool large = i % 2 == 1;
-        quads.push_back({large ? 15 : 14, (i * 97) % 1000, (i * 61) % 740, large ? 11 : 5, large ? 11 : 5, 0, false,
-                         0xFFFFFFFF});
+        quads.push_back(
+            {large ? 15 : 14, (i * 97) % 1000, (i * 61) % 740, large ? 11 : 5, large ? 11 : 5, 0, false, 0xFFFFFFFF});
     }
-    for (int i = 0; i < 17; ++i) quads.push_back({1 + i % 8, 40 + (i * 173) % 900, 30 + (i * 131) % 680, 64, 64, 0,
-                                                  false, 0xFFFFFFFF});
+    for (int i = 0; i < 17; ++i)
+        quads.push_back({1 + i % 8, 40 + (i * 173) % 900, 30 + (i * 131) % 680, 64, 64, 0, false, 0xFFFFFFFF});
     for (int i = 0; i < 400; ++i) {
         const float t = static_cast<float>(i) * 0.05f;
         quads.push_back({9, 512 + static_cast<int>(300 * std::cos(t)), 384 + static_cast<int>(250 * std::sin(t * 1.3f)),
                          3, 20, t * 57.0f, true, 0xFFFFC080});
     }
     quads.push_back({0, 500, 400, 46, 46, 33.0f, true, 0xFFFFFFFF});
-    for (int i = 0; i < 100; ++i) quads.push_back({11, 470 + (i * 37) % 80, 420 + (i * 53) % 90, 17, 17, 0, false,
-                                                   0xFFFFFFFF - static_cast<D3DCOLOR>(i) * 0x10000});
+    for (int i = 0; i < 100; ++i)
+        quads.push_back({11, 470 + (i * 37) % 80, 420 + (i * 53) % 90, 17, 17, 0, false,
+                         0xFFFFFFFF - static_cast<D3DCOLOR>(i) * 0x10000});
     return quads;
 }
 
@@ -67,9 +68,10 @@ public:
     void Display(IDirect3DDevice8* device) override {
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
         for (const Quad& q : quads) {
-            if (q.rotated) g_App.DrawSpriteRotated(q.x, q.y, SpriteOf(q.sprite), q.angle, q.colour, 0, 0, 0, q.width,
-                                                   q.height, 0);
-            else g_App.DrawSprite(q.x, q.y, SpriteOf(q.sprite), q.colour, 0, 0, 0, q.width, q.height, 0);
+            if (q.rotated)
+                g_App.DrawSpriteRotated(q.x, q.y, SpriteOf(q.sprite), q.angle, q.colour, 0, 0, 0, q.width, q.height, 0);
+            else
+                g_App.DrawSprite(q.x, q.y, SpriteOf(q.sprite), q.colour, 0, 0, 0, q.width, q.height, 0);
         }
     }
     void Update(float) override {}
@@ -95,7 +97,8 @@ void BM_BusyFrame_Device(benchmark::State& state) {
     const Sprite probe = Sprite().Set(g_App.unitsSheet, 0, 0, 1, 1, 0);
     for (int id = 0; id < 16; ++id) g_App.sprites[id] = probe;
     g_App.sprites[0].Set(g_App.unitsSheet, 1, 1, 46, 46, 0);
-    for (int id = 1; id <= 8; ++id) g_App.sprites[id].Set(g_App.planetsSheet, (id - 1) % 4 * 64, (id - 1) / 4 * 64, 64, 64, 0);
+    for (int id = 1; id <= 8; ++id)
+        g_App.sprites[id].Set(g_App.planetsSheet, (id - 1) % 4 * 64, (id - 1) / 4 * 64, 64, 64, 0);
     g_App.sprites[9].Set(g_App.unitsSheet, 48, 0, 3, 48, 0);
     g_App.sprites[11].Set(g_App.unitsSheet, 1, 97, 17, 17, 0);
     g_App.sprites[14].Set(g_App.unitsSheet, 1, 116, 5, 5, 0);
@@ -149,7 +152,8 @@ void BM_BusyFrame_SdlSoftware(benchmark::State& state) {
     SDL_Texture* sheets[2];
     for (int i = 0; i < 2; ++i) {
         const std::vector<uint32_t> texels = SheetTexels(static_cast<uint32_t>(i + 1));
-        sheets[i] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
+        sheets[i] =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
         SDL_UpdateTexture(sheets[i], nullptr, texels.data(), SheetSize * 4);
         SDL_SetTextureBlendMode(sheets[i], SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sheets[i], SDL_ScaleModeLinear);

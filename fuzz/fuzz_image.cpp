@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
     IDirect3DTexture8* texture = nullptr;
     const HRESULT hr = D3DXCreateTextureFromFileExA(Device(), ScratchFile().c_str(), D3DX_DEFAULT, D3DX_DEFAULT, 1, 0,
-                                                    D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE,
-                                                    D3DX_FILTER_NONE, 0xFFFF00FF, nullptr, nullptr, &texture);
+                                                    D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_NONE,
+                                                    0xFFFF00FF, nullptr, nullptr, &texture);
     if (SUCCEEDED(hr) != (texture != nullptr)) __builtin_trap();
     if (texture) {
         D3DSURFACE_DESC desc;

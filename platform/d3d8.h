@@ -5,8 +5,7 @@
 #include "platform/win32.h"
 
 using D3DCOLOR = DWORD;
-#define D3DCOLOR_ARGB(a, r, g, b) \
-    ((D3DCOLOR)((((a) & 0xFF) << 24) | (((r) & 0xFF) << 16) | (((g) & 0xFF) << 8) | ((b) & 0xFF)))
+#define D3DCOLOR_ARGB(a, r, g, b) ((D3DCOLOR)((((a)&0xFF) << 24) | (((r)&0xFF) << 16) | (((g)&0xFF) << 8) | ((b)&0xFF)))
 
 #define D3D_SDK_VERSION 220
 #define D3DADAPTER_DEFAULT 0
@@ -181,8 +180,7 @@ struct IDirect3DDevice8 : IUnknown {
     virtual HRESULT EndScene() = 0;
     // Shows the back buffer in the window (letterboxed when fullscreen).
     virtual HRESULT Present(const RECT* source, const RECT* dest, HWND window, const void* dirty) = 0;
-    virtual HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z,
-                          DWORD stencil) = 0;
+    virtual HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR colour, float z, DWORD stencil) = 0;
     virtual HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) = 0;
     virtual HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) = 0;
     virtual HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) = 0;
@@ -195,10 +193,9 @@ struct IDirect3DDevice8 : IUnknown {
     virtual HRESULT SetVertexShader(DWORD fvf) = 0;
     virtual HRESULT GetVertexShader(DWORD* fvf) = 0;
     // Draws pre-transformed triangles strips or lines from user memory.
-    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices,
-                                    UINT stride) = 0;
-    virtual HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
-                                  D3DPOOL pool, IDirect3DTexture8** texture) = 0;
+    virtual HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT primitiveCount, const void* vertices, UINT stride) = 0;
+    virtual HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                                  IDirect3DTexture8** texture) = 0;
 };
 
 struct IDirect3D8 : IUnknown {

@@ -12,10 +12,9 @@ struct PALETTEENTRY;
 
 // Loads a PNG or BMP file into an A8R8G8B8 texture at the image's own size. Every texel whose
 // 32-bit colour equals `colourKey` (when non-zero) becomes transparent black. Failure leaves *texture null.
-HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice8* device, LPCSTR file, UINT width, UINT height,
-                                     UINT mipLevels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
-                                     DWORD filter, DWORD mipFilter, D3DCOLOR colourKey,
-                                     D3DXIMAGE_INFO* sourceInfo, PALETTEENTRY* palette,
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice8* device, LPCSTR file, UINT width, UINT height, UINT mipLevels,
+                                     DWORD usage, D3DFORMAT format, D3DPOOL pool, DWORD filter, DWORD mipFilter,
+                                     D3DCOLOR colourKey, D3DXIMAGE_INFO* sourceInfo, PALETTEENTRY* palette,
                                      IDirect3DTexture8** texture);
 // The same with the defaults and no colour key.
 HRESULT D3DXCreateTextureFromFileA(IDirect3DDevice8* device, LPCSTR file, IDirect3DTexture8** texture);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/font_match.h"
-#include "platform/ref_counted.h"
 #include "platform/gdi_font.h"
+#include "platform/ref_counted.h"
 #include "platform/text_cache.h"
 #include "platform/ttf_face.h"
 
@@ -40,9 +40,9 @@ constexpr StateValue<D3DRENDERSTATETYPE> kRenderStates[] = {
     {D3DRS_ALPHATESTENABLE, FALSE},
 };
 constexpr StateValue<D3DTEXTURESTAGESTATETYPE> kStageStates[] = {
-    {D3DTSS_COLOROP, D3DTOP_MODULATE},   {D3DTSS_COLORARG1, D3DTA_TEXTURE}, {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
-    {D3DTSS_ALPHAOP, D3DTOP_MODULATE},   {D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
-    {D3DTSS_MINFILTER, D3DTEXF_POINT},   {D3DTSS_MAGFILTER, D3DTEXF_POINT},
+    {D3DTSS_COLOROP, D3DTOP_MODULATE}, {D3DTSS_COLORARG1, D3DTA_TEXTURE}, {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
+    {D3DTSS_ALPHAOP, D3DTOP_MODULATE}, {D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
+    {D3DTSS_MINFILTER, D3DTEXF_POINT}, {D3DTSS_MAGFILTER, D3DTEXF_POINT},
 };
 constexpr size_t kRenderStateCount = std::size(kRenderStates);
 constexpr size_t kStageStateCount = std::size(kStageStates);

@@ -12,8 +12,12 @@
 
 namespace {
 
-uint32_t BigEndian32(const uint8_t* b) { return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]; }
-uint32_t LittleEndian32(const uint8_t* b) { return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]; }
+uint32_t BigEndian32(const uint8_t* b) {
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+uint32_t LittleEndian32(const uint8_t* b) {
+    return uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0];
+}
 
 // The size a PNG or BMP header announces, read before decoding so that a corrupt header cannot
 // make the decoder allocate gigabytes. False when the header is too short.
@@ -59,7 +63,8 @@ HRESULT FillTexture(IDirect3DTexture8* texture, const SDL_Surface* image, D3DCOL
     D3DLOCKED_RECT locked;
     if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return E_FAIL;
     for (int y = 0; y < image->h; ++y) {
-        const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(image->pixels) + y * image->pitch);
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch);
         std::memcpy(to, from, static_cast<size_t>(image->w) * sizeof(uint32_t));
         // The key compares all 32 bits: a keyed colour with another alpha stays as it is.
@@ -75,16 +80,16 @@ HRESULT FillTexture(IDirect3DTexture8* texture, const SDL_Surface* image, D3DCOL
 // arguments are the ones the game always passes and change nothing here; no image information or
 // palette is returned.
 HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice8* device, LPCSTR file, UINT, UINT, UINT, DWORD, D3DFORMAT,
-                                     D3DPOOL pool, DWORD, DWORD, D3DCOLOR colourKey, D3DXIMAGE_INFO*,
-                                     PALETTEENTRY*, IDirect3DTexture8** texture) {
+                                     D3DPOOL pool, DWORD, DWORD, D3DCOLOR colourKey, D3DXIMAGE_INFO*, PALETTEENTRY*,
+                                     IDirect3DTexture8** texture) {
     if (!texture) return D3DERR_INVALIDCALL;
     *texture = nullptr;
     if (!device || !file) return D3DERR_INVALIDCALL;
     SDL_Surface* image = LoadArgb(file);
     if (!image) return D3DERR_INVALIDCALL;
     IDirect3DTexture8* made = nullptr;
-    HRESULT hr = device->CreateTexture(static_cast<UINT>(image->w), static_cast<UINT>(image->h), 1, 0,
-                                       D3DFMT_A8R8G8B8, pool, &made);
+    HRESULT hr = device->CreateTexture(static_cast<UINT>(image->w), static_cast<UINT>(image->h), 1, 0, D3DFMT_A8R8G8B8,
+                                       pool, &made);
     if (SUCCEEDED(hr)) hr = FillTexture(made, image, colourKey);
     SDL_FreeSurface(image);
     if (FAILED(hr)) {

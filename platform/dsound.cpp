@@ -47,7 +47,6 @@ public:
 
 private:
     ~DirectSoundObject() override { DetachOutput(); }
-
 };
 
 }  // namespace

@@ -75,16 +75,15 @@ struct IDirectSoundBuffer : IUnknown {
     virtual HRESULT Play(DWORD reserved, DWORD priority, DWORD flags) = 0;
     virtual HRESULT Stop() = 0;
     // Locks `bytes` from `offset`; a range past the end wraps into a second part.
-    virtual HRESULT Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2,
-                         DWORD* bytes2, DWORD flags) = 0;
+    virtual HRESULT Lock(DWORD offset, DWORD bytes, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2,
+                         DWORD flags) = 0;
     virtual HRESULT Unlock(void* part1, DWORD bytes1, void* part2, DWORD bytes2) = 0;
 };
 
 struct IDirectSound : IUnknown {
     virtual HRESULT SetCooperativeLevel(HWND window, DWORD level) = 0;
     // Any PCM format of 8 or 16 bits, 1 or 2 channels, 8000..96000 Hz, up to DSBSIZE_MAX bytes.
-    virtual HRESULT CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundBuffer** buffer,
-                                      IUnknown* outer) = 0;
+    virtual HRESULT CreateSoundBuffer(const DSBUFFERDESC* desc, IDirectSoundBuffer** buffer, IUnknown* outer) = 0;
 };
 
 // Opens (or shares) the audio device; falls back to a silent device whose cursors still move.

@@ -30,12 +30,10 @@ float GainOf(LONG volume) {
 
 }  // namespace
 
-HRESULT CreateMixerBuffer(SoundMixer& mixer, IUnknown* owner, const DSBUFFERDESC* desc,
-                          IDirectSoundBuffer** result) {
+HRESULT CreateMixerBuffer(SoundMixer& mixer, IUnknown* owner, const DSBUFFERDESC* desc, IDirectSoundBuffer** result) {
     if (!result) return DSERR_INVALIDPARAM;
     *result = nullptr;
-    if (!desc || (desc->dwSize != DescSizeWithoutAlgorithm && desc->dwSize != DescSizeFull))
-        return DSERR_INVALIDPARAM;
+    if (!desc || (desc->dwSize != DescSizeWithoutAlgorithm && desc->dwSize != DescSizeFull)) return DSERR_INVALIDPARAM;
     if (desc->dwFlags & DSBCAPS_PRIMARYBUFFER) return DSERR_INVALIDCALL;
     const HRESULT formatCheck = CheckFormat(desc->lpwfxFormat);
     if (FAILED(formatCheck)) return formatCheck;
@@ -128,8 +126,7 @@ HRESULT SoundBuffer::Stop() {
     return DS_OK;
 }
 
-HRESULT SoundBuffer::Lock(DWORD offset, DWORD count, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2,
-                          DWORD) {
+HRESULT SoundBuffer::Lock(DWORD offset, DWORD count, void** part1, DWORD* bytes1, void** part2, DWORD* bytes2, DWORD) {
     if (!part1 || !bytes1 || offset >= bytes || count == 0 || count > bytes) return DSERR_INVALIDPARAM;
     const DWORD first = std::min(count, bytes - offset);
     const DWORD second = count - first;

@@ -13,9 +13,7 @@ constexpr uint64_t FractionMask = 0xFFFFFFFFull;
 constexpr float FractionScale = 1.0f / 4294967296.0f;
 constexpr float FadeStep = 1.0f / SoundMixer::FadeFrames;
 
-int16_t Clip(float value) {
-    return static_cast<int16_t>(std::lrint(std::clamp(value, -32768.0f, 32767.0f)));
-}
+int16_t Clip(float value) { return static_cast<int16_t>(std::lrint(std::clamp(value, -32768.0f, 32767.0f))); }
 
 }  // namespace
 
@@ -47,7 +45,9 @@ void SoundMixer::Mix(int16_t* stereo, int frames) {
             uint64_t& position = buffer->position;
             int count = frames;
             if (!buffer->looping) {
-                count = position < end ? static_cast<int>(std::min<uint64_t>(frames, (end - position + step - 1) / step)) : 0;
+                count = position < end
+                            ? static_cast<int>(std::min<uint64_t>(frames, (end - position + step - 1) / step))
+                            : 0;
                 if (count == 0) {
                     buffer->playing = false;
                     position = 0;

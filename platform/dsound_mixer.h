@@ -73,5 +73,4 @@ private:
 
 // Validates the description and creates a buffer mixed by `mixer`. `owner` (may be null) is held
 // until the buffer is released, so the device behind the mixer outlives its buffers.
-HRESULT CreateMixerBuffer(SoundMixer& mixer, IUnknown* owner, const DSBUFFERDESC* desc,
-                          IDirectSoundBuffer** result);
+HRESULT CreateMixerBuffer(SoundMixer& mixer, IUnknown* owner, const DSBUFFERDESC* desc, IDirectSoundBuffer** result);

@@ -19,8 +19,7 @@ public:
 
     // The line antialiased in white, its coverage in alpha, as an A8R8G8B8 texture of exactly the
     // line's size; null for an empty line or on failure. The caller owns the reference.
-    IDirect3DTexture8* RenderLine(IDirect3DDevice8* device, const std::string& line, int* width,
-                                  int* height) const;
+    IDirect3DTexture8* RenderLine(IDirect3DDevice8* device, const std::string& line, int* width, int* height) const;
 
 private:
     explicit TtfFace(_TTF_Font* font) : font(font) {}

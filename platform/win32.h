@@ -177,8 +177,8 @@ struct WINDOWPLACEMENT {
 // ---- Windows and messages ---------------------------------------------------
 // Opens an SDL window whose client area is the rectangle's size; "STATIC" is the only class.
 // Returns null when no display is available.
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 // Destroys the window: sends WM_DESTROY to its procedure once; later calls do nothing.
 BOOL DestroyWindow(HWND window);
 // Grows the client rectangle by the frame the style adds (the caption when WS_CAPTION is set).
@@ -245,8 +245,8 @@ void EnterCriticalSection(CRITICAL_SECTION* section);
 void LeaveCriticalSection(CRITICAL_SECTION* section);
 
 // Starts a thread running routine(param); the handle is signalled when it ends.
-HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine, LPVOID param,
-                    DWORD flags, DWORD* threadId);
+HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE routine, LPVOID param, DWORD flags,
+                    DWORD* threadId);
 // Event objects; auto-reset events are cleared by the wait that sees them.
 HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, LPCSTR name);
 BOOL SetEvent(HANDLE event);

@@ -1,4 +1,6 @@
 // Time on SDL's counters, or on a counter the harness moves by a fixed step per frame.
+#include "platform/win32_clock.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 
 #include "platform/harness.h"
 #include "platform/win32.h"
-#include "platform/win32_clock.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void AdvanceFixedClockOneFrame() {
 }
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
-    frequency->QuadPart = fixedClock.enabled ? FixedTicksPerSecond : static_cast<int64_t>(SDL_GetPerformanceFrequency());
+    frequency->QuadPart =
+        fixedClock.enabled ? FixedTicksPerSecond : static_cast<int64_t>(SDL_GetPerformanceFrequency());
     return TRUE;
 }
 

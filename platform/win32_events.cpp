@@ -40,11 +40,12 @@ void TranslateKey(const SDL_KeyboardEvent& key, EventTranslator& state, HWND win
     out.push_back(MakeMessage(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
 }
 
-void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state, HWND window,
-                     std::vector<MSG>& out) {
+void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state, HWND window, std::vector<MSG>& out) {
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-    if (down) state.buttons |= SDL_BUTTON(button.button);
-    else state.buttons &= ~SDL_BUTTON(button.button);
+    if (down)
+        state.buttons |= SDL_BUTTON(button.button);
+    else
+        state.buttons &= ~SDL_BUTTON(button.button);
     const bool twice = down && button.clicks == 2;
     UINT message;
     switch (button.button) {
@@ -130,7 +131,7 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         if (notches == 0) break;
         const int delta = notches * WHEEL_DELTA;
         out.push_back(MakeMessage(window, WM_MOUSEWHEEL, MAKEWPARAM(MouseFlags(state), delta),
-                              MAKELPARAM(state.mouseX, state.mouseY)));
+                                  MAKELPARAM(state.mouseX, state.mouseY)));
         break;
     }
     case SDL_WINDOWEVENT:

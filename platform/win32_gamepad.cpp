@@ -1,9 +1,9 @@
 // Controllers as keyboards: a press is WM_KEYDOWN (plus its character), a release WM_KEYUP.
 #include "platform/win32_gamepad.h"
 
-#include "platform/win32_events.h"
-
 #include <map>
+
+#include "platform/win32_events.h"
 
 namespace {
 

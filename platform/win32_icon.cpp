@@ -1,4 +1,6 @@
 // Resource 103: the PNG icon embedded in the executable, decoded when a window first needs it.
+#include "platform/win32_icon.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -6,7 +8,6 @@
 #include <cstdint>
 
 #include "platform/win32.h"
-#include "platform/win32_icon.h"
 
 extern const unsigned char g_embeddedIcon[];
 extern const size_t g_embeddedIconSize;

@@ -45,8 +45,10 @@ MSG FrontMessage() {
 }
 
 void PopMessage() {
-    if (!queue.posted.empty()) queue.posted.pop_front();
-    else queue.quitPosted = false;
+    if (!queue.posted.empty())
+        queue.posted.pop_front();
+    else
+        queue.quitPosted = false;
 }
 
 }  // namespace

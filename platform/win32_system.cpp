@@ -34,12 +34,12 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
 // line: a run without a display still tells the user why it stopped and what to do instead.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     errorBoxShown = true;
-    const char* hint = SDL_WasInit(SDL_INIT_VIDEO) ? ""
-                       : " (no display found: set DISPLAY or WAYLAND_DISPLAY, or run the headless harness "
-                         "tetherlink-replay)";
+    const char* hint = SDL_WasInit(SDL_INIT_VIDEO)
+                           ? ""
+                           : " (no display found: set DISPLAY or WAYLAND_DISPLAY, or run the headless harness "
+                             "tetherlink-replay)";
     std::fprintf(stderr, "%s: %s%s\n", caption ? caption : "", text ? text : "", hint);
-    if (HasRealDisplay())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
+    if (HasRealDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
     return 1;
 }
 

@@ -38,9 +38,7 @@ void DeleteCriticalSection(CRITICAL_SECTION* section) {
 
 void EnterCriticalSection(CRITICAL_SECTION* section) { static_cast<std::recursive_mutex*>(section->impl)->lock(); }
 
-void LeaveCriticalSection(CRITICAL_SECTION* section) {
-    static_cast<std::recursive_mutex*>(section->impl)->unlock();
-}
+void LeaveCriticalSection(CRITICAL_SECTION* section) { static_cast<std::recursive_mutex*>(section->impl)->unlock(); }
 
 HANDLE CreateThread(void*, size_t, LPTHREAD_START_ROUTINE routine, LPVOID param, DWORD, DWORD* threadId) {
     auto* object = new KernelObject;

@@ -127,7 +127,8 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
 }
 
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
-    if (!placement || placement->length != sizeof(WINDOWPLACEMENT) || !GetWindowRect(window, &placement->rcNormalPosition))
+    if (!placement || placement->length != sizeof(WINDOWPLACEMENT) ||
+        !GetWindowRect(window, &placement->rcNormalPosition))
         return FALSE;
     placement->flags = 0;
     placement->showCmd = 1;

@@ -1,8 +1,8 @@
 // The GDI subset: fonts are plain description records until D3DX turns them into a font object.
 #include "platform/gdi_font.h"
 
-HFONT CreateFontA(int height, int, int, int, int weight, DWORD italic, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
-                  DWORD, LPCSTR faceName) {
+HFONT CreateFontA(int height, int, int, int, int weight, DWORD italic, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                  LPCSTR faceName) {
     return new FontObject{height, weight, italic != 0, faceName ? faceName : ""};
 }
 

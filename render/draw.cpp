@@ -44,8 +44,8 @@ HRESULT DrawStrip(IDirect3DDevice8* device, const float x[4], const float y[4], 
 }  // namespace
 
 HRESULT CApplication::DrawTexturedQuad(int x, int y, int width, int height, float u0, float v0, float u1, float v1,
-                                       float u2, float v2, float u3, float v3, D3DCOLOR c0, D3DCOLOR c1,
-                                       D3DCOLOR c2, D3DCOLOR c3) {
+                                       float u2, float v2, float u3, float v3, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
+                                       D3DCOLOR c3) {
     const Edges e = ShiftedEdges(x, y, width, height);
     const float xs[4] = {e.left, e.right, e.left, e.right};
     const float ys[4] = {e.top, e.top, e.bottom, e.bottom};
@@ -104,8 +104,8 @@ HRESULT CApplication::DrawTexturedQuad3D(const D3DXVECTOR3 corners[4], const flo
     D3DXVec3Normalize(&normal, &cross);
     LitVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        v[i] = {corners[i].x, corners[i].y, corners[i].z, normal.x, normal.y, normal.z,
-                single ? c0 : colours[i], uv[2 * i], uv[2 * i + 1]};
+        v[i] = {corners[i].x, corners[i].y, corners[i].z, normal.x, normal.y, normal.z, single ? c0 : colours[i],
+                uv[2 * i],    uv[2 * i + 1]};
     }
     device->SetVertexShader(LitVertexFvf);
     return device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(LitVertex));

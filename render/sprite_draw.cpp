@@ -16,8 +16,8 @@ constexpr int TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3;
 
 // Steps 5 to 7 of the preparation: the sprite's rectangle, mirrored, then turned.
 CornerUv FlaggedCorners(const Sprite& sprite, int flags) {
-    CornerUv c = {{sprite.uLeft, sprite.vTop, sprite.uRight, sprite.vTop, sprite.uLeft, sprite.vBottom,
-                   sprite.uRight, sprite.vBottom}};
+    CornerUv c = {{sprite.uLeft, sprite.vTop, sprite.uRight, sprite.vTop, sprite.uLeft, sprite.vBottom, sprite.uRight,
+                   sprite.vBottom}};
     if (flags & SF_MIRROR_H) {
         std::swap(c.U(TopLeft), c.U(TopRight));
         std::swap(c.U(BottomLeft), c.U(BottomRight));
@@ -60,8 +60,7 @@ struct PreparedSprite {
     CornerUv corners;
 };
 
-PreparedSprite Prepare(IDirect3DDevice8* device, int x, int y, const Sprite& sprite, int width, int height,
-                       int flags) {
+PreparedSprite Prepare(IDirect3DDevice8* device, int x, int y, const Sprite& sprite, int width, int height, int flags) {
     device->SetTexture(0, sprite.texture);
     if (width == -1) width = sprite.width;
     if (height == -1) height = sprite.height;
@@ -76,20 +75,20 @@ PreparedSprite Prepare(IDirect3DDevice8* device, int x, int y, const Sprite& spr
 
 }  // namespace
 
-HRESULT CApplication::DrawSprite(int x, int y, const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2,
-                                 D3DCOLOR c3, int width, int height, int flags) {
+HRESULT CApplication::DrawSprite(int x, int y, const Sprite& sprite, D3DCOLOR c0, D3DCOLOR c1, D3DCOLOR c2, D3DCOLOR c3,
+                                 int width, int height, int flags) {
     PreparedSprite p = Prepare(device, x, y, sprite, width, height, flags);
     const float* uv = p.corners.uv;
-    return DrawTexturedQuad(p.x, p.y, p.width, p.height, uv[0], uv[1], uv[2], uv[3], uv[4], uv[5], uv[6], uv[7], c0,
-                            c1, c2, c3);
+    return DrawTexturedQuad(p.x, p.y, p.width, p.height, uv[0], uv[1], uv[2], uv[3], uv[4], uv[5], uv[6], uv[7], c0, c1,
+                            c2, c3);
 }
 
 HRESULT CApplication::DrawSpriteRotated(int x, int y, const Sprite& sprite, float angle, D3DCOLOR c0, D3DCOLOR c1,
                                         D3DCOLOR c2, D3DCOLOR c3, int width, int height, int flags) {
     PreparedSprite p = Prepare(device, x, y, sprite, width, height, flags);
     const float* uv = p.corners.uv;
-    return DrawTexturedQuadRotated(p.x, p.y, p.width, p.height, uv[0], uv[1], uv[2], uv[3], uv[4], uv[5], uv[6],
-                                   uv[7], angle, c0, c1, c2, c3);
+    return DrawTexturedQuadRotated(p.x, p.y, p.width, p.height, uv[0], uv[1], uv[2], uv[3], uv[4], uv[5], uv[6], uv[7],
+                                   angle, c0, c1, c2, c3);
 }
 
 HRESULT CApplication::DrawSpriteSized32(int x, int y, const Sprite& sprite, D3DCOLOR colour) {

@@ -29,8 +29,10 @@ void CGSMenu::Display(IDirect3DDevice8* device) {
 void CGSMenu::Update(float) {}
 
 void CGSMenu::OnChar(int character) {
-    if (character == 'p') g_App.SetNextState(new CGSGame());
-    else if (character == 27) PostMessageA(g_App.window, WM_CLOSE, 0, 0);
+    if (character == 'p')
+        g_App.SetNextState(new CGSGame());
+    else if (character == 27)
+        PostMessageA(g_App.window, WM_CLOSE, 0, 0);
 }
 
 void CGSMenu::OnKeyDown(int) {}

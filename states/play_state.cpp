@@ -25,8 +25,10 @@ void CGSGame::Update(float elapsed) {
 // Finishing and skipping move on alike: the next level, or the completion screen after the last.
 void CGSGame::AdvanceLevel() {
     level += 1;
-    if (level != LevelLimit) world.LoadLevel(level);
-    else g_App.SetNextState(new CGSDone());
+    if (level != LevelLimit)
+        world.LoadLevel(level);
+    else
+        g_App.SetNextState(new CGSDone());
 }
 
 void CGSGame::OnChar(int character) {

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr float kTurnRate = 120.0f;        // degrees per second
-constexpr float kThrust = 20.0f;           // speed added per step
-constexpr float kDamping = 0.95f;          // speed kept per step
-constexpr float kPieceLength = 20.0f;      // pixels of travel per rope piece
-constexpr float kPlanetReach = 40.0f;      // ship-to-planet-centre distance that counts as contact
-const Point kPlanetCentre(32, 32);         // from a planet's top-left corner
-const Point kExhaustOffset(8, 8);          // half the particle sprite
+constexpr float kTurnRate = 120.0f;    // degrees per second
+constexpr float kThrust = 20.0f;       // speed added per step
+constexpr float kDamping = 0.95f;      // speed kept per step
+constexpr float kPieceLength = 20.0f;  // pixels of travel per rope piece
+constexpr float kPlanetReach = 40.0f;  // ship-to-planet-centre distance that counts as contact
+const Point kPlanetCentre(32, 32);     // from a planet's top-left corner
+const Point kExhaustOffset(8, 8);      // half the particle sprite
 
 uint32_t PairKey(int a, int b) {
     const int lo = a < b ? a : b;

@@ -10,8 +10,8 @@ void RopePiece::Display(IDirect3DDevice8*) {
     const float drawAngle = static_cast<float>(-a * 180 / 3.1415925) + 90.0f;
     const Point centre = (end + pos) / 2;
     const int length = static_cast<int>((end - pos).Length());
-    g_App.DrawSpriteRotated(centre.x, centre.y, g_App.sprites[9], drawAngle, colour, colour, colour, colour, 3,
-                            length, 0);
+    g_App.DrawSpriteRotated(centre.x, centre.y, g_App.sprites[9], drawAngle, colour, colour, colour, colour, 3, length,
+                            0);
 }
 
 void RopePiece::Update(World&, float) {}

@@ -84,8 +84,8 @@ bool IsPointBetween(const Vector2& p, const Vector2& q, const Vector2& r) {
     return (q.x <= p.x && p.x <= r.x) || (r.x <= p.x && p.x <= q.x);
 }
 
-bool PolygonsOverlap(const std::vector<Vector2>& cornersA, const Vector2& centreA,
-                     const std::vector<Vector2>& cornersB, const Vector2& centreB) {
+bool PolygonsOverlap(const std::vector<Vector2>& cornersA, const Vector2& centreA, const std::vector<Vector2>& cornersB,
+                     const Vector2& centreB) {
     return !HasSeparatingAxis(cornersA, cornersA, centreA, cornersB, centreB) &&
            !HasSeparatingAxis(cornersB, cornersA, centreA, cornersB, centreB);
 }

@@ -18,5 +18,5 @@ int SegmentsIntersect(const Vector2& a1, const Vector2& a2, const Vector2& b1, c
 bool IsPointBetween(const Vector2& p, const Vector2& q, const Vector2& r);
 // Separating-axis test of two convex polygons given as corner offsets around their centres;
 // polygons that only touch overlap.
-bool PolygonsOverlap(const std::vector<Vector2>& cornersA, const Vector2& centreA,
-                     const std::vector<Vector2>& cornersB, const Vector2& centreB);
+bool PolygonsOverlap(const std::vector<Vector2>& cornersA, const Vector2& centreA, const std::vector<Vector2>& cornersB,
+                     const Vector2& centreB);

@@ -94,8 +94,6 @@ void World::DeleteAllUnits() {
     decorations.clear();
 }
 
-bool World::AllPlanetsConnected() const {
-    return connectedPlanets.size() == static_cast<size_t>(planetCount);
-}
+bool World::AllPlanetsConnected() const { return connectedPlanets.size() == static_cast<size_t>(planetCount); }
 
 bool World::IsLevelComplete() const { return AllPlanetsConnected() && completeTime >= 3.0f; }

@@ -41,8 +41,8 @@ inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int
         __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
         if (!white) out = Modulate4(out, diffuse16);
         const __m128i alpha = _mm_srli_epi32(out, 24);
-        const __m128i alphaPass = Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref),
-                                         _mm_cmpgt_epi32(alpha, ref));
+        const __m128i alphaPass =
+            Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref));
         const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
         const __m128i storedFlipped = _mm_xor_si128(stored, flip);
         const __m128i depthPass16 =

@@ -198,8 +198,10 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);
             // Every second triangle of a strip runs the other way round; swapping keeps the winding.
-            if (i % 2 == 0) DrawTriangle(target, pipeline, cull, a, b, c);
-            else DrawTriangle(target, pipeline, cull, b, a, c);
+            if (i % 2 == 0)
+                DrawTriangle(target, pipeline, cull, a, b, c);
+            else
+                DrawTriangle(target, pipeline, cull, b, a, c);
             a = b;
             b = c;
         }
@@ -210,8 +212,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
 }
 
 // Mipmap levels beyond the first, usage and pool make no difference to a memory texture.
-HRESULT Device::CreateTexture(UINT w, UINT h, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-                              IDirect3DTexture8** texture) {
+HRESULT Device::CreateTexture(UINT w, UINT h, UINT, DWORD, D3DFORMAT format, D3DPOOL, IDirect3DTexture8** texture) {
     if (!texture) return D3DERR_INVALIDCALL;
     *texture = nullptr;
     if (format != D3DFMT_A8R8G8B8 || w == 0 || h == 0 || w > MaxTextureSize || h > MaxTextureSize)

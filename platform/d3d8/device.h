@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/d3d8.h"
-#include "platform/ref_counted.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
 #include "platform/d3d8/texture.h"
+#include "platform/ref_counted.h"
 
 namespace d3d8 {
 

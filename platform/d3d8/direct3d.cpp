@@ -39,14 +39,16 @@ private:
 }  // namespace
 
 bool BackBufferFormatAccepted(D3DFORMAT format) {
-    const bool known = format == D3DFMT_R5G6B5 || format == D3DFMT_X8R8G8B8 || format == D3DFMT_R8G8B8 ||
-                       format == D3DFMT_A8R8G8B8;
+    const bool known =
+        format == D3DFMT_R5G6B5 || format == D3DFMT_X8R8G8B8 || format == D3DFMT_R8G8B8 || format == D3DFMT_A8R8G8B8;
     return known && RefusedFormats().count(format) == 0;
 }
 
 void RefuseBackBufferFormat(D3DFORMAT format, bool refuse) {
-    if (refuse) RefusedFormats().insert(format);
-    else RefusedFormats().erase(format);
+    if (refuse)
+        RefusedFormats().insert(format);
+    else
+        RefusedFormats().erase(format);
 }
 
 }  // namespace d3d8

@@ -45,9 +45,7 @@ struct SpanAttributes {
 };
 
 // D3DCMP_* minus one holds one bit each for "less", "equal" and "greater".
-inline uint32_t CompareMask(D3DCMPFUNC func) {
-    return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7;
-}
+inline uint32_t CompareMask(D3DCMPFUNC func) { return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7; }
 
 // Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
 using Depth = uint16_t;
@@ -115,8 +113,12 @@ inline Footprint Locate(const Sampler& p, int64_t u, int64_t v) {
     const int x0 = Wrap(u >> 16, p.width, p.pow2);
     const int y0 = Wrap(v >> 16, p.height, p.pow2);
     const int y1 = y0 + 1 == p.height ? 0 : y0 + 1;
-    return {p.texels + y0 * p.width, p.texels + y1 * p.width, x0, x0 + 1 == p.width ? 0 : x0 + 1,
-            static_cast<uint32_t>((u >> 8) & 0xFF), static_cast<uint32_t>((v >> 8) & 0xFF)};
+    return {p.texels + y0 * p.width,
+            p.texels + y1 * p.width,
+            x0,
+            x0 + 1 == p.width ? 0 : x0 + 1,
+            static_cast<uint32_t>((u >> 8) & 0xFF),
+            static_cast<uint32_t>((v >> 8) & 0xFF)};
 }
 
 // The bilinear blend of four texels with 8-bit weights: first down each column, then across.
@@ -142,7 +144,8 @@ inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11,
 // A texel and its right neighbour in the low 64 bits, in one read unless the pair wraps.
 inline __m128i TexelPair(const uint32_t* row, int x0, int x1) {
     if (x1 == x0 + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0));
-    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])), _mm_cvtsi32_si128(static_cast<int>(row[x1])));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row[x0])),
+                              _mm_cvtsi32_si128(static_cast<int>(row[x1])));
 }
 
 // The samples at (u, v) and (u + du, v + dv), the first in the low half. Both pixels go through
@@ -154,7 +157,8 @@ inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t
     const __m128i top = _mm_unpacklo_epi32(TexelPair(a.row0, a.x0, a.x1), TexelPair(b.row0, b.x0, b.x1));
     const __m128i bottom = _mm_unpacklo_epi32(TexelPair(a.row1, a.x0, a.x1), TexelPair(b.row1, b.x0, b.x1));
     auto weights = [](uint32_t first, uint32_t second) {
-        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)), _mm_set1_epi16(static_cast<short>(second)));
+        return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)),
+                                  _mm_set1_epi16(static_cast<short>(second)));
     };
     const __m128i fy = weights(a.fy, b.fy);
     const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy);
@@ -195,7 +199,8 @@ inline uint32_t Bilinear(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11,
 
 inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
     uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) out |= Mul255((texel >> shift) & 0xFF, (diffuse >> shift) & 0xFF) << shift;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= Mul255((texel >> shift) & 0xFF, (diffuse >> shift) & 0xFF) << shift;
     return out;
 }
 #endif
@@ -261,7 +266,6 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
     };
     return clamp(s.a) << 24 | clamp(s.r) << 16 | clamp(s.g) << 8 | clamp(s.b);
 }
-
 
 // Shades `count` pixels of one row. Textured/Linear pick the sampler, Gouraud whether the diffuse
 // colour varies along the span (otherwise `diffuse` is used as it is). Modulated is the game's
@@ -331,7 +335,8 @@ using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, cons
 
 template <bool Modulated>
 SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {
-    if (!textured) return gouraud ? ShadeSpan<false, false, true, Modulated> : ShadeSpan<false, false, false, Modulated>;
+    if (!textured)
+        return gouraud ? ShadeSpan<false, false, true, Modulated> : ShadeSpan<false, false, false, Modulated>;
     if (linear) return gouraud ? ShadeSpan<true, true, true, Modulated> : ShadeSpan<true, true, false, Modulated>;
     return gouraud ? ShadeSpan<true, false, true, Modulated> : ShadeSpan<true, false, false, Modulated>;
 }

@@ -48,8 +48,8 @@ void Presenter::Show(HWND window, bool windowed, const uint32_t* pixels, int wid
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     SDL_RenderSetLogicalSize(renderer, width, height);
-    SDL_RenderSetIntegerScale(renderer, !windowed && outputWidth >= width && outputHeight >= height ? SDL_TRUE
-                                                                                                    : SDL_FALSE);
+    SDL_RenderSetIntegerScale(renderer,
+                              !windowed && outputWidth >= width && outputHeight >= height ? SDL_TRUE : SDL_FALSE);
     SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(uint32_t)));
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);

@@ -1,11 +1,11 @@
 // Edge-function triangle setup with exact integer coverage and incremental span bounds.
 #include "platform/d3d8/rasterizer.h"
 
-#include "platform/d3d8/blit.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/d3d8/blit.h"
 
 namespace d3d8 {
 
@@ -51,7 +51,7 @@ struct Edge {
     int64_t firstRow, lastRow;
     int64_t x = 0, error = 0;
     int64_t size = 0, whole = 0, rest = 0;  // rowStep = whole * size + rest, size = |step|
-    int64_t direction = 0;                   // the way the bound moves as E grows: -1 left, 1 right
+    int64_t direction = 0;                  // the way the bound moves as E grows: -1 left, 1 right
 
     Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
         : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
@@ -135,8 +135,8 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     in.diffuse = v[0]->diffuse;
     for (int k = 0; k < 4; ++k) {
         const int shift = 24 - 8 * k;
-        in.colour[k] = s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
-                              ChannelOf(v[2]->diffuse, shift));
+        in.colour[k] =
+            s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift), ChannelOf(v[2]->diffuse, shift));
     }
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
@@ -194,9 +194,12 @@ void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const Inte
         bool empty = false;
         for (const Edge& e : edges) {
             if (row < e.firstRow || row > e.lastRow) continue;
-            if (e.step > 0) left = std::max(left, e.x);
-            else if (e.step < 0) right = std::min(right, e.x);
-            else if (e.base < 0) empty = true;
+            if (e.step > 0)
+                left = std::max(left, e.x);
+            else if (e.step < 0)
+                right = std::min(right, e.x);
+            else if (e.base < 0)
+                empty = true;
         }
         if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
         for (Edge& e : edges) e.NextRow();

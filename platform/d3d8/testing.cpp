@@ -1,10 +1,9 @@
 // Hooks for tests and the headless harness: forced loss, refused formats, pixels and screenshots.
-#include "platform/d3d8_testing.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/d3d8/device.h"
+#include "platform/d3d8_testing.h"
 
 namespace {
 

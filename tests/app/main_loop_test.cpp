@@ -43,8 +43,8 @@ TEST_F(MainLoopTest, EachFramePassDrawsThenUpdatesThenSwitches) {
         if (std::count(log.begin(), log.end(), "A: Update") == 2) g_App.SetNextState(new RecordingState(&log, "B"));
     };
     Run(4);
-    const std::vector<std::string> expected = {"A: Display", "A: Update", "A: Display", "A: Update",
-                                               "A: destroyed", "B: Display", "B: Update", "B: destroyed"};
+    const std::vector<std::string> expected = {"A: Display",   "A: Update",  "A: Display", "A: Update",
+                                               "A: destroyed", "B: Display", "B: Update",  "B: destroyed"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(g_App.currentState, nullptr);
 }
@@ -57,8 +57,8 @@ TEST_F(MainLoopTest, ARequestFromAKeyTakesEffectAfterTheNextFrameAndKeysStillRea
         PostMessageA(g_App.window, WM_CHAR, 'r', 0);
     };
     Run(4);
-    const std::vector<std::string> expected = {"A: Display", "A: Update", "-- keys",     "A: OnChar 114",
-                                               "A: Display", "A: Update", "A: destroyed", "B: Display",
+    const std::vector<std::string> expected = {"A: Display", "A: Update",   "-- keys",      "A: OnChar 114",
+                                               "A: Display", "A: Update",   "A: destroyed", "B: Display",
                                                "B: Update",  "B: destroyed"};
     EXPECT_EQ(log, expected);
 }

@@ -38,7 +38,8 @@ private:
 
 struct LoggedDirect3D : Logged<IDirect3D8> {
     using Logged::Logged;
-    HRESULT CreateDevice(UINT a, D3DDEVTYPE t, HWND w, DWORD b, D3DPRESENT_PARAMETERS* p, IDirect3DDevice8** d) override {
+    HRESULT CreateDevice(UINT a, D3DDEVTYPE t, HWND w, DWORD b, D3DPRESENT_PARAMETERS* p,
+                         IDirect3DDevice8** d) override {
         return real->CreateDevice(a, t, w, b, p, d);
     }
 };
@@ -145,10 +146,9 @@ TEST(Shutdown, ReleasesEveryObjectInOrder) {
     HarnessSetFixedFrameTime(-1);
     ASSERT_EQ(chdir(previous), 0);
 
-    const Log expected = {"state: destroyed",      "effect 0 released",  "effect 1 released",
-                          "effect 2 released",     "effect 3 released",  "effect 4 released",
-                          "systemFont released",   "fontSheet released", "planetsSheet released",
-                          "unitsSheet released",   "directSound released", "device released",
+    const Log expected = {"state: destroyed",      "effect 0 released",   "effect 1 released",    "effect 2 released",
+                          "effect 3 released",     "effect 4 released",   "systemFont released",  "fontSheet released",
+                          "planetsSheet released", "unitsSheet released", "directSound released", "device released",
                           "direct3D released"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(g_App.device, nullptr);

@@ -136,19 +136,18 @@ WaveShape With(void (*change)(WaveShape&)) {
     return shape;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, WaveRejectTest,
-    testing::Values(RejectCase{"Rifx", With([](WaveShape& s) { s.riff = "RIFX"; })},
-                    RejectCase{"ListBeforeFmt", With([](WaveShape& s) { s.beforeFmt = "LIST"; })},
-                    RejectCase{"FmtSize18", With([](WaveShape& s) { s.fmtSize = 18; })},
-                    RejectCase{"FactBeforeData", With([](WaveShape& s) { s.afterFmt = "fact"; })},
-                    RejectCase{"NoData", With([](WaveShape& s) { s.hasData = false; })},
-                    RejectCase{"TruncatedHeader", With([](WaveShape& s) { s.cutTo = 30; })},
-                    RejectCase{"DataTagOnly", With([](WaveShape& s) { s.cutTo = 40; })},
-                    RejectCase{"NoSamples", With([](WaveShape& s) { s.dataBytes = 0; })},
-                    RejectCase{"Bits24", With([](WaveShape& s) { s.bits = 24; })},
-                    RejectCase{"NoChannels", With([](WaveShape& s) { s.channels = 0; })}),
-    [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Malformed, WaveRejectTest,
+                         testing::Values(RejectCase{"Rifx", With([](WaveShape& s) { s.riff = "RIFX"; })},
+                                         RejectCase{"ListBeforeFmt", With([](WaveShape& s) { s.beforeFmt = "LIST"; })},
+                                         RejectCase{"FmtSize18", With([](WaveShape& s) { s.fmtSize = 18; })},
+                                         RejectCase{"FactBeforeData", With([](WaveShape& s) { s.afterFmt = "fact"; })},
+                                         RejectCase{"NoData", With([](WaveShape& s) { s.hasData = false; })},
+                                         RejectCase{"TruncatedHeader", With([](WaveShape& s) { s.cutTo = 30; })},
+                                         RejectCase{"DataTagOnly", With([](WaveShape& s) { s.cutTo = 40; })},
+                                         RejectCase{"NoSamples", With([](WaveShape& s) { s.dataBytes = 0; })},
+                                         RejectCase{"Bits24", With([](WaveShape& s) { s.bits = 24; })},
+                                         RejectCase{"NoChannels", With([](WaveShape& s) { s.channels = 0; })}),
+                         [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
 
 TEST_F(WaveTest, MissingFileOrNoDeviceGivesNull) {
     EXPECT_EQ(g_App.LoadWave(TempPath("absent.wav").c_str()), nullptr);

@@ -25,15 +25,16 @@ TEST_P(Degenerate, DrawsNothing) {
     EXPECT_EQ(Covered(), 0) << q.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Degenerate,
-    ::testing::Values(BadQuad{"zero_width", 3, 3, 3, 9, 1}, BadQuad{"zero_height", 3, 3, 9, 3, 1},
-                      BadQuad{"negative_width", 9, 3, 3, 9, 1}, BadQuad{"negative_height", 3, 9, 9, 3, 1},
-                      BadQuad{"nan_corner", NAN, 3, 9, 9, 1}, BadQuad{"infinite", -Inf, -Inf, Inf, Inf, 1},
-                      BadQuad{"beyond_guard_band", -1e9f, -1e9f, 1e9f, 1e9f, 1},
-                      BadQuad{"nan_texture_coordinate", 3, 3, 9, 9, NAN},
-                      BadQuad{"huge_texture_coordinate", 3, 3, 9, 9, 1e30f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Degenerate,
+                         ::testing::Values(BadQuad{"zero_width", 3, 3, 3, 9, 1}, BadQuad{"zero_height", 3, 3, 9, 3, 1},
+                                           BadQuad{"negative_width", 9, 3, 3, 9, 1},
+                                           BadQuad{"negative_height", 3, 9, 9, 3, 1},
+                                           BadQuad{"nan_corner", NAN, 3, 9, 9, 1},
+                                           BadQuad{"infinite", -Inf, -Inf, Inf, Inf, 1},
+                                           BadQuad{"beyond_guard_band", -1e9f, -1e9f, 1e9f, 1e9f, 1},
+                                           BadQuad{"nan_texture_coordinate", 3, 3, 9, 9, NAN},
+                                           BadQuad{"huge_texture_coordinate", 3, 3, 9, 9, 1e30f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Large but sane coordinates are clipped, not dropped.
 TEST_F(DeviceTest, HugeQuadInsideTheGuardBandFillsTheBuffer) {

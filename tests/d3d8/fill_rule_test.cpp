@@ -90,7 +90,8 @@ TEST_P(TurnedQuad, CoversWhatItsTwoTrianglesCover) {
     const float a = GetParam() * 3.1415925f / 180.0f, c = std::cos(a), s = std::sin(a);
     const float ox[4] = {-5.5f, 5.5f, -5.5f, 5.5f}, oy[4] = {-2.25f, -2.25f, 2.25f, 2.25f};
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {7.3f + ox[i] * c - oy[i] * s, 7.6f + ox[i] * s + oy[i] * c, 0, 1, 0xFF010101, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        v[i] = {7.3f + ox[i] * c - oy[i] * s, 7.6f + ox[i] * s + oy[i] * c, 0, 1, 0xFF010101, 0, 0};
     Additive();
     device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex));
     std::vector<uint32_t> quad;
@@ -110,6 +111,7 @@ TEST_P(TurnedQuad, CoversWhatItsTwoTrianglesCover) {
     EXPECT_GT(covered, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, TurnedQuad, ::testing::Values(0.0f, 10.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.0f));
+INSTANTIATE_TEST_SUITE_P(Angles, TurnedQuad,
+                         ::testing::Values(0.0f, 10.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.0f));
 
 }  // namespace

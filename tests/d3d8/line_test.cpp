@@ -31,15 +31,14 @@ TEST_P(Lines, LightExactlyTheseEndPixels) {
 // drawn, the last is not. The game's +0.5 shift puts integer points on pixel corners.
 INSTANTIATE_TEST_SUITE_P(
     Table, Lines,
-    ::testing::Values(
-        LineCase{"horizontal", 2.0f, 3.0f, 6.0f, 3.0f, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
-        LineCase{"backwards", 6.0f, 3.0f, 2.0f, 3.0f, {{6, 3}, {5, 3}, {4, 3}, {3, 3}}},
-        LineCase{"shifted", 2.5f, 3.5f, 6.5f, 3.5f, {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
-        LineCase{"vertical", 4.0f, 1.0f, 4.0f, 4.0f, {{4, 1}, {4, 2}, {4, 3}}},
-        LineCase{"diagonal", 1.0f, 1.0f, 4.0f, 4.0f, {{1, 1}, {2, 2}, {3, 3}}},
-        LineCase{"clipped", -5.0f, 2.0f, 3.0f, 2.0f, {{0, 2}, {1, 2}, {2, 2}}},
-        LineCase{"shorter than a pixel", 2.1f, 2.0f, 2.4f, 2.0f, {}},
-        LineCase{"not finite", 2.0f, 2.0f, NAN, 2.0f, {}}),
+    ::testing::Values(LineCase{"horizontal", 2.0f, 3.0f, 6.0f, 3.0f, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+                      LineCase{"backwards", 6.0f, 3.0f, 2.0f, 3.0f, {{6, 3}, {5, 3}, {4, 3}, {3, 3}}},
+                      LineCase{"shifted", 2.5f, 3.5f, 6.5f, 3.5f, {{3, 4}, {4, 4}, {5, 4}, {6, 4}}},
+                      LineCase{"vertical", 4.0f, 1.0f, 4.0f, 4.0f, {{4, 1}, {4, 2}, {4, 3}}},
+                      LineCase{"diagonal", 1.0f, 1.0f, 4.0f, 4.0f, {{1, 1}, {2, 2}, {3, 3}}},
+                      LineCase{"clipped", -5.0f, 2.0f, 3.0f, 2.0f, {{0, 2}, {1, 2}, {2, 2}}},
+                      LineCase{"shorter than a pixel", 2.1f, 2.0f, 2.4f, 2.0f, {}},
+                      LineCase{"not finite", 2.0f, 2.0f, NAN, 2.0f, {}}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -59,19 +59,18 @@ TEST_P(Stage, CombinesTextureAndDiffuse) {
     EXPECT_EQ(Pixel(2, 2), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Stage,
-    ::testing::Values(
-        StageCase{"white_leaves_texel", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFF804020, White, 0xFF804020},
-        StageCase{"tint_multiplies", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFFFF8040, 0xFF808080,
-                  0xFF804020},
-        StageCase{"black_silhouette", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFF8040FF, 0xFF000000,
-                  0xFF000000},
-        StageCase{"select_texture", D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFF123456, 0xFF808080,
-                  0xFF123456},
-        StageCase{"select_diffuse", D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE, 0xFF123456, 0xFF808080,
-                  0xFF808080}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Stage,
+                         ::testing::Values(StageCase{"white_leaves_texel", D3DTOP_MODULATE, D3DTA_TEXTURE,
+                                                     D3DTA_DIFFUSE, 0xFF804020, White, 0xFF804020},
+                                           StageCase{"tint_multiplies", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE,
+                                                     0xFFFF8040, 0xFF808080, 0xFF804020},
+                                           StageCase{"black_silhouette", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE,
+                                                     0xFF8040FF, 0xFF000000, 0xFF000000},
+                                           StageCase{"select_texture", D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE,
+                                                     0xFF123456, 0xFF808080, 0xFF123456},
+                                           StageCase{"select_diffuse", D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE,
+                                                     0xFF123456, 0xFF808080, 0xFF808080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pixels, NoTextureDrawsTheDiffuseColour) {
     GameStates();
@@ -95,8 +94,8 @@ TEST_F(Pixels, TransparentTexelsLeaveTheBackgroundWhateverTheFilter) {
     texels[5] = 0;
     device->SetTexture(0, Texture(4, 4, texels));
     GameStates();
-    Quad(1.5f, 1.5f, 5.5f, 5.5f, White);                                    // one texel per pixel
-    Quad(7.5f, 1.5f, 15.5f, 9.5f, White, 0.0f, 0.0f, 1.0f, 1.0f);           // stretched
+    Quad(1.5f, 1.5f, 5.5f, 5.5f, White);                           // one texel per pixel
+    Quad(7.5f, 1.5f, 15.5f, 9.5f, White, 0.0f, 0.0f, 1.0f, 1.0f);  // stretched
     EXPECT_EQ(Pixel(3, 3) & 0xFFFFFF, 0u);
     EXPECT_EQ(Pixel(2, 2), Green);
     EXPECT_EQ(Pixel(10, 4) & 0xFFFFFF, 0u);

@@ -18,8 +18,8 @@ protected:
 
     HRESULT Load(const char* file, D3DCOLOR key, IDirect3DTexture8** texture) {
         return D3DXCreateTextureFromFileExA(device, file, D3DX_DEFAULT, D3DX_DEFAULT, 1, 0, D3DFMT_UNKNOWN,
-                                            D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_NONE, key, nullptr,
-                                            nullptr, texture);
+                                            D3DPOOL_MANAGED, D3DX_FILTER_NONE, D3DX_FILTER_NONE, key, nullptr, nullptr,
+                                            texture);
     }
     std::vector<uint32_t> Texels(IDirect3DTexture8* texture) {
         D3DSURFACE_DESC desc;

@@ -1,6 +1,5 @@
 // The committed data files are exactly what the generators make.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,8 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path)
-{
+std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -27,11 +25,10 @@ struct Generator {
 
 class GeneratedFiles : public testing::TestWithParam<Generator> {};
 
-TEST_P(GeneratedFiles, MatchWhatIsCommitted)
-{
+TEST_P(GeneratedFiles, MatchWhatIsCommitted) {
     const Generator& g = GetParam();
-    const fs::path out = fs::temp_directory_path() /
-                         ("tetherlink-data-" + std::to_string(getpid()) + "-" + fs::path(g.program).filename().string());
+    const fs::path out = fs::temp_directory_path() / ("tetherlink-data-" + std::to_string(getpid()) + "-" +
+                                                      fs::path(g.program).filename().string());
     fs::remove_all(out);
     ASSERT_EQ(std::system((std::string("\"") + g.program + "\" \"" + out.string() + "\"").c_str()), 0);
     for (const char* file : g.files) {
@@ -46,14 +43,14 @@ TEST_P(GeneratedFiles, MatchWhatIsCommitted)
 
 INSTANTIATE_TEST_SUITE_P(
     Data, GeneratedFiles,
-    testing::Values(
-        Generator{TETHERLINK_ARTGEN,
-                  {"images/units.png", "images/planets.png", "images/font.bmp", "images/icon.png",
-                   "images/icons/tetherlink-16.png", "images/icons/tetherlink-32.png", "images/icons/tetherlink-48.png",
-                   "images/icons/tetherlink-64.png", "images/icons/tetherlink-128.png", "images/icons/tetherlink-256.png"}},
-        Generator{TETHERLINK_SOUNDGEN,
-                  {"sounds/pickup-cable.wav", "sounds/cable-connect.wav", "sounds/cable-lost.wav", "sounds/leveldone.wav",
-                   "sounds/shiploop.wav"}},
-        Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}));
+    testing::Values(Generator{TETHERLINK_ARTGEN,
+                              {"images/units.png", "images/planets.png", "images/font.bmp", "images/icon.png",
+                               "images/icons/tetherlink-16.png", "images/icons/tetherlink-32.png",
+                               "images/icons/tetherlink-48.png", "images/icons/tetherlink-64.png",
+                               "images/icons/tetherlink-128.png", "images/icons/tetherlink-256.png"}},
+                    Generator{TETHERLINK_SOUNDGEN,
+                              {"sounds/pickup-cable.wav", "sounds/cable-connect.wav", "sounds/cable-lost.wav",
+                               "sounds/leveldone.wav", "sounds/shiploop.wav"}},
+                    Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}));
 
 }  // namespace

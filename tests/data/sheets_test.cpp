@@ -1,16 +1,15 @@
 // The image sheets draw only inside the rectangles the game cuts out of them.
-#include "glyph_table.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+
+#include "glyph_table.h"
 
 namespace {
 
@@ -19,18 +18,15 @@ constexpr uint32_t Magenta = 0xFFFF00FF;
 struct Sheet {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
     int bitsPerPixel = 0;
-    uint32_t At(int x, int y) const
-    {
+    uint32_t At(int x, int y) const {
         return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
     }
 };
 
-Sheet Load(const char* name)
-{
+Sheet Load(const char* name) {
     Sheet s;
     SDL_Surface* raw = IMG_Load((std::string(TETHERLINK_SOURCE_DIR) + "/images/" + name).c_str());
-    if (!raw)
-        return s;
+    if (!raw) return s;
     s.bitsPerPixel = raw->format->BitsPerPixel;
     s.surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0));
     SDL_FreeSurface(raw);
@@ -43,11 +39,10 @@ struct Rect {
 };
 
 // The drawn sprites of the units sheet: ship, rope, fire, obstacle, small and large star.
-constexpr std::array<Rect, 6> UnitSprites = {
-    Rect{1, 1, 46, 46}, Rect{48, 0, 3, 48}, Rect{1, 97, 17, 17}, Rect{99, 1, 61, 10}, Rect{1, 116, 5, 5}, Rect{8, 116, 11, 11}};
+constexpr std::array<Rect, 6> UnitSprites = {Rect{1, 1, 46, 46},  Rect{48, 0, 3, 48}, Rect{1, 97, 17, 17},
+                                             Rect{99, 1, 61, 10}, Rect{1, 116, 5, 5}, Rect{8, 116, 11, 11}};
 
-TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites)
-{
+TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites) {
     Sheet s = Load("units.png");
     ASSERT_TRUE(s.surface);
     ASSERT_EQ(s.surface->w, 256);
@@ -73,8 +68,7 @@ TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites)
         EXPECT_GT(drawn[i], UnitSprites[i].w * UnitSprites[i].h / 3) << "sprite " << i;
 }
 
-TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle)
-{
+TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle) {
     Sheet s = Load("units.png");
     ASSERT_TRUE(s.surface);
     for (int y = 1; y < 48; ++y) {
@@ -89,12 +83,11 @@ TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle)
     }
 }
 
-TEST(PlanetsSheet, EachTileShowsItsPaletteColour)
-{
+TEST(PlanetsSheet, EachTileShowsItsPaletteColour) {
     constexpr std::array<uint32_t, 8> palette = {0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF,
                                                  0xFFD477FF, 0xFF00FFFF, 0xFFFF9C22, 0xFFB5C7CF};
-    constexpr std::array<Rect, 8> tiles = {Rect{64, 0, 64, 64}, Rect{192, 0, 64, 64}, Rect{128, 0, 64, 64},
-                                           Rect{0, 0, 64, 64},  Rect{0, 64, 64, 64},  Rect{64, 64, 64, 64},
+    constexpr std::array<Rect, 8> tiles = {Rect{64, 0, 64, 64},   Rect{192, 0, 64, 64}, Rect{128, 0, 64, 64},
+                                           Rect{0, 0, 64, 64},    Rect{0, 64, 64, 64},  Rect{64, 64, 64, 64},
                                            Rect{128, 64, 64, 64}, Rect{192, 64, 64, 64}};
     Sheet s = Load("planets.png");
     ASSERT_TRUE(s.surface);
@@ -107,8 +100,7 @@ TEST(PlanetsSheet, EachTileShowsItsPaletteColour)
             for (int x = 0; x < 64; ++x) {
                 uint32_t p = s.At(tiles[k].x + x, tiles[k].y + y);
                 int low = std::min({(p >> 16) & 255, (p >> 8) & 255, p & 255});
-                if (p == Magenta || low > 150)
-                    continue;
+                if (p == Magenta || low > 150) continue;
                 sum[0] += (p >> 16) & 255;
                 sum[1] += (p >> 8) & 255;
                 sum[2] += p & 255;
@@ -142,8 +134,7 @@ TEST(PlanetsSheet, EachTileShowsItsPaletteColour)
     }
 }
 
-TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells)
-{
+TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells) {
     Sheet s = Load("font.bmp");
     ASSERT_TRUE(s.surface);
     EXPECT_EQ(s.bitsPerPixel, 24);
@@ -151,8 +142,7 @@ TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells)
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
             uint32_t p = s.At(x, y);
-            if (p == 0xFF000000)
-                continue;
+            if (p == 0xFF000000) continue;
             EXPECT_TRUE((p & 255) == ((p >> 8) & 255) && (p & 255) == ((p >> 16) & 255)) << x << "," << y;
             bool inside = false;
             for (size_t i = 0; i < GlyphCells.size(); ++i) {

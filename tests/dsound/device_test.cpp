@@ -121,7 +121,8 @@ TEST(DeviceCapture, DiskDriverRecordsTheMix) {
     ASSERT_LT(start + 4410, captured.size());
     EXPECT_EQ(start % (2 * 1024), 0u);
     // Past the fade-in the sum is exact.
-    for (size_t i = 2 * SoundMixer::FadeFrames; i < 4410; ++i) ASSERT_EQ(captured[start + i], 1001 + static_cast<int>(i % 500)) << i;
+    for (size_t i = 2 * SoundMixer::FadeFrames; i < 4410; ++i)
+        ASSERT_EQ(captured[start + i], 1001 + static_cast<int>(i % 500)) << i;
 }
 
 }  // namespace

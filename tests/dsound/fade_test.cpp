@@ -73,19 +73,19 @@ TEST_P(FadeCaseTest, NoStepLargerThanTheSoundItselfAndCursorsAsWithoutFades) {
     for (size_t i = 0; i < c.steps.size(); ++i) {
         const Step& step = c.steps[i];
         switch (step.what) {
-            case Do::PlayLoop: buffer->Play(0, 0, DSBPLAY_LOOPING); break;
-            case Do::PlayOnce: buffer->Play(0, 0, 0); break;
-            case Do::Stop: buffer->Stop(); break;
-            case Do::Restart:  // what PlayEffect does to a playing buffer
-                buffer->Stop();
-                buffer->SetCurrentPosition(0);
-                buffer->Play(0, 0, 0);
-                break;
-            case Do::Mix: {
-                const std::vector<int16_t> mixed = Mix(step.frames);
-                out.insert(out.end(), mixed.begin(), mixed.end());
-                break;
-            }
+        case Do::PlayLoop: buffer->Play(0, 0, DSBPLAY_LOOPING); break;
+        case Do::PlayOnce: buffer->Play(0, 0, 0); break;
+        case Do::Stop: buffer->Stop(); break;
+        case Do::Restart:  // what PlayEffect does to a playing buffer
+            buffer->Stop();
+            buffer->SetCurrentPosition(0);
+            buffer->Play(0, 0, 0);
+            break;
+        case Do::Mix: {
+            const std::vector<int16_t> mixed = Mix(step.frames);
+            out.insert(out.end(), mixed.begin(), mixed.end());
+            break;
+        }
         }
         EXPECT_EQ(Status(buffer), step.status) << "step " << i;
         EXPECT_EQ(PlayCursor(buffer), step.cursor * frameBytes) << "step " << i;
@@ -105,9 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {Do::Mix, 1024, Looping, 1024},
                   {Do::Stop, 0, 0, 1024},
                   {Do::Mix, 1024, 0, 1024}}},
-        FadeCase{"StopDuringTheFadeIn",
-                 Source::Dc,
-                 {{Do::PlayLoop, 0, Looping, 0}, {Do::Mix, 64, Looping, 64}, {Do::Stop, 0, 0, 64}, {Do::Mix, 512, 0, 64}}},
+        FadeCase{
+            "StopDuringTheFadeIn",
+            Source::Dc,
+            {{Do::PlayLoop, 0, Looping, 0}, {Do::Mix, 64, Looping, 64}, {Do::Stop, 0, 0, 64}, {Do::Mix, 512, 0, 64}}},
         FadeCase{"StopOnACrest",
                  Source::Sine,
                  {{Do::PlayLoop, 0, Looping, 0},

@@ -21,12 +21,14 @@ TEST(GameFlow, StartsRunsTenFramesAndClosesCleanly) {
 TEST(GameFlow, TitleToEveryLevelToCompletionAndBackToQuit) {
     GameRoot root("progression");
     root.AddTestLevels();
-    std::string script = "2 char P\n"   // upper case does nothing
-                         "4 char p\n";  // takes effect at the end of frame 4
+    std::string script =
+        "2 char P\n"   // upper case does nothing
+        "4 char p\n";  // takes effect at the end of frame 4
     for (int frame = 6; frame < 6 + 8; ++frame) script += std::to_string(frame) + " char n\n";
-    script += "20 char n\n"                                  // on level 9: the completion screen
-              "22 key down escape\n22 key up escape\n"       // back to the title
-              "24 key down escape\n24 key up escape\n";      // and out
+    script +=
+        "20 char n\n"                              // on level 9: the completion screen
+        "22 key down escape\n22 key up escape\n"   // back to the title
+        "24 key down escape\n24 key up escape\n";  // and out
     const ReplayRun run = RunReplay(root, {"--seed", "2", "--frames", "100"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_GE(run.frames.size(), 23u);
@@ -53,10 +55,11 @@ TEST(GameFlow, RestartPutsTheLevelBackAsTheFileSays) {
     GameRoot root("restart");
     root.AddTestLevels();
     // Thrust up from below the first planet until the ship flies into it and picks up a cable.
-    const std::string script = "2 char p\n"
-                               "4 key down up\n"
-                               "40 key up up\n"
-                               "60 char r\n";
+    const std::string script =
+        "2 char p\n"
+        "4 key down up\n"
+        "40 key up up\n"
+        "60 char r\n";
     const ReplayRun run = RunReplay(root, {"--seed", "3", "--frames", "62"}, script);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.frames.size(), 62u);

@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Title, play level 1, Esc back, Esc out: every screen the game has, ending with exit code 0.
-const char* const VisitEveryScreen = "3 char p\n"
-                                     "10 key down up\n"
-                                     "40 key up up\n"
-                                     "50 key down escape\n50 key up escape\n"
-                                     "60 key down escape\n60 key up escape\n";
+const char* const VisitEveryScreen =
+    "3 char p\n"
+    "10 key down up\n"
+    "40 key up up\n"
+    "50 key down escape\n50 key up escape\n"
+    "60 key down escape\n60 key up escape\n";
 
 void ExpectVisitsEveryScreen(const ReplayRun& run, const std::string& what) {
     EXPECT_EQ(run.exitCode, 0) << what << "\n" << run.errors;
@@ -36,17 +37,20 @@ TEST(DeviceLoss, GraphicsComeBackIdenticalOnEveryScreen) {
     const struct {
         const char* screen;
         const char* script;
-    } screens[] = {{"title", ""}, {"play", "2 char p\n"}, {"completion", "2 char p\n4 char n\n4 char n\n4 char n\n"
-                                                                          "4 char n\n4 char n\n4 char n\n4 char n\n"
-                                                                          "4 char n\n4 char n\n"}};
+    } screens[] = {{"title", ""},
+                   {"play", "2 char p\n"},
+                   {"completion",
+                    "2 char p\n4 char n\n4 char n\n4 char n\n"
+                    "4 char n\n4 char n\n4 char n\n4 char n\n"
+                    "4 char n\n4 char n\n"}};
     for (const auto& screen : screens) {
         const fs::path before = root.Path() / "before.png", after = root.Path() / "after.png",
                        lost = root.Path() / "lost.png";
-        const ReplayRun run = RunReplay(root,
-                                        {"--seed", "9", "--frames", "240", "--lose-device", "200", "--shot",
-                                         "199:" + before.string(), "--shot", "200:" + lost.string(), "--shot",
-                                         "240:" + after.string()},
-                                        screen.script);
+        const ReplayRun run =
+            RunReplay(root,
+                      {"--seed", "9", "--frames", "240", "--lose-device", "200", "--shot", "199:" + before.string(),
+                       "--shot", "200:" + lost.string(), "--shot", "240:" + after.string()},
+                      screen.script);
         ASSERT_EQ(run.exitCode, 0) << screen.screen << run.errors;
         ASSERT_EQ(run.frames.size(), 240u);
         EXPECT_NE(run.frames[230]["state"], "none");
@@ -61,8 +65,8 @@ TEST(DeviceLoss, TheGameKeepsRunningWhileNothingIsDrawn) {
     GameRoot root("device-loss-time");
     root.AddLevel(1, "Name=Empty\n");
     // The empty level completes three seconds after it starts, seen or not.
-    const ReplayRun run = RunReplay(root, {"--seed", "1", "--dt", "0.02", "--frames", "200", "--lose-device", "10"},
-                                    "2 char p\n");
+    const ReplayRun run =
+        RunReplay(root, {"--seed", "1", "--dt", "0.02", "--frames", "200", "--lose-device", "10"}, "2 char p\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.frames.back().Int("level"), 2);
 }
@@ -109,7 +113,8 @@ TEST(BrokenData, EachFileMissingTruncatedOrGarbage) {
         } damages[] = {
             {"missing", [](const fs::path& f) { fs::remove(f); }},
             {"truncated", [&](const fs::path& f) { Corrupt(f, original.substr(0, original.size() / 3)); }},
-            {"header only", [&](const fs::path& f) { Corrupt(f, original.substr(0, std::min<size_t>(60, original.size()))); }},
+            {"header only",
+             [&](const fs::path& f) { Corrupt(f, original.substr(0, std::min<size_t>(60, original.size()))); }},
             {"random bytes", [&](const fs::path& f) { Corrupt(f, RandomBytes(original.size(), 7)); }},
         };
         for (const auto& damage : damages) {
@@ -125,14 +130,14 @@ TEST(BrokenData, EachFileMissingTruncatedOrGarbage) {
 }
 
 TEST(BrokenData, LevelNamesWithoutGlyphsLongOrEmptyAreDrawnWithoutHarm) {
-    const std::string names[] = {std::string("Tab\there\x01\x7f\xff\xc3\xa9 <>^{|}~`"), std::string(100000, 'W'),
-                                 "", "&&&&", "=,=,="};
+    const std::string names[] = {std::string("Tab\there\x01\x7f\xff\xc3\xa9 <>^{|}~`"), std::string(100000, 'W'), "",
+                                 "&&&&", "=,=,="};
     for (const std::string& name : names) {
         GameRoot root("names");
         root.AddLevel(1, "Name=" + name + "\nPlanet=200,200,0\nPlanet=800,500,0\nPlayer=500,400\n");
         const fs::path shot = root.Path() / "name.png";
-        const ReplayRun run = RunReplay(root, {"--seed", "8", "--frames", "20", "--shot", "10:" + shot.string()},
-                                        "2 char p\n");
+        const ReplayRun run =
+            RunReplay(root, {"--seed", "8", "--frames", "20", "--shot", "10:" + shot.string()}, "2 char p\n");
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_EQ(run.frames.size(), 20u);
         EXPECT_EQ(run.frames[10]["state"], "game");
@@ -148,8 +153,9 @@ TEST(Shutdown, ClosingTheWindowEndsCleanlyFromEveryScreen) {
         const char* script;
     } screens[] = {{"menu", "5 close\n"},
                    {"game", "2 char p\n5 close\n"},
-                   {"complete", "2 char p\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n"
-                                "3 char n\n3 char n\n5 close\n"}};
+                   {"complete",
+                    "2 char p\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n3 char n\n"
+                    "3 char n\n3 char n\n5 close\n"}};
     for (const auto& screen : screens) {
         const ReplayRun run = RunReplay(root, {"--seed", "5", "--frames", "100"}, screen.script);
         EXPECT_EQ(run.exitCode, 0) << screen.screen << run.errors;

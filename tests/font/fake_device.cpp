@@ -38,8 +38,8 @@ ULONG FakeTexture::Release() {
 }
 
 HRESULT FakeTexture::GetLevelDesc(UINT, D3DSURFACE_DESC* desc) {
-    *desc = D3DSURFACE_DESC{D3DFMT_A8R8G8B8, D3DRTYPE_TEXTURE, 0, D3DPOOL_MANAGED, width * height * 4,
-                            D3DMULTISAMPLE_NONE, width, height};
+    *desc = D3DSURFACE_DESC{D3DFMT_A8R8G8B8,    D3DRTYPE_TEXTURE,    0,     D3DPOOL_MANAGED,
+                            width * height * 4, D3DMULTISAMPLE_NONE, width, height};
     return D3D_OK;
 }
 
@@ -129,8 +129,7 @@ HRESULT FakeDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const voi
     return D3D_OK;
 }
 
-HRESULT FakeDevice::CreateTexture(UINT w, UINT h, UINT, DWORD, D3DFORMAT format, D3DPOOL,
-                                  IDirect3DTexture8** created) {
+HRESULT FakeDevice::CreateTexture(UINT w, UINT h, UINT, DWORD, D3DFORMAT format, D3DPOOL, IDirect3DTexture8** created) {
     EXPECT_EQ(format, D3DFMT_A8R8G8B8);
     ++texturesCreated;
     lastCreated = new FakeTexture(w, h, &texturesLive);

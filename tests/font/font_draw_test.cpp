@@ -152,18 +152,17 @@ TEST_P(SystemFontStates, DrawsWithTextStatesAndRestoresTheGameStates) {
     }
 
     EXPECT_EQ(device.renderStatesAtDraw, (std::map<DWORD, DWORD>{{D3DRS_ALPHATESTENABLE, FALSE},
-                                                                  {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
-                                                                  {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
-                                                                  {D3DRS_ALPHABLENDENABLE, TRUE}}));
-    EXPECT_EQ(device.stageStatesAtDraw,
-              (std::map<DWORD, DWORD>{{D3DTSS_COLOROP, D3DTOP_MODULATE},
-                                      {D3DTSS_COLORARG1, D3DTA_TEXTURE},
-                                      {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
-                                      {D3DTSS_ALPHAOP, D3DTOP_MODULATE},
-                                      {D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
-                                      {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
-                                      {D3DTSS_MAGFILTER, D3DTEXF_POINT},
-                                      {D3DTSS_MINFILTER, D3DTEXF_POINT}}));
+                                                                 {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
+                                                                 {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
+                                                                 {D3DRS_ALPHABLENDENABLE, TRUE}}));
+    EXPECT_EQ(device.stageStatesAtDraw, (std::map<DWORD, DWORD>{{D3DTSS_COLOROP, D3DTOP_MODULATE},
+                                                                {D3DTSS_COLORARG1, D3DTA_TEXTURE},
+                                                                {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
+                                                                {D3DTSS_ALPHAOP, D3DTOP_MODULATE},
+                                                                {D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
+                                                                {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
+                                                                {D3DTSS_MAGFILTER, D3DTEXF_POINT},
+                                                                {D3DTSS_MINFILTER, D3DTEXF_POINT}}));
     EXPECT_EQ(device.fvfAtDraw, D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
 
     EXPECT_EQ(device.renderStates, renderStates);

@@ -62,7 +62,8 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
     const ReplayRun run = RunReplay(root, args, script);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     for (const std::string& shot : shots) {
-        const Picture expected = LoadPicture((dir / shot).string()), actual = LoadPicture((root.Path() / shot).string());
+        const Picture expected = LoadPicture((dir / shot).string()),
+                      actual = LoadPicture((root.Path() / shot).string());
         ASSERT_TRUE(expected.Valid() && actual.Valid()) << shot;
         // A few pixels may round differently between builds; a changed picture changes thousands.
         EXPECT_LE(CountDifferentPixels(expected, actual, 8), 64) << shot;
@@ -75,11 +76,11 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
     EXPECT_EQ(actual.size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, testing::ValuesIn(CaseNames()), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace

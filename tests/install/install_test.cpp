@@ -7,8 +7,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "tests/support/replay_runner.h"
 #include "tests/install/installed_prefix.h"
+#include "tests/support/replay_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -29,9 +29,7 @@ std::string ReadFile(const fs::path& path) {
 
 class InstallTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(Installed().installExitCode, 0) << Installed().installLog;
-    }
+    void SetUp() override { ASSERT_EQ(Installed().installExitCode, 0) << Installed().installLog; }
     const fs::path& Prefix() const { return Installed().Path(); }
 };
 
@@ -46,9 +44,9 @@ TEST_F(InstallTest, ReplayFromTheRootDirectoryPlaysTheShippedLevelOne) {
     const fs::path report = Prefix() / "report.jsonl";
     std::ofstream(script) << "1 char p\n";
 
-    const int exitCode = RunProgram("/", (Prefix() / "bin" / "tetherlink-replay").string(),
-                                    {"--input", script.string(), "--frames", "5", "--report", report.string()},
-                                    Prefix() / "output.txt");
+    const int exitCode =
+        RunProgram("/", (Prefix() / "bin" / "tetherlink-replay").string(),
+                   {"--input", script.string(), "--frames", "5", "--report", report.string()}, Prefix() / "output.txt");
     ASSERT_EQ(exitCode, 0) << ReadFile(Prefix() / "output.txt");
 
     std::istringstream lines(ReadFile(report));
@@ -99,21 +97,21 @@ TEST_P(InstalledFileTest, IsInPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Installed, InstalledFileTest,
-    testing::Values(InstalledFile{"bin/tetherlink", ""}, InstalledFile{"bin/tetherlink-levelcheck", ""},
-                    InstalledFile{"bin/tetherlink-replay", ""},
-                    InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop",
-                                  "dist/org.tetherlink.Tetherlink.desktop"},
-                    InstalledFile{"share/metainfo/org.tetherlink.Tetherlink.metainfo.xml",
-                                  "dist/org.tetherlink.Tetherlink.metainfo.xml"},
-                    InstalledFile{"share/doc/tetherlink/LICENSE", "LICENSE"}),
-    [](const testing::TestParamInfo<InstalledFile>& info) {
-        std::string name = info.param.path;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Installed, InstalledFileTest,
+                         testing::Values(InstalledFile{"bin/tetherlink", ""},
+                                         InstalledFile{"bin/tetherlink-levelcheck", ""},
+                                         InstalledFile{"bin/tetherlink-replay", ""},
+                                         InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop",
+                                                       "dist/org.tetherlink.Tetherlink.desktop"},
+                                         InstalledFile{"share/metainfo/org.tetherlink.Tetherlink.metainfo.xml",
+                                                       "dist/org.tetherlink.Tetherlink.metainfo.xml"},
+                                         InstalledFile{"share/doc/tetherlink/LICENSE", "LICENSE"}),
+                         [](const testing::TestParamInfo<InstalledFile>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 // Width and height from a PNG's header chunk; {0, 0} when the file is no PNG.
 std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {

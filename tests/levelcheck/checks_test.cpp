@@ -1,9 +1,9 @@
-#include "level_checks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "level_checks.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ struct CheckCase {
 
 class Checks : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(Checks, ReportExactlyTheseFindings)
-{
+TEST_P(Checks, ReportExactlyTheseFindings) {
     std::vector<Finding> found = CheckLevel(GetParam().text);
     const std::vector<Expected>& expected = GetParam().findings;
     ASSERT_EQ(found.size(), expected.size()) << (found.empty() ? "" : found[0].message);
@@ -37,28 +36,33 @@ TEST_P(Checks, ReportExactlyTheseFindings)
 INSTANTIATE_TEST_SUITE_P(
     Level, Checks,
     testing::Values(
-        CheckCase{"Clean", Good, {}},
-        CheckCase{"CleanWithObstacleBetween", Good + "Obstacle=544,416,90\n", {}},
+        CheckCase{"Clean", Good, {}}, CheckCase{"CleanWithObstacleBetween", Good + "Obstacle=544,416,90\n", {}},
         CheckCase{"LowerCaseKey", Good + "planet=1,2,3\n", {{5, "did you mean \"Planet\"? keys are case-sensitive"}}},
         CheckCase{"BlankAfterKey", Good + "Planet =1,2,3\n", {{5, "did you mean \"Planet\"? keys are not trimmed"}}},
         CheckCase{"Misspelt", Good + "Obstacel=1,2,3\n", {{5, "did you mean \"Obstacle\"?"}}},
         CheckCase{"Unrelated", Good + "Colour=1\n", {{5, "unknown key \"Colour\", the game skips this line"}}},
         CheckCase{"FourFields", Good + "Planet=1,2,3,\n", {{5, "needs 3 fields (x,y,colour), found 4"}}},
         CheckCase{"PlayerOneField", Good + "Player=5\n", {{5, "\"Player\" needs 2 fields (x,y), found 1"}}},
-        CheckCase{"NoNumber", "Planet=200,384,0\nPlanet=824,,0\nPlayer=1,2\n", {{2, "field 2 of \"Planet\" \"\" has no number"}, {2, "off the field"}}},
+        CheckCase{"NoNumber",
+                  "Planet=200,384,0\nPlanet=824,,0\nPlayer=1,2\n",
+                  {{2, "field 2 of \"Planet\" \"\" has no number"}, {2, "off the field"}}},
         CheckCase{"TrailingText", "Planet=200,384,0\nPlanet=824.5,384,0\nPlayer=1,2\n", {{2, "trailing text \".5\""}}},
         CheckCase{"ObstacleAngleIsDecimal", Good + "Obstacle=544,700,22.5\n", {}},
         CheckCase{"ColourOutOfRange", Good + "Planet=512,150,8\n", {{5, "colour 8 is outside 0..7"}}},
-        CheckCase{"OffTheField", "Planet=31,384,0\nPlanet=824,737,0\nPlayer=1,2\n",
+        CheckCase{"OffTheField",
+                  "Planet=31,384,0\nPlanet=824,737,0\nPlayer=1,2\n",
                   {{1, "off the field"}, {2, "off the field"}}},
         CheckCase{"EdgeOfTheField", "Planet=32,384,0\nPlanet=992,736,0\nPlayer=1,2\n", {}},
-        CheckCase{"TooClose", "Planet=200,384,0\nPlanet=329,384,0\nPlayer=1,2\n", {{2, "129 px from the planet on line 1"}}},
+        CheckCase{
+            "TooClose", "Planet=200,384,0\nPlanet=329,384,0\nPlayer=1,2\n", {{2, "129 px from the planet on line 1"}}},
         CheckCase{"JustFarEnough", "Planet=200,384,0\nPlanet=330,384,0\nPlayer=1,2\n", {}},
         // The obstacle's centre is 32 px up and left of its file position: (512, 384) here.
-        CheckCase{"OnTheObstacle", Good + "Obstacle=544,416,0\nPlanet=512,420,3\nPlanet=512,650,3\n",
+        CheckCase{"OnTheObstacle",
+                  Good + "Obstacle=544,416,0\nPlanet=512,420,3\nPlanet=512,650,3\n",
                   {{6, "overlaps the obstacle on line 5"}}},
         CheckCase{"BesideTheTurnedObstacle", Good + "Obstacle=544,416,90\nPlanet=560,384,3\nPlanet=512,650,3\n", {}},
-        CheckCase{"ClockwiseTurn", Good + "Obstacle=544,416,45\nPlanet=560,432,3\nPlanet=512,650,3\n",
+        CheckCase{"ClockwiseTurn",
+                  Good + "Obstacle=544,416,45\nPlanet=560,432,3\nPlanet=512,650,3\n",
                   {{6, "overlaps the obstacle"}}},
         CheckCase{"Unpaired", Good + "Planet=512,150,3\n", {{5, "the only blue planet"}}},
         CheckCase{"NoPlayer", "Planet=200,384,0\nPlanet=824,384,0\n", {{1, "no \"Player\" line"}}},

@@ -1,9 +1,9 @@
-#include "level_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "level_reader.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ struct NumberCase {
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(Numbers, ReadLikeTheGame)
-{
+TEST_P(Numbers, ReadLikeTheGame) {
     const NumberCase& c = GetParam();
     Number n = c.decimal ? ReadDecimal(c.field) : ReadInteger(c.field);
     EXPECT_DOUBLE_EQ(n.value, c.value);
@@ -49,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{".5", true, 0.5, true, ""}, NumberCase{"45deg", true, 45, true, "deg"},
                     NumberCase{"3e", true, 3, true, "e"}));
 
-TEST(Entries, DropCarriageReturnsAndSkipWhatTheGameSkips)
-{
+TEST(Entries, DropCarriageReturnsAndSkipWhatTheGameSkips) {
     std::vector<Entry> e = ReadEntries("#c\r\n\r\nno equals\r\nName=A=B\r\nPla\rnet=1,2,3\nPlayer=1,2");
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].line, 4);
@@ -62,8 +60,7 @@ TEST(Entries, DropCarriageReturnsAndSkipWhatTheGameSkips)
     EXPECT_EQ(e[2].line, 6);
 }
 
-TEST(Entries, KeysAreNotTrimmed)
-{
+TEST(Entries, KeysAreNotTrimmed) {
     std::vector<Entry> e = ReadEntries("Planet = 1,2,3\n");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].key, "Planet ");

@@ -30,9 +30,9 @@ TEST_P(AutopilotWins, WithinTwoMinutes) {
     GameRoot root("autopilot-" + std::to_string(level) + "-" + std::to_string(seed));
     for (int n = 1; n <= kLevels; ++n) root.AddLevel(n, ShippedLevel(n));
     const int frames = kFramesToStart + kSecondsAllowed * kFramesPerSecond;
-    const ReplayRun run = RunReplay(root, {"--autopilot", "--level", std::to_string(level), "--seed",
-                                           std::to_string(seed), "--dt", "0.016666666666666666", "--frames",
-                                           std::to_string(frames)});
+    const ReplayRun run =
+        RunReplay(root, {"--autopilot", "--level", std::to_string(level), "--seed", std::to_string(seed), "--dt",
+                         "0.016666666666666666", "--frames", std::to_string(frames)});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     int started = -1, won = -1;

@@ -94,8 +94,9 @@ TEST_P(CornerColours, FollowTheSingleColourRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CornerColours,
-    ::testing::Values(ColourCase{0xFFFFFFFF, 0, 0xFF000000, 0xFF000000, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}},
-                      ColourCase{1, 2, 3, 4, {1, 2, 3, 4}}, ColourCase{5, 6, 0, 0, {5, 6, 0, 0}}));
+    ::testing::Values(
+        ColourCase{0xFFFFFFFF, 0, 0xFF000000, 0xFF000000, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}},
+        ColourCase{1, 2, 3, 4, {1, 2, 3, 4}}, ColourCase{5, 6, 0, 0, {5, 6, 0, 0}}));
 
 // Position and size after the size override, the quarter turn's exchange and the alignment bits.
 struct PlacementCase {
@@ -118,16 +119,16 @@ TEST_P(Placement, PutsTheQuadWhereTheFlagsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Placement,
-    ::testing::Values(PlacementCase{"own_size", 46, 46, -1, -1, 0, {99.5f, 199.5f}, {145.5f, 245.5f}},
-                      PlacementCase{"stretched", 3, 48, 3, 20, 0, {99.5f, 199.5f}, {102.5f, 219.5f}},
-                      PlacementCase{"centre_h_truncates", 5, 5, -1, -1, SF_CENTER_H, {97.5f, 199.5f}, {102.5f, 204.5f}},
-                      PlacementCase{"centre_v", 4, 7, -1, -1, SF_CENTER_V, {99.5f, 196.5f}, {103.5f, 203.5f}},
-                      PlacementCase{"align_bottom", 10, 33, -1, -1, SF_ALIGN_BOTTOM, {99.5f, 167.5f}, {109.5f, 200.5f}},
-                      PlacementCase{"align_right", 10, 4, -1, -1, SF_ALIGN_RIGHT, {90.5f, 199.5f}, {100.5f, 203.5f}},
-                      PlacementCase{"turn_swaps_size", 3, 48, -1, -1, SF_ROT90CCW, {99.5f, 199.5f}, {147.5f, 202.5f}},
-                      PlacementCase{"turn_then_align", 3, 48, -1, -1, SF_ROT90CW | SF_ALIGN_RIGHT,
-                                    {52.5f, 199.5f}, {100.5f, 202.5f}},
-                      PlacementCase{"own_flags_when_zero", 8, 2, -1, -1, 0, {99.5f, 199.5f}, {107.5f, 201.5f}}),
+    ::testing::Values(
+        PlacementCase{"own_size", 46, 46, -1, -1, 0, {99.5f, 199.5f}, {145.5f, 245.5f}},
+        PlacementCase{"stretched", 3, 48, 3, 20, 0, {99.5f, 199.5f}, {102.5f, 219.5f}},
+        PlacementCase{"centre_h_truncates", 5, 5, -1, -1, SF_CENTER_H, {97.5f, 199.5f}, {102.5f, 204.5f}},
+        PlacementCase{"centre_v", 4, 7, -1, -1, SF_CENTER_V, {99.5f, 196.5f}, {103.5f, 203.5f}},
+        PlacementCase{"align_bottom", 10, 33, -1, -1, SF_ALIGN_BOTTOM, {99.5f, 167.5f}, {109.5f, 200.5f}},
+        PlacementCase{"align_right", 10, 4, -1, -1, SF_ALIGN_RIGHT, {90.5f, 199.5f}, {100.5f, 203.5f}},
+        PlacementCase{"turn_swaps_size", 3, 48, -1, -1, SF_ROT90CCW, {99.5f, 199.5f}, {147.5f, 202.5f}},
+        PlacementCase{"turn_then_align", 3, 48, -1, -1, SF_ROT90CW | SF_ALIGN_RIGHT, {52.5f, 199.5f}, {100.5f, 202.5f}},
+        PlacementCase{"own_flags_when_zero", 8, 2, -1, -1, 0, {99.5f, 199.5f}, {107.5f, 201.5f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Draw, SpritesOwnFlagsApplyWhenTheCallPassesNone) {
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextureTurns,
                                            UvCase{"cw", SF_ROT90CW, {0, 1, 0, 0, 1, 1, 1, 0}},
                                            UvCase{"ccw", SF_ROT90CCW, {1, 0, 1, 1, 0, 0, 0, 1}},
                                            UvCase{"half_turn", SF_ROT180, {1, 1, 0, 1, 1, 0, 0, 0}},
-                                           UvCase{"mirror_then_cw", SF_MIRROR_H | SF_ROT90CW, {1, 1, 1, 0, 0, 1, 0, 0}}),
+                                           UvCase{
+                                               "mirror_then_cw", SF_MIRROR_H | SF_ROT90CW, {1, 1, 1, 0, 0, 1, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Draw, SpriteBindsItsSheetAndDrawsWithNoneWhenItHasNone) {

@@ -106,7 +106,7 @@ TEST_F(Graphics, SpritesOnTheSheetsKeyTintAndHide) {
     g_App.LoadGraphics();
     g_App.RenderFrame();
     g_App.DrawSprite(0, 0, g_App.sprites[0], 0xFFFFFFFF, 0, 0, 0, -1, -1, 0);
-    EXPECT_EQ(Pixel(0, 0), 0xFF000000u);  // keyed corner outside the round ship
+    EXPECT_EQ(Pixel(0, 0), 0xFF000000u);            // keyed corner outside the round ship
     EXPECT_EQ(Pixel(19, 1) & 0xFFFFFF, 0xFF00FFu);  // texel (20, 2) of the sheet
     EXPECT_EQ(Pixel(23, 23), sheets::SpriteColour(0));
     g_App.DrawSprite(60, 0, g_App.sprites[14], 0xFF000000, 0, 0, 0, -1, -1, 0);
@@ -137,9 +137,19 @@ TEST(RenderFrame, SeventeenDeviceCallsAroundTheStatesDisplay) {
     g_App.currentState = nullptr;
     g_App.RenderFrame();  // no state: the frame is still set up and cleared
     g_App.device = nullptr;
-    const std::vector<std::string> frame = {
-        "RS 15 1", "RS 25 7", "RS 24 8", "TSS 0 1 4", "TSS 0 2 2", "TSS 0 3 0", "TSS 0 4 4", "TSS 0 5 2", "TSS 0 6 0",
-        "TSS 0 17 2", "TSS 0 16 2", "TSS 0 18 2", "Clear 0 3 4278190080 1.000000 0"};
+    const std::vector<std::string> frame = {"RS 15 1",
+                                            "RS 25 7",
+                                            "RS 24 8",
+                                            "TSS 0 1 4",
+                                            "TSS 0 2 2",
+                                            "TSS 0 3 0",
+                                            "TSS 0 4 4",
+                                            "TSS 0 5 2",
+                                            "TSS 0 6 0",
+                                            "TSS 0 17 2",
+                                            "TSS 0 16 2",
+                                            "TSS 0 18 2",
+                                            "Clear 0 3 4278190080 1.000000 0"};
     const std::vector<std::string> after = {"TSS 0 17 1", "TSS 0 16 1", "TSS 0 18 1"};
     std::vector<std::string> expected = frame;
     expected.push_back("Display");

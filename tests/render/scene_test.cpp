@@ -37,8 +37,7 @@ public:
         // Tints on grey: as drawn, red, a black silhouette, and nearly invisible (alpha 7).
         g_App.DrawFilledRect(756, 456, 264, 72, 0xFF808080, 0, 0, 0);
         const D3DCOLOR tints[4] = {0xFFFFFFFF, 0xFFFF4040, 0xFF000000, 0x07FFFFFF};
-        for (int i = 0; i < 4; ++i)
-            g_App.DrawSprite(760 + i * 66, 460, g_App.sprites[3], tints[i], 0, 0, 0, -1, -1, 0);
+        for (int i = 0; i < 4; ++i) g_App.DrawSprite(760 + i * 66, 460, g_App.sprites[3], tints[i], 0, 0, 0, -1, -1, 0);
         g_App.DrawFilledRect(760, 540, 120, 40, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF);
         g_App.DrawLine({890, 540}, {1010, 580}, 0xFFFFFF00, 0xFF00FFFF);
         g_App.PrintTextCentered(889, 601, "COMPLETED!", 0xFF000000, false);
@@ -57,7 +56,8 @@ constexpr double MaxDifferentShare = 0.002;
 int ChannelDifference(uint32_t a, uint32_t b) {
     int worst = 0;
     for (int shift = 0; shift < 24; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        worst =
+            std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return worst;
 }
 

@@ -1,7 +1,7 @@
 // Sprite rectangles and texture coordinates, always on a 256-texel sheet.
-#include <gtest/gtest.h>
-
 #include "render/sprite.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,14 +31,12 @@ TEST_P(SpriteSet, StoresTheRectangleAndItsCoordinates) {
     EXPECT_FLOAT_EQ(s.vBottom, c.vBottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpriteSet,
-                         ::testing::Values(SetCase{true, 0, 0, -1, -1, 256, 256, 0, 1, 0, 1},
-                                           SetCase{false, 5, 5, -1, -1, 0, 0, 0, 0, 0, 0},
-                                           SetCase{true, 99, 1, 61, 10, 61, 10, 99 / 256.0f, 160 / 256.0f,
-                                                   1 / 256.0f, 11 / 256.0f},
-                                           SetCase{true, 4, 8, -1, 20, 0, 20, 4 / 256.0f, 4 / 256.0f, 8 / 256.0f,
-                                                   28 / 256.0f},
-                                           SetCase{false, 1, 1, 46, 46, 46, 46, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpriteSet,
+    ::testing::Values(SetCase{true, 0, 0, -1, -1, 256, 256, 0, 1, 0, 1}, SetCase{false, 5, 5, -1, -1, 0, 0, 0, 0, 0, 0},
+                      SetCase{true, 99, 1, 61, 10, 61, 10, 99 / 256.0f, 160 / 256.0f, 1 / 256.0f, 11 / 256.0f},
+                      SetCase{true, 4, 8, -1, 20, 0, 20, 4 / 256.0f, 4 / 256.0f, 8 / 256.0f, 28 / 256.0f},
+                      SetCase{false, 1, 1, 46, 46, 46, 46, 0, 0, 0, 0}));
 
 TEST(Sprite, DefaultIsAllZero) {
     const Sprite s;

@@ -56,12 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"completed", 1, 512, "COMPLETED!", {461, 471, 481, 496, 506, 517, 527, 537, 547, 557}},
         LayoutCase{"well_done", 1, 512, "WELL DONE", {465, 479, 489, 500, 511, 518, 528, 538, 549}},
         // Characters without a glyph take no room: "a<b" is 21 wide and starts at 502.
-        LayoutCase{"skipped", 1, 512, "a<b", {502, 513}},
-        LayoutCase{"line_feed", 1, 512, "a\nb\x7f\x80~", {502, 513}},
+        LayoutCase{"skipped", 1, 512, "a<b", {502, 513}}, LayoutCase{"line_feed", 1, 512, "a\nb\x7f\x80~", {502, 513}},
         LayoutCase{"empty", 1, 512, "", {}},
         // '&' is drawn at zero width and moves nothing.
-        LayoutCase{"ampersand", 0, 10, "a&b", {10, 21, 21}},
-        LayoutCase{"left", 0, 7, "I I", {7, 13, 20}},
+        LayoutCase{"ampersand", 0, 10, "a&b", {10, 21, 21}}, LayoutCase{"left", 0, 7, "I I", {7, 13, 20}},
         LayoutCase{"right", 2, 100, "ab", {79, 90}},
         // Odd width 11 centred on 100: 100 - 5.
         LayoutCase{"odd_width", 1, 100, "a", {95}}),

@@ -9,10 +9,10 @@ namespace {
 
 TEST(ReplayOptions, ReadsEveryOption) {
     std::string error;
-    const auto options = ParseReplayOptions({"--root", "r", "--seed", "7", "--dt", "0.02", "--frames", "10",
-                                             "--input", "in.txt", "--shot", "5:a.png", "--shot", "9:b.png",
-                                             "--autopilot", "--lose-device", "3", "--report", "out.jsonl"},
-                                            error);
+    const auto options = ParseReplayOptions(
+        {"--root", "r", "--seed", "7", "--dt", "0.02", "--frames", "10", "--input", "in.txt", "--shot", "5:a.png",
+         "--shot", "9:b.png", "--autopilot", "--lose-device", "3", "--report", "out.jsonl"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->root, "r");
     EXPECT_EQ(options->seed, 7u);
@@ -29,8 +29,8 @@ TEST(ReplayOptions, ReadsEveryOption) {
 
 TEST(ReplayOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"}, {"--frames"},         {"--frames", "-1"},   {"--frames", "10x"},
-        {"--seed", "x"},  {"--dt", "nan"},      {"--dt", "-0.1"},     {"--shot", "5"},
+        {"--frobnicate"},      {"--frames"},     {"--frames", "-1"},     {"--frames", "10x"},
+        {"--seed", "x"},       {"--dt", "nan"},  {"--dt", "-0.1"},       {"--shot", "5"},
         {"--shot", "x:a.png"}, {"--shot", "5:"}, {"--lose-device", "0"}, {"stray"}};
     for (const auto& args : bad) {
         std::string error;
@@ -66,13 +66,18 @@ TEST(ReplayScript, ParsesEventsByFrameInFileOrder) {
 }
 
 TEST(ReplayScript, BadLinesNameFileAndLine) {
-    const std::pair<const char*, const char*> bad[] = {
-        {"1 char p\n2 jump\n", "s.txt:2:"},          {"x char p\n", "s.txt:1:"},
-        {"0 char p\n", "s.txt:1:"},                   {"1\n", "s.txt:1:"},
-        {"1 key sideways left\n", "s.txt:1:"},        {"1 key down f13\n", "s.txt:1:"},
-        {"1 char pq\n", "s.txt:1:"},                  {"1 mouse 1\n", "s.txt:1:"},
-        {"1 mouse 1 99999\n", "s.txt:1:"},            {"#ok\n\n3 button middle down\n", "s.txt:3:"},
-        {"1 wheel 1.5\n", "s.txt:1:"},                {"1 close now\n", "s.txt:1:"}};
+    const std::pair<const char*, const char*> bad[] = {{"1 char p\n2 jump\n", "s.txt:2:"},
+                                                       {"x char p\n", "s.txt:1:"},
+                                                       {"0 char p\n", "s.txt:1:"},
+                                                       {"1\n", "s.txt:1:"},
+                                                       {"1 key sideways left\n", "s.txt:1:"},
+                                                       {"1 key down f13\n", "s.txt:1:"},
+                                                       {"1 char pq\n", "s.txt:1:"},
+                                                       {"1 mouse 1\n", "s.txt:1:"},
+                                                       {"1 mouse 1 99999\n", "s.txt:1:"},
+                                                       {"#ok\n\n3 button middle down\n", "s.txt:3:"},
+                                                       {"1 wheel 1.5\n", "s.txt:1:"},
+                                                       {"1 close now\n", "s.txt:1:"}};
     for (auto [text, where] : bad) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(text, "s.txt", error)) << text;

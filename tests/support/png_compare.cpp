@@ -16,7 +16,8 @@ Picture LoadPicture(const std::string& file) {
     picture.height = argb->h;
     picture.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         std::copy(row, row + argb->w, picture.pixels.begin() + static_cast<long>(y) * argb->w);
     }
     SDL_FreeSurface(argb);

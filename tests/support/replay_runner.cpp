@@ -1,7 +1,7 @@
 #include "tests/support/replay_runner.h"
 
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -86,8 +86,8 @@ ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, 
     const fs::path scriptFile = root.Path() / "script.txt";
     const fs::path outFile = root.Path() / "stdout.txt";
     const fs::path errFile = root.Path() / "stderr.txt";
-    std::string command = Quote(TETHERLINK_REPLAY) + " --root " + Quote(root.Path().string()) + " --report " +
-                          Quote(reportFile.string());
+    std::string command =
+        Quote(TETHERLINK_REPLAY) + " --root " + Quote(root.Path().string()) + " --report " + Quote(reportFile.string());
     if (!script.empty()) {
         std::ofstream(scriptFile) << script;
         command += " --input " + Quote(scriptFile.string());

@@ -52,26 +52,57 @@ TEST_P(KeyMessages, CarryTheRightMessageAndBits) {
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyMessages,
     testing::Values(
-        KeyCase{"first press", {}, Key(SDL_KEYDOWN, SDLK_LEFT), WM_KEYDOWN, VK_LEFT, 0, PreviousBit | ReleaseBit | AltBit},
-        KeyCase{"auto-repeat", {Key(SDL_KEYDOWN, SDLK_LEFT)}, Key(SDL_KEYDOWN, SDLK_LEFT, true), WM_KEYDOWN, VK_LEFT,
-                PreviousBit, ReleaseBit},
-        KeyCase{"release", {Key(SDL_KEYDOWN, SDLK_UP)}, Key(SDL_KEYUP, SDLK_UP), WM_KEYUP, VK_UP,
-                PreviousBit | ReleaseBit, AltBit},
+        KeyCase{
+            "first press", {}, Key(SDL_KEYDOWN, SDLK_LEFT), WM_KEYDOWN, VK_LEFT, 0, PreviousBit | ReleaseBit | AltBit},
+        KeyCase{"auto-repeat",
+                {Key(SDL_KEYDOWN, SDLK_LEFT)},
+                Key(SDL_KEYDOWN, SDLK_LEFT, true),
+                WM_KEYDOWN,
+                VK_LEFT,
+                PreviousBit,
+                ReleaseBit},
+        KeyCase{"release",
+                {Key(SDL_KEYDOWN, SDLK_UP)},
+                Key(SDL_KEYUP, SDLK_UP),
+                WM_KEYUP,
+                VK_UP,
+                PreviousBit | ReleaseBit,
+                AltBit},
         KeyCase{"letter", {}, Key(SDL_KEYDOWN, SDLK_p), WM_KEYDOWN, 'P', 0, AltBit},
         KeyCase{"enter without alt", {}, Key(SDL_KEYDOWN, SDLK_RETURN), WM_KEYDOWN, VK_RETURN, 0, AltBit},
         KeyCase{"alt itself", {}, Key(SDL_KEYDOWN, SDLK_LALT), WM_SYSKEYDOWN, VK_MENU, AltBit, ReleaseBit},
-        KeyCase{"enter with alt", {Key(SDL_KEYDOWN, SDLK_LALT)}, Key(SDL_KEYDOWN, SDLK_RETURN), WM_SYSKEYDOWN,
-                VK_RETURN, AltBit, ReleaseBit},
-        KeyCase{"enter released with alt", {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN)},
-                Key(SDL_KEYUP, SDLK_RETURN), WM_SYSKEYUP, VK_RETURN, AltBit | ReleaseBit | PreviousBit, 0},
-        KeyCase{"enter pressed and released after alt", {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYUP, SDLK_LALT)},
-                Key(SDL_KEYUP, SDLK_RETURN), WM_KEYUP, VK_RETURN, ReleaseBit, AltBit},
+        KeyCase{"enter with alt",
+                {Key(SDL_KEYDOWN, SDLK_LALT)},
+                Key(SDL_KEYDOWN, SDLK_RETURN),
+                WM_SYSKEYDOWN,
+                VK_RETURN,
+                AltBit,
+                ReleaseBit},
+        KeyCase{"enter released with alt",
+                {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN)},
+                Key(SDL_KEYUP, SDLK_RETURN),
+                WM_SYSKEYUP,
+                VK_RETURN,
+                AltBit | ReleaseBit | PreviousBit,
+                0},
+        KeyCase{"enter pressed and released after alt",
+                {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYUP, SDLK_LALT)},
+                Key(SDL_KEYUP, SDLK_RETURN),
+                WM_KEYUP,
+                VK_RETURN,
+                ReleaseBit,
+                AltBit},
         KeyCase{"alt released before enter",
                 {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN), Key(SDL_KEYUP, SDLK_LALT)},
-                Key(SDL_KEYUP, SDLK_RETURN), WM_SYSKEYUP, VK_RETURN, ReleaseBit | PreviousBit, AltBit}),
+                Key(SDL_KEYUP, SDLK_RETURN),
+                WM_SYSKEYUP,
+                VK_RETURN,
+                ReleaseBit | PreviousBit,
+                AltBit}),
     [](const auto& info) {
         std::string name = info.param.what;
-        for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
 
@@ -91,8 +122,8 @@ TEST(TextInput, EachByteBecomesOneCharacterUnlessAltIsHeld) {
 }
 
 TEST(TextInput, ControlCharactersComeFromTheirKeys) {
-    const std::pair<WPARAM, WPARAM> table[] = {{VK_ESCAPE, 27}, {VK_RETURN, 13}, {VK_BACK, 8}, {VK_TAB, 9},
-                                               {VK_LEFT, 0}, {'P', 0}};
+    const std::pair<WPARAM, WPARAM> table[] = {{VK_ESCAPE, 27}, {VK_RETURN, 13}, {VK_BACK, 8},
+                                               {VK_TAB, 9},     {VK_LEFT, 0},    {'P', 0}};
     for (auto [vk, character] : table) EXPECT_EQ(ControlCharacterForKey(vk), character) << vk;
 }
 

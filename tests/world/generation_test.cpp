@@ -79,13 +79,13 @@ TEST_P(ColourPlan, PairsTakeTheColoursInTurn) {
 }
 
 // 1 becomes a pair, below 0 none, above 17 the seventeen the eight colours carry.
-INSTANTIATE_TEST_SUITE_P(
-    Counts, ColourPlan,
-    testing::Values(CountCase{INT_MIN, 0}, CountCase{-1, 0}, CountCase{0, 0}, CountCase{1, 2}, CountCase{2, 2},
-                    CountCase{3, 3}, CountCase{4, 4}, CountCase{5, 5}, CountCase{6, 6}, CountCase{7, 7},
-                    CountCase{8, 8}, CountCase{9, 9}, CountCase{10, 10}, CountCase{11, 11}, CountCase{12, 12},
-                    CountCase{13, 13}, CountCase{14, 14}, CountCase{15, 15}, CountCase{16, 16},
-                    CountCase{17, 17}, CountCase{18, 17}, CountCase{1000, 17}, CountCase{INT_MAX, 17}));
+INSTANTIATE_TEST_SUITE_P(Counts, ColourPlan,
+                         testing::Values(CountCase{INT_MIN, 0}, CountCase{-1, 0}, CountCase{0, 0}, CountCase{1, 2},
+                                         CountCase{2, 2}, CountCase{3, 3}, CountCase{4, 4}, CountCase{5, 5},
+                                         CountCase{6, 6}, CountCase{7, 7}, CountCase{8, 8}, CountCase{9, 9},
+                                         CountCase{10, 10}, CountCase{11, 11}, CountCase{12, 12}, CountCase{13, 13},
+                                         CountCase{14, 14}, CountCase{15, 15}, CountCase{16, 16}, CountCase{17, 17},
+                                         CountCase{18, 17}, CountCase{1000, 17}, CountCase{INT_MAX, 17}));
 
 TEST(GenerateLevel, NeighbouringPlanetsKeepTheirDistance) {
     for (unsigned seed = 1; seed <= 20; ++seed) {

@@ -23,26 +23,25 @@ TEST_P(Segments, Intersect) {
 
 const Vector2 O(0, 0), X10(10, 0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Segments,
-    testing::Values(SegmentCase{"Crossing", O, X10, {5, -5}, {5, 5}, 1},
-                    SegmentCase{"TouchingAtAnEnd", O, X10, {10, 0}, {10, 10}, 1},
-                    SegmentCase{"TJunction", O, X10, {5, 0}, {5, 10}, 1},
-                    SegmentCase{"Parallel", O, X10, {0, 1}, {10, 1}, 0},
-                    SegmentCase{"PastTheEnd", O, X10, {10.5f, -5}, {10.5f, 5}, 0},
-                    SegmentCase{"BesideTheOther", O, X10, {5, 1}, {5, 10}, 0},
-                    SegmentCase{"CollinearOverlap", O, X10, {5, 0}, {15, 0}, 2},
-                    SegmentCase{"CollinearReversed", O, X10, {20, 0}, {5, 0}, 2},
-                    SegmentCase{"CollinearEndToEnd", O, X10, {10, 0}, {20, 0}, 1},
-                    SegmentCase{"CollinearApart", O, X10, {11, 0}, {20, 0}, 0},
-                    SegmentCase{"CollinearInside", O, X10, {2, 0}, {3, 0}, 2},
-                    SegmentCase{"CollinearVertical", O, {0, 10}, {0, 5}, {0, 20}, 2},
-                    SegmentCase{"PointOnSegment", {5, 0}, {5, 0}, O, X10, 1},
-                    SegmentCase{"SegmentThroughPoint", O, X10, {5, 0}, {5, 0}, 1},
-                    SegmentCase{"PointOffTheEnd", {12, 0}, {12, 0}, O, X10, 0},
-                    SegmentCase{"EqualPoints", {3, 3}, {3, 3}, {3, 3}, {3, 3}, 1},
-                    SegmentCase{"DifferentPoints", {3, 3}, {3, 3}, {4, 3}, {4, 3}, 0}),
-    [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Segments,
+                         testing::Values(SegmentCase{"Crossing", O, X10, {5, -5}, {5, 5}, 1},
+                                         SegmentCase{"TouchingAtAnEnd", O, X10, {10, 0}, {10, 10}, 1},
+                                         SegmentCase{"TJunction", O, X10, {5, 0}, {5, 10}, 1},
+                                         SegmentCase{"Parallel", O, X10, {0, 1}, {10, 1}, 0},
+                                         SegmentCase{"PastTheEnd", O, X10, {10.5f, -5}, {10.5f, 5}, 0},
+                                         SegmentCase{"BesideTheOther", O, X10, {5, 1}, {5, 10}, 0},
+                                         SegmentCase{"CollinearOverlap", O, X10, {5, 0}, {15, 0}, 2},
+                                         SegmentCase{"CollinearReversed", O, X10, {20, 0}, {5, 0}, 2},
+                                         SegmentCase{"CollinearEndToEnd", O, X10, {10, 0}, {20, 0}, 1},
+                                         SegmentCase{"CollinearApart", O, X10, {11, 0}, {20, 0}, 0},
+                                         SegmentCase{"CollinearInside", O, X10, {2, 0}, {3, 0}, 2},
+                                         SegmentCase{"CollinearVertical", O, {0, 10}, {0, 5}, {0, 20}, 2},
+                                         SegmentCase{"PointOnSegment", {5, 0}, {5, 0}, O, X10, 1},
+                                         SegmentCase{"SegmentThroughPoint", O, X10, {5, 0}, {5, 0}, 1},
+                                         SegmentCase{"PointOffTheEnd", {12, 0}, {12, 0}, O, X10, 0},
+                                         SegmentCase{"EqualPoints", {3, 3}, {3, 3}, {3, 3}, {3, 3}, 1},
+                                         SegmentCase{"DifferentPoints", {3, 3}, {3, 3}, {4, 3}, {4, 3}, 0}),
+                         [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
 
 TEST(IsPointBetween, EndsIncludedOnOneCoordinate) {
     EXPECT_TRUE(IsPointBetween({5, 0}, {0, 0}, {10, 0}));

@@ -248,7 +248,10 @@ TEST_F(LevelLoader, ReloadGivesTheSameLevelWithFreshStars) {
 }
 
 TEST_F(LevelLoader, NulBytesAreOrdinaryCharacters) {
-    Load(std::string("Name=a\0b\nPlanet=1,2,\0" "3\n", 23));
+    Load(
+        std::string("Name=a\0b\nPlanet=1,2,\0"
+                    "3\n",
+                    23));
     EXPECT_EQ(world.name, std::string("a\0b", 3));
     EXPECT_EQ(world.planetCount, 1);
 }

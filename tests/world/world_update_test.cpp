@@ -20,8 +20,7 @@ struct Call {
 // A unit that writes every call it gets into a shared log, and counts its destruction.
 class RecordingUnit : public Unit {
 public:
-    RecordingUnit(std::vector<Call>& log, int id, int* destroyed = nullptr)
-        : log(log), id(id), destroyed(destroyed) {}
+    RecordingUnit(std::vector<Call>& log, int id, int* destroyed = nullptr) : log(log), id(id), destroyed(destroyed) {}
     ~RecordingUnit() override {
         if (destroyed) ++*destroyed;
     }
@@ -85,25 +84,27 @@ Call U(float t) { return {'U', t, 0}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, StepClock,
-    testing::Values(
-        StepSequence{"Steady16ms", 0, {{0.016f, {U(0.016f)}, 0.016f}, {0.016f, {U(0.012f), S, U(0.004f)}, 0.012f},
-                                       {0.016f, {U(0.008f), S, U(0.008f)}, 0.008f}}},
-        StepSequence{"After100msFrame",
-                     0.008f,
-                     {{0.1f, {U(0.088f), S, U(0.068f), S}, 0.068f},
-                      {0.016f, {U(0.064f), S}, 0.064f},
-                      {0.016f, {U(0.060f), S}, 0.060f},
-                      {0.016f, {U(0.056f), S}, 0.056f}}},
-        StepSequence{"BackUnderTheStep",
-                     0.026f,
-                     {{0.016f, {U(0.022f), S}, 0.022f},
-                      {0.016f, {U(0.018f), S}, 0.018f},
-                      {0.016f, {U(0.014f), S, U(0.002f)}, 0.014f}}},
-        StepSequence{"ZeroElapsed", 0.01f, {{0.0f, {}, 0.01f}}},
-        // A stall leaves a bounded clock: the next frames catch up a few steps' worth only.
-        StepSequence{"StallIsBounded",
-                     0,
-                     {{2.0f, {U(1.98f), S, U(1.96f), S}, 0.1f}, {0.016f, {U(0.096f), S}, 0.096f}}}),
+    testing::Values(StepSequence{"Steady16ms",
+                                 0,
+                                 {{0.016f, {U(0.016f)}, 0.016f},
+                                  {0.016f, {U(0.012f), S, U(0.004f)}, 0.012f},
+                                  {0.016f, {U(0.008f), S, U(0.008f)}, 0.008f}}},
+                    StepSequence{"After100msFrame",
+                                 0.008f,
+                                 {{0.1f, {U(0.088f), S, U(0.068f), S}, 0.068f},
+                                  {0.016f, {U(0.064f), S}, 0.064f},
+                                  {0.016f, {U(0.060f), S}, 0.060f},
+                                  {0.016f, {U(0.056f), S}, 0.056f}}},
+                    StepSequence{"BackUnderTheStep",
+                                 0.026f,
+                                 {{0.016f, {U(0.022f), S}, 0.022f},
+                                  {0.016f, {U(0.018f), S}, 0.018f},
+                                  {0.016f, {U(0.014f), S, U(0.002f)}, 0.014f}}},
+                    StepSequence{"ZeroElapsed", 0.01f, {{0.0f, {}, 0.01f}}},
+                    // A stall leaves a bounded clock: the next frames catch up a few steps' worth only.
+                    StepSequence{"StallIsBounded",
+                                 0,
+                                 {{2.0f, {U(1.98f), S, U(1.96f), S}, 0.1f}, {0.016f, {U(0.096f), S}, 0.096f}}}),
     [](const testing::TestParamInfo<StepSequence>& info) { return std::string(info.param.name); });
 
 TEST(StepClockBound, NonFiniteElapsedNeitherHangsNorPoisonsTheClock) {

@@ -1,23 +1,21 @@
 // tetherlink-artgen OUTDIR: draws the image sheets and icons into OUTDIR/images/.
-#include "sheets.h"
-#include "canvas.h"
-
 #include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-int main(int argc, char** argv)
-{
+#include "canvas.h"
+#include "sheets.h"
+
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
     const std::filesystem::path images = std::filesystem::path(argv[1]) / "images";
     std::filesystem::create_directories(images / "icons");
-    if (SDL_Init(0) != 0)
-        return 1;
+    if (SDL_Init(0) != 0) return 1;
 
     bool ok = SavePng(images / "units.png", SheetSize, SheetSize, DrawUnitsSheet()) &&
               SavePng(images / "planets.png", SheetSize, SheetSize, DrawPlanetsSheet());
@@ -28,8 +26,7 @@ int main(int argc, char** argv)
         std::string name = "tetherlink-" + std::to_string(size) + ".png";
         ok = ok && SavePng(images / "icons" / name, size, size, DrawIcon(size));
     }
-    if (!ok)
-        std::fprintf(stderr, "artgen: %s\n", SDL_GetError());
+    if (!ok) std::fprintf(stderr, "artgen: %s\n", SDL_GetError());
     SDL_Quit();
     return ok ? 0 : 1;
 }

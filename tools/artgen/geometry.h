@@ -19,8 +19,7 @@ struct V3 {
 };
 
 inline float Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline V3 Normalised(V3 v)
-{
+inline V3 Normalised(V3 v) {
     float l = std::sqrt(Dot(v, v));
     return {v.x / l, v.y / l, v.z / l};
 }

@@ -1,6 +1,8 @@
 #include "glyph_table.h"
 
 // Glyph widths include the spacing: the pen advances by exactly the width.
+// One source line per row of the sheet.
+// clang-format off
 const std::array<GlyphCell, 87> GlyphCells = {{
     // row at y = 0
     {' ', 0, 0, 7}, {'"', 7, 0, 11}, {'#', 18, 0, 17}, {'%', 35, 0, 19}, {'*', 54, 0, 12}, {'/', 66, 0, 12}, {'1', 78, 0, 8}, {'2', 86, 0, 10},
@@ -22,3 +24,4 @@ const std::array<GlyphCell, 87> GlyphCells = {{
     // row at y = 198
     {';', 0, 198, 6}, {'0', 7, 198, 10}, {'P', 18, 198, 10}, {'R', 28, 198, 10}, {'W', 39, 198, 14}, {'q', 54, 198, 10}, {'z', 69, 198, 10},
 }};
+// clang-format on

@@ -1,24 +1,21 @@
 // Ship, rope, fire, obstacle and stars. Sprites are alpha-tested without blending, so every
 // edge is antialiased against black instead of with partial alpha.
+#include <algorithm>
+#include <cmath>
+
 #include "art_shapes.h"
 #include "geometry.h"
 #include "sheets.h"
 
-#include <algorithm>
-#include <cmath>
-
 // Nose up, filling the collision triangle (0,-23), (23,23), (-23,23) about the centre (23, 23).
-Sample ShipShape(float x, float y)
-{
+Sample ShipShape(float x, float y) {
     const auto hull = {P2{23, 0.5f}, P2{45.5f, 45.5f}, P2{23, 38}, P2{0.5f, 45.5f}};
-    if (!InPolygon(hull, x, y))
-        return {};
+    if (!InPolygon(hull, x, y)) return {};
     // Lit from the top left: the left flank is bright, the right one in shade.
     Rgb light{0.92f, 0.94f, 0.98f}, shade{0.55f, 0.58f, 0.66f};
     Rgb c = x < 23 ? light : shade;
     c = c * (0.85f + 0.15f * (1 - y / 46));
-    if (DistanceToEdges(hull, x, y) < 1.3f)
-        c = {0.32f, 0.34f, 0.40f};
+    if (DistanceToEdges(hull, x, y) < 1.3f) c = {0.32f, 0.34f, 0.40f};
     // Red stripes along the trailing edges of the wings.
     float fromRear = std::fabs(x - 23) - (y - 38) * 22.5f / 7.5f;
     if (y > 30 && std::fabs(fromRear - 12) < 2.0f && DistanceToEdges(hull, x, y) >= 1.3f)
@@ -31,8 +28,7 @@ Sample ShipShape(float x, float y)
     }
     // Glowing engine nozzles at the rear.
     for (float ex : {15.5f, 30.5f}) {
-        if (std::fabs(x - ex) < 2.5f && y > 40.5f && y < 44.5f)
-            c = {1.0f, 0.72f, 0.25f};
+        if (std::fabs(x - ex) < 2.5f && y > 40.5f && y < 44.5f) c = {1.0f, 0.72f, 0.25f};
     }
     return {true, c};
 }
@@ -40,50 +36,42 @@ Sample ShipShape(float x, float y)
 namespace {
 
 // Uniform along its length so that it stretches to any piece length.
-Sample Rope(float x, float)
-{
+Sample Rope(float x, float) {
     float k = x >= 1 && x < 2 ? 1.0f : 0.55f;
     return {true, Rgb{1, 1, 1} * k};
 }
 
-Sample Fire(float x, float y)
-{
+Sample Fire(float x, float y) {
     float r = std::hypot(x - 8.5f, y - 8.5f) / 8.4f;
-    if (r >= 1)
-        return {};
+    if (r >= 1) return {};
     return {true, Rgb{1, 1, 1} * (1 - 0.55f * r * r)};
 }
 
 // A steel bar with yellow and black hazard stripes; it fills its whole rectangle, which is
 // exactly the area the ship collides with.
-Sample Obstacle(float x, float y)
-{
+Sample Obstacle(float x, float y) {
     const float w = 61, h = 10;
-    if (x < 1 || y < 1 || x > w - 1 || y > h - 1)
-        return {true, Rgb{0.45f, 0.47f, 0.52f} * (y < 1 ? 1.3f : 0.8f)};
+    if (x < 1 || y < 1 || x > w - 1 || y > h - 1) return {true, Rgb{0.45f, 0.47f, 0.52f} * (y < 1 ? 1.3f : 0.8f)};
     bool yellow = std::fmod(x + y + 100, 8.0f) < 4;
     Rgb c = yellow ? Rgb{1.0f, 0.82f, 0.1f} : Rgb{0.12f, 0.12f, 0.14f};
     return {true, c * (1.1f - 0.35f * (y - 1) / (h - 2))};
 }
 
 // A soft glow with four spikes; grey values, tinted by the palette in the game.
-Shape Star(float radius, float spikes)
-{
+Shape Star(float radius, float spikes) {
     return [=](float x, float y) {
         float dx = std::fabs(x - radius), dy = std::fabs(y - radius);
         float glow = 1 - std::hypot(dx, dy) / (radius * 0.75f);
         float spike = spikes * (1 - std::max(dx, dy) / radius) * (std::min(dx, dy) < 0.7f ? 1 : 0);
         float v = std::max(glow, spike);
-        if (v <= 0.12f)
-            return Sample{};
+        if (v <= 0.12f) return Sample{};
         return Sample{true, Rgb{1, 1, 1} * std::min(1.0f, 0.35f + v)};
     };
 }
 
 }  // namespace
 
-std::vector<uint32_t> DrawUnitsSheet()
-{
+std::vector<uint32_t> DrawUnitsSheet() {
     Canvas c(SheetSize, SheetSize);
     c.Draw(1, 1, 46, 46, ShipShape, 6);
     c.Draw(48, 0, 3, 48, Rope, 1);

@@ -1,7 +1,5 @@
 #include "level_checks.h"
 
-#include "level_reader.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -9,6 +7,8 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+
+#include "level_reader.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ constexpr double PlanetSpacing = 130;  // what the random generator keeps betwee
 constexpr double ObstacleHalfWidth = 61, ObstacleHalfHeight = 10;
 constexpr int MaxRandom = 17;
 
-const std::array<const char*, 8> ColourNames = {"red", "green", "yellow", "blue", "lilac", "cyan", "orange", "pale blue-grey"};
+const std::array<const char*, 8> ColourNames = {"red",   "green", "yellow", "blue",
+                                                "lilac", "cyan",  "orange", "pale blue-grey"};
 
 struct KeyRule {
     const char* key;
@@ -30,30 +31,25 @@ const std::array<KeyRule, 5> Keys = {KeyRule{"Name", -1, ""}, KeyRule{"Random", 
                                      KeyRule{"Planet", 3, "x,y,colour"}, KeyRule{"Obstacle", 3, "x,y,angle"},
                                      KeyRule{"Player", 2, "x,y"}};
 
-std::string Quoted(const std::string& s)
-{
+std::string Quoted(const std::string& s) {
     std::string q(1, '"');
     q += s;
     q += '"';
     return q;
 }
 
-std::string Folded(const std::string& s)
-{
+std::string Folded(const std::string& s) {
     std::string out;
     for (char c : s) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            out += char(std::tolower(static_cast<unsigned char>(c)));
+        if (!std::isspace(static_cast<unsigned char>(c))) out += char(std::tolower(static_cast<unsigned char>(c)));
     }
     return out;
 }
 
 // Levenshtein distance, for near-miss hints.
-size_t Distance(const std::string& a, const std::string& b)
-{
+size_t Distance(const std::string& a, const std::string& b) {
     std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         size_t diagonal = row[0];
         row[0] = i;
@@ -66,8 +62,7 @@ size_t Distance(const std::string& a, const std::string& b)
     return row[b.size()];
 }
 
-std::string UnknownKey(const std::string& key)
-{
+std::string UnknownKey(const std::string& key) {
     std::string message = "unknown key " + Quoted(key) + ", the game skips this line";
     for (const KeyRule& rule : Keys) {
         if (Folded(key) == Folded(rule.key) || Distance(Folded(key), Folded(rule.key)) <= 2) {
@@ -83,8 +78,7 @@ std::string UnknownKey(const std::string& key)
 }
 
 // Reads each field, reporting the ones the game would read differently from how they look.
-std::optional<std::vector<double>> Numbers(const Entry& e, const KeyRule& rule, std::vector<Finding>& out)
-{
+std::optional<std::vector<double>> Numbers(const Entry& e, const KeyRule& rule, std::vector<Finding>& out) {
     std::vector<std::string> fields = SplitFields(e.value);
     if (int(fields.size()) != rule.fields) {
         out.push_back({e.line, Quoted(rule.key) + " needs " + std::to_string(rule.fields) + " fields (" + rule.layout +
@@ -116,16 +110,14 @@ struct Obstacle {
     double x, y, angle;  // centre and clockwise degrees
 };
 
-std::string At(double x, double y)
-{
+std::string At(double x, double y) {
     char text[48];
     std::snprintf(text, sizeof text, "(%d,%d)", int(x), int(y));
     return text;
 }
 
 // Distance from a point to the obstacle's rectangle, 0 inside it.
-double DistanceToObstacle(const Obstacle& o, double x, double y)
-{
+double DistanceToObstacle(const Obstacle& o, double x, double y) {
     const double a = o.angle * 3.14159265358979 / 180, dx = x - o.x, dy = y - o.y;
     // Into the rectangle's own frame (the angle turns clockwise on a y-down screen).
     double u = dx * std::cos(a) + dy * std::sin(a), v = -dx * std::sin(a) + dy * std::cos(a);
@@ -133,12 +125,14 @@ double DistanceToObstacle(const Obstacle& o, double x, double y)
     return std::hypot(ou, ov);
 }
 
-void CheckPlacement(const std::vector<Planet>& planets, const std::vector<Obstacle>& obstacles, std::vector<Finding>& out)
-{
+void CheckPlacement(const std::vector<Planet>& planets, const std::vector<Obstacle>& obstacles,
+                    std::vector<Finding>& out) {
     for (size_t i = 0; i < planets.size(); ++i) {
         const Planet& p = planets[i];
-        if (p.x < PlanetRadius || p.x > FieldWidth - PlanetRadius || p.y < PlanetRadius || p.y > FieldHeight - PlanetRadius)
-            out.push_back({p.line, "planet at " + At(p.x, p.y) + " is off the field: its centre must lie within 32..992 x 32..736"});
+        if (p.x < PlanetRadius || p.x > FieldWidth - PlanetRadius || p.y < PlanetRadius ||
+            p.y > FieldHeight - PlanetRadius)
+            out.push_back({p.line, "planet at " + At(p.x, p.y) +
+                                       " is off the field: its centre must lie within 32..992 x 32..736"});
         for (size_t j = 0; j < i; ++j) {
             double d = std::hypot(p.x - planets[j].x, p.y - planets[j].y);
             if (d < PlanetSpacing)
@@ -148,16 +142,15 @@ void CheckPlacement(const std::vector<Planet>& planets, const std::vector<Obstac
         }
         for (const Obstacle& o : obstacles) {
             if (DistanceToObstacle(o, p.x, p.y) < PlanetRadius)
-                out.push_back({p.line, "planet at " + At(p.x, p.y) + " overlaps the obstacle on line " + std::to_string(o.line)});
+                out.push_back(
+                    {p.line, "planet at " + At(p.x, p.y) + " overlaps the obstacle on line " + std::to_string(o.line)});
         }
     }
 }
 
-void CheckPairs(const std::vector<Planet>& planets, std::vector<Finding>& out)
-{
+void CheckPairs(const std::vector<Planet>& planets, std::vector<Finding>& out) {
     std::map<int, std::vector<int>> lines;
-    for (const Planet& p : planets)
-        lines[p.colour].push_back(p.line);
+    for (const Planet& p : planets) lines[p.colour].push_back(p.line);
     for (const auto& [colour, at] : lines) {
         if (at.size() == 1)
             out.push_back({at[0], "the only " + std::string(ColourNames[colour]) +
@@ -167,8 +160,7 @@ void CheckPairs(const std::vector<Planet>& planets, std::vector<Finding>& out)
 
 }  // namespace
 
-std::vector<Finding> CheckLevel(const std::string& text)
-{
+std::vector<Finding> CheckLevel(const std::string& text) {
     std::vector<Finding> out;
     std::vector<Planet> planets;
     std::vector<Obstacle> obstacles;
@@ -181,19 +173,19 @@ std::vector<Finding> CheckLevel(const std::string& text)
             Number n = ReadInteger(e.value);
             randomLine = e.line;
             if (!n.hasDigits || !n.rest.empty())
-                out.push_back({e.line, "\"Random\" value " + Quoted(e.value) + " is not a plain count: the game reads " +
-                                           std::to_string(int(n.value))});
+                out.push_back({e.line, "\"Random\" value " + Quoted(e.value) +
+                                           " is not a plain count: the game reads " + std::to_string(int(n.value))});
             if (n.value == 1 || n.value < 0 || n.value > MaxRandom)
                 out.push_back({e.line, "\"Random\" count " + std::to_string(int(n.value)) +
                                            " cannot be served: the generator places 0 or 2 to 17 planets"});
         } else if (rule->fields > 0) {
             std::optional<std::vector<double>> v = Numbers(e, *rule, out);
-            if (!v)
-                continue;
+            if (!v) continue;
             if (e.key == "Planet") {
                 int colour = int((*v)[2]);
                 if (colour < 0 || colour > 7)
-                    out.push_back({e.line, "colour " + std::to_string(colour) + " is outside 0..7: the game skips this planet"});
+                    out.push_back(
+                        {e.line, "colour " + std::to_string(colour) + " is outside 0..7: the game skips this planet"});
                 else
                     planets.push_back({e.line, (*v)[0], (*v)[1], colour});
             } else if (e.key == "Obstacle") {
@@ -208,8 +200,7 @@ std::vector<Finding> CheckLevel(const std::string& text)
     if (randomLine && !planets.empty())
         out.push_back({planets[0].line, "\"Planet\" lines next to \"Random\" (line " + std::to_string(*randomLine) +
                                             ") reuse the planet numbers 0, 1, ...: the level can never be completed"});
-    if (!playerLine)
-        out.push_back({1, "no \"Player\" line: the level has no ship"});
+    if (!playerLine) out.push_back({1, "no \"Player\" line: the level has no ship"});
     std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
     return out;
 }

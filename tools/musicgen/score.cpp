@@ -31,8 +31,7 @@ constexpr Phrase Answer[] = {
     {0, 2, 81}, {2, 1, 79}, {3, 1, 76}, {4, 4, 77}, {8, 2, 79}, {10, 2, 76}, {12, 3, 74}, {15, 1, 71},
 };
 
-void Drums(std::vector<Note>& notes, float barStart, bool full)
-{
+void Drums(std::vector<Note>& notes, float barStart, bool full) {
     for (int beat = 0; beat < 4; ++beat) {
         float t = barStart + beat * Beat;
         if (beat % 2 == 0)
@@ -40,13 +39,11 @@ void Drums(std::vector<Note>& notes, float barStart, bool full)
         else if (full)
             notes.push_back({Voice::Snap, t, 0, 0, 0.45f, 0.15f});
         notes.push_back({Voice::Hat, t + Beat / 2, 0, 0, full ? 0.5f : 0.35f, -0.3f});
-        if (full)
-            notes.push_back({Voice::Hat, t, 0, 0, 0.2f, 0.3f});
+        if (full) notes.push_back({Voice::Hat, t, 0, 0, 0.2f, 0.3f});
     }
 }
 
-void Arpeggio(std::vector<Note>& notes, float barStart, const Chord& chord, float velocity)
-{
+void Arpeggio(std::vector<Note>& notes, float barStart, const Chord& chord, float velocity) {
     static const int order[8] = {0, 1, 2, 3, 2, 1, 3, 1};
     for (int k = 0; k < 8; ++k) {
         int midi = chord.tones[order[k]] + 12;
@@ -54,8 +51,7 @@ void Arpeggio(std::vector<Note>& notes, float barStart, const Chord& chord, floa
     }
 }
 
-void Phrases(std::vector<Note>& notes, float roundStart, const Phrase* phrase, int count)
-{
+void Phrases(std::vector<Note>& notes, float roundStart, const Phrase* phrase, int count) {
     for (int i = 0; i < count; ++i)
         notes.push_back({Voice::Lead, roundStart + phrase[i].beat * Beat, phrase[i].beats * Beat * 0.95f,
                          phrase[i].midi, 0.55f, 0.1f});
@@ -63,21 +59,17 @@ void Phrases(std::vector<Note>& notes, float roundStart, const Phrase* phrase, i
 
 }  // namespace
 
-std::vector<Note> Score()
-{
+std::vector<Note> Score() {
     std::vector<Note> notes;
     for (int bar = 0; bar < Bars; ++bar) {
         const int round = bar / 4;
         const Chord& chord = Progression[bar % 4];
         const float t = bar * Bar;
-        for (int i = 0; i < 4; ++i)
-            notes.push_back({Voice::Pad, t, Bar, chord.tones[i], 0.35f, i % 2 ? 0.5f : -0.5f});
+        for (int i = 0; i < 4; ++i) notes.push_back({Voice::Pad, t, Bar, chord.tones[i], 0.35f, i % 2 ? 0.5f : -0.5f});
         notes.push_back({Voice::Bass, t, 2 * Beat, chord.root, 0.8f, 0});
         notes.push_back({Voice::Bass, t + 2.5f * Beat, 1.5f * Beat, chord.root + (bar % 2 ? 7 : 12), 0.6f, 0});
-        if (round >= 1)
-            Drums(notes, t, round == 2 || round == 3);
-        if (round >= 1)
-            Arpeggio(notes, t, chord, round == 4 ? 0.3f : 0.45f);
+        if (round >= 1) Drums(notes, t, round == 2 || round == 3);
+        if (round >= 1) Arpeggio(notes, t, chord, round == 4 ? 0.3f : 0.45f);
     }
     Phrases(notes, 2 * 4 * Bar, Melody, int(std::size(Melody)));
     Phrases(notes, 3 * 4 * Bar, Answer, int(std::size(Answer)));

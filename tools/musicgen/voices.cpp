@@ -1,17 +1,16 @@
 // How each voice sounds: small additive and noise instruments.
-#include "music.h"
-#include "synth.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "music.h"
+#include "synth.h"
 
 namespace {
 
 constexpr float Rate = float(MusicRate);
 
 // How long a voice rings after its start, release included.
-float Duration(const Note& n)
-{
+float Duration(const Note& n) {
     switch (n.voice) {
     case Voice::Pad: return n.length + 2.5f;
     case Voice::Bass: return n.length + 0.8f;
@@ -25,8 +24,7 @@ float Duration(const Note& n)
 }
 
 // A held note's level: linear attack, hold, exponential release after its length.
-float Held(float t, float length, float attack, float release)
-{
+float Held(float t, float length, float attack, float release) {
     float rise = std::min(1.0f, t / attack);
     return t < length ? rise : rise * std::exp(-(t - length) / release);
 }
@@ -38,8 +36,7 @@ struct Instrument {
     float previous = 0;
     LowPass tone{1200, Rate};
 
-    float Sample(float t)
-    {
+    float Sample(float t) {
         const float f = frequency;
         switch (note.voice) {
         case Voice::Pad: {
@@ -47,7 +44,8 @@ struct Instrument {
             return tone.Step(a) * Held(t, note.length, 0.9f, 0.7f);
         }
         case Voice::Bass:
-            return (SineWave(t * f) + 0.25f * SineWave(2 * t * f)) * Pluck(t, 0.012f, 0.5f) * Held(t, note.length, 0.01f, 0.15f);
+            return (SineWave(t * f) + 0.25f * SineWave(2 * t * f)) * Pluck(t, 0.012f, 0.5f) *
+                   Held(t, note.length, 0.01f, 0.15f);
         case Voice::Arp: {
             float mod = SineWave(t * f * 2) * 0.8f * Pluck(t, 0.001f, 0.08f);
             return SineWave(t * f + mod / TwoPi) * Pluck(t, 0.004f, 0.22f);
@@ -67,8 +65,7 @@ struct Instrument {
             previous = n;
             return 0.5f * high * Pluck(t, 0.001f, 0.025f);
         }
-        case Voice::Snap:
-            return tone.Step(noise.Next()) * 1.6f * Pluck(t, 0.002f, 0.07f);
+        case Voice::Snap: return tone.Step(noise.Next()) * 1.6f * Pluck(t, 0.002f, 0.07f);
         }
         return 0;
     }
@@ -76,8 +73,7 @@ struct Instrument {
 
 }  // namespace
 
-void Render(const Note& note, Stereo& out)
-{
+void Render(const Note& note, Stereo& out) {
     Instrument instrument{note, NoteFrequency(note.midi)};
     instrument.noise = Noise(0x9E3779B9u ^ uint32_t(note.start * 1000) ^ uint32_t(note.voice) << 24);
     const size_t first = size_t(std::lround(note.start * Rate));
@@ -91,8 +87,7 @@ void Render(const Note& note, Stereo& out)
     }
 }
 
-void Echo(Stereo& bus, float delaySeconds, float feedback, float mix)
-{
+void Echo(Stereo& bus, float delaySeconds, float feedback, float mix) {
     const size_t d = size_t(delaySeconds * Rate);
     std::vector<float> echoL(bus.left.size()), echoR(bus.right.size());
     for (size_t i = d; i < bus.left.size(); ++i) {

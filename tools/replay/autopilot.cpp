@@ -3,7 +3,6 @@
 #include <random>
 
 #include "tools/replay/pilot_grid.h"
-
 #include "world/world.h"
 
 using namespace pilot;
@@ -37,8 +36,13 @@ Keys Autopilot::Fly(const World& world, int level) {
         return {};
     }
     const ShipView& ship = *field.ship;
-    const Signature now{level, true, ship.dragging, ship.cableCount, field.connections.size(),
-                        field.connectedPlanets.size(), field.planetCount};
+    const Signature now{level,
+                        true,
+                        ship.dragging,
+                        ship.cableCount,
+                        field.connections.size(),
+                        field.connectedPlanets.size(),
+                        field.planetCount};
     if (now != last) {
         // Picking up the planned cable changes nothing: the way already runs on to the target.
         const bool plannedPickUp = last && std::get<0>(*last) == level && !std::get<2>(*last) && ship.dragging &&
@@ -63,8 +67,8 @@ void Autopilot::Replan(const Field& field) {
     }
     task = tasks.front();
     const V leadIn = task->path.front();
-    std::vector<V> path = RouteTransit(field, ship.pos, leadIn, PlanetUnder(field, ship.pos))
-                              .value_or(std::vector<V>{ship.pos, leadIn});
+    std::vector<V> path =
+        RouteTransit(field, ship.pos, leadIn, PlanetUnder(field, ship.pos)).value_or(std::vector<V>{ship.pos, leadIn});
     std::vector<double> speeds(path.size() - 1, kTransitSpeed * speedScale);
     path.insert(path.end(), task->path.begin() + 1, task->path.end());
     speeds.resize(path.size() - 1, kCableSpeed * speedScale);

@@ -47,7 +47,8 @@ Field ReadField(const World& world) {
             }
             case KindRopePiece: {
                 const auto& piece = static_cast<const RopePiece&>(*unit);
-                if (!piece.endPiece) field.pieces.push_back({ToV(piece.pos), ToV(piece.end), piece.cableId, piece.index});
+                if (!piece.endPiece)
+                    field.pieces.push_back({ToV(piece.pos), ToV(piece.end), piece.cableId, piece.index});
                 break;
             }
             case KindPlayer:
@@ -64,8 +65,7 @@ Field ReadField(const World& world) {
                     field.ship = view;
                 }
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }

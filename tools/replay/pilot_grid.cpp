@@ -17,9 +17,7 @@ int CellOf(double v, int limit) {
 
 Grid::Grid() : blocked(kWidth * kHeight, false) {}
 
-V Grid::CellCentre(int index) const {
-    return {(index % kWidth + 0.5) * kCell, (index / kWidth + 0.5) * kCell};
-}
+V Grid::CellCentre(int index) const { return {(index % kWidth + 0.5) * kCell, (index / kWidth + 0.5) * kCell}; }
 
 template <typename Inside>
 void Grid::Mark(V low, V high, bool value, Inside inside) {
@@ -34,8 +32,7 @@ void Grid::Mark(V low, V high, bool value, Inside inside) {
 }
 
 void Grid::BlockOutside(V low, V high) {
-    Mark({0, 0}, {1024, 768}, true,
-         [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
+    Mark({0, 0}, {1024, 768}, true, [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
 }
 
 void Grid::BlockDisc(V centre, double radius) {

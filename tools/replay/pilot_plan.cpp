@@ -77,7 +77,8 @@ std::vector<Candidate> ChoosePairs(const Field& field) {
                     pairs.push_back(pair);
                     length += Distance(group[pair.first]->centre, group[pair.second]->centre);
                 }
-                if (best.empty() || pairs.size() < best.size() || (pairs.size() == best.size() && length < bestLength - 1e-9)) {
+                if (best.empty() || pairs.size() < best.size() ||
+                    (pairs.size() == best.size() && length < bestLength - 1e-9)) {
                     best = pairs;
                     bestLength = length;
                 }
@@ -104,8 +105,8 @@ std::vector<Candidate> ChoosePairs(const Field& field) {
             const bool jOpen = !field.connectedPlanets.count(group[j]->index);
             const bool iSource = iOpen && (degree[i] == 1 || !jOpen) && !(degree[j] == 1 && degree[i] > 1 && jOpen);
             const int source = iSource ? i : j, target = iSource ? j : i;
-            chosen.push_back({group[source]->index, group[target]->index,
-                              iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
+            chosen.push_back(
+                {group[source]->index, group[target]->index, iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
         }
     }
     return chosen;

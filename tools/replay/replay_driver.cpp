@@ -75,9 +75,10 @@ void ReplayDriver::Play() {
 
 // Presses and releases only what changed, as a player's fingers would.
 void ReplayDriver::Hold(const pilot::Keys& keys) {
-    const std::pair<bool pilot::Keys::*, int> bindings[] = {
-        {&pilot::Keys::left, SDLK_LEFT}, {&pilot::Keys::right, SDLK_RIGHT},
-        {&pilot::Keys::up, SDLK_UP}, {&pilot::Keys::down, SDLK_DOWN}};
+    const std::pair<bool pilot::Keys::*, int> bindings[] = {{&pilot::Keys::left, SDLK_LEFT},
+                                                            {&pilot::Keys::right, SDLK_RIGHT},
+                                                            {&pilot::Keys::up, SDLK_UP},
+                                                            {&pilot::Keys::down, SDLK_DOWN}};
     for (const auto& [member, key] : bindings) {
         if (keys.*member == held.*member) continue;
         Deliver({keys.*member ? ScriptEventType::KeyDown : ScriptEventType::KeyUp, key});

@@ -20,9 +20,7 @@ int Fail(const std::string& message) {
 }
 
 // Output and input files are named relative to where the harness was started, not to --root.
-std::string Absolute(const std::string& path) {
-    return path.empty() ? path : std::filesystem::absolute(path).string();
-}
+std::string Absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
 }  // namespace
 

@@ -18,8 +18,7 @@ int KeyFromName(const std::string& name) {
     if (name == "escape") return SDLK_ESCAPE;
     if (name == "return") return SDLK_RETURN;
     if (name == "alt") return SDLK_LALT;
-    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
-        return name[0];
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
     return 0;
 }
 
@@ -39,13 +38,15 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
         event.key = KeyFromName(words[3]);
         if (!event.key) return reason = "unknown key '" + words[3] + "'", std::nullopt;
     } else if (what == "char") {
-        if (!expect(1, "char C") || words[2].size() != 1) return reason = "expected 'char C' with one character", std::nullopt;
+        if (!expect(1, "char C") || words[2].size() != 1)
+            return reason = "expected 'char C' with one character", std::nullopt;
         event.type = ScriptEventType::Char;
         event.character = words[2][0];
     } else if (what == "mouse") {
         long x, y;
         if (!expect(2, "mouse X Y")) return std::nullopt;
-        if (!ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) || x < -32768 || x > 32767 || y < -32768 || y > 32767)
+        if (!ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) || x < -32768 || x > 32767 || y < -32768 ||
+            y > 32767)
             return reason = "mouse coordinates must be whole numbers", std::nullopt;
         event.type = ScriptEventType::MouseMove;
         event.x = static_cast<int>(x);

@@ -10,10 +10,10 @@ enum class ScriptEventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, Button
 
 struct ScriptEvent {
     ScriptEventType type;
-    int key = 0;      // SDL keycode for key events
+    int key = 0;  // SDL keycode for key events
     char character = 0;
-    int x = 0, y = 0; // mouse position, or the wheel notches in x
-    int button = 0;   // SDL button number
+    int x = 0, y = 0;  // mouse position, or the wheel notches in x
+    int button = 0;    // SDL button number
 };
 
 // Events by the frame they come before, in file order.

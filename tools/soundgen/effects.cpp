@@ -1,8 +1,8 @@
 #include "effects.h"
 
-#include "synth.h"
-
 #include <cmath>
+
+#include "synth.h"
 
 namespace {
 
@@ -13,10 +13,8 @@ std::vector<float> Silence(float seconds) { return std::vector<float>(size_t(sec
 float Time(size_t i) { return float(i) / Rate; }
 
 // A bell-like note: a few inharmonic partials, the higher ones dying sooner.
-float Bell(float t, float frequency)
-{
-    if (t < 0)
-        return 0;
+float Bell(float t, float frequency) {
+    if (t < 0) return 0;
     return SineWave(t * frequency) * Pluck(t, 0.003f, 0.30f) +
            0.35f * SineWave(t * frequency * 2.76f) * Pluck(t, 0.002f, 0.12f) +
            0.15f * SineWave(t * frequency * 5.40f) * Pluck(t, 0.001f, 0.05f);
@@ -24,8 +22,7 @@ float Bell(float t, float frequency)
 
 }  // namespace
 
-std::vector<float> PickupCable()
-{
+std::vector<float> PickupCable() {
     std::vector<float> s = Silence(0.16f);
     Oscillator osc;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -38,8 +35,7 @@ std::vector<float> PickupCable()
     return s;
 }
 
-std::vector<float> CableConnect()
-{
+std::vector<float> CableConnect() {
     std::vector<float> s = Silence(0.75f);
     const float first = NoteFrequency(88), second = NoteFrequency(95);  // E6, B6
     for (size_t i = 0; i < s.size(); ++i) {
@@ -50,8 +46,7 @@ std::vector<float> CableConnect()
     return s;
 }
 
-std::vector<float> CableLost()
-{
+std::vector<float> CableLost() {
     std::vector<float> s = Silence(0.6f);
     Noise noise(0x51A9u);
     Oscillator osc;
@@ -72,8 +67,7 @@ std::vector<float> CableLost()
     return s;
 }
 
-std::vector<float> LevelDone()
-{
+std::vector<float> LevelDone() {
     std::vector<float> s = Silence(1.0f);
     const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
     const float step = 0.085f;
@@ -81,8 +75,7 @@ std::vector<float> LevelDone()
         float t = Time(i), v = 0;
         for (int k = 0; k < 4; ++k) {
             float u = t - k * step;
-            if (u < 0)
-                continue;
+            if (u < 0) continue;
             float f = NoteFrequency(notes[k]);
             float decay = k == 3 ? 0.35f : 0.12f;
             v += (TriangleWave(u * f) + 0.3f * SineWave(u * f * 2)) * Pluck(u, 0.004f, decay);
@@ -95,8 +88,7 @@ std::vector<float> LevelDone()
 
 // Every component is a whole number of periods of the loop length, so the end runs into the
 // start without a seam.
-std::vector<float> ShipLoop()
-{
+std::vector<float> ShipLoop() {
     constexpr float seconds = 0.5f;  // 2 Hz grid of frequencies
     std::vector<float> s = Silence(seconds);
     Noise noise(0x5417u);
@@ -109,8 +101,7 @@ std::vector<float> ShipLoop()
         partials.push_back({float(f), 0.06f * 300.0f / float(f), 0.5f * (noise.Next() + 1)});
     for (size_t i = 0; i < s.size(); ++i) {
         float t = Time(i), v = 0;
-        for (const Partial& p : partials)
-            v += p.amplitude * SineWave(p.frequency * t + p.phase);
+        for (const Partial& p : partials) v += p.amplitude * SineWave(p.frequency * t + p.phase);
         s[i] = v * (1 + 0.2f * SineWave(8 * t));  // a throb, 4 times per loop
     }
     Normalise(s, 0.7f);

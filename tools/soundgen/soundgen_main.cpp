@@ -1,13 +1,12 @@
 // tetherlink-soundgen OUTDIR: synthesises the sound effects into OUTDIR/sounds/.
-#include "effects.h"
-#include "synth.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <utility>
 
-int main(int argc, char** argv)
-{
+#include "effects.h"
+#include "synth.h"
+
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;

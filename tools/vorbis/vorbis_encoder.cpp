@@ -29,8 +29,8 @@ void Drain(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
 
 }  // namespace
 
-std::vector<uint8_t> EncodeVorbis(const std::vector<std::vector<float>>& channels, int rate, float quality,
-                                  int serial, const char* title) {
+std::vector<uint8_t> EncodeVorbis(const std::vector<std::vector<float>>& channels, int rate, float quality, int serial,
+                                  const char* title) {
     std::vector<uint8_t> out;
     vorbis_info info;
     vorbis_info_init(&info);
