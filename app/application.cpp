@@ -48,17 +48,44 @@ bool CApplication::CreateDeviceWithFallback() {
 }
 
 void CApplication::Run() {
+    if (Startup()) RunMessageLoop();
+    // Also after a failed start-up: whatever was made is released, in the same order.
+    Shutdown();
+}
+
+bool CApplication::Startup() {
     if (FAILED(DirectSoundCreate(nullptr, &directSound, nullptr))) {
+        directSound = nullptr;
         MessageBoxA(nullptr, "Couldn't create DirectSound object", "Error", MB_OK);
-        return;
+        return false;
     }
     direct3D = Direct3DCreate8(D3D_SDK_VERSION);
     if (!direct3D) {
         MessageBoxA(nullptr, "Couldn't create Direct3D8", "Error", MB_OK);
-        return;
+        return false;
     }
     isFullscreen = false;
+    CreateGameWindow();
+    directSound->SetCooperativeLevel(window, DSSCL_EXCLUSIVE);
 
+    FillPresentParams();
+    if (!CreateDeviceWithFallback()) {
+        MessageBoxA(window, "Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.", "Oh the noes!", MB_OK);
+        return false;
+    }
+
+    LoadEffects();
+    LoadGraphics();
+    StartMusic();
+    SetStageFilters(device, D3DTEXF_LINEAR);
+
+    FrameClock(ClockReadDelta);
+    currentState = new CGSMenu();
+    PlayEffect(SoundPickupCable);
+    return true;
+}
+
+void CApplication::CreateGameWindow() {
     const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
     RECT rect = {0, 0, ScreenWidth, ScreenHeight};
     AdjustWindowRect(&rect, style, FALSE);
@@ -71,8 +98,9 @@ void CApplication::Run() {
     SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<intptr_t>(&WindowProc));
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    directSound->SetCooperativeLevel(window, DSSCL_EXCLUSIVE);
+}
 
+void CApplication::FillPresentParams() {
     presentParams = {};
     presentParams.BackBufferWidth = ScreenWidth;
     presentParams.BackBufferHeight = ScreenHeight;
@@ -87,27 +115,16 @@ void CApplication::Run() {
     presentParams.Flags = 0;
     presentParams.FullScreen_RefreshRateInHz = 0;
     presentParams.FullScreen_PresentationInterval = D3DPRESENT_INTERVAL_DEFAULT;
+}
 
-    if (!CreateDeviceWithFallback()) {
-        MessageBoxA(window, "Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.", "Oh the noes!", MB_OK);
-        DestroyWindow(window);
-        return;
-    }
-
-    LoadEffects();
-    LoadGraphics();
-
+void CApplication::StartMusic() {
     music.Initialize(window);
     music.SetVolume(50);
     music.Open("sounds/gameloop.ogg");
     music.Play(true);
+}
 
-    SetStageFilters(device, D3DTEXF_LINEAR);
-
-    FrameClock(ClockReadDelta);
-    currentState = new CGSMenu();
-    PlayEffect(SoundPickupCable);
-
+void CApplication::RunMessageLoop() {
     MSG msg;
     for (;;) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
@@ -118,7 +135,6 @@ void CApplication::Run() {
             RunFramePass();
         }
     }
-    Shutdown();
 }
 
 void CApplication::RunFramePass() {
@@ -157,5 +173,5 @@ void CApplication::Shutdown() {
     device = nullptr;
     if (direct3D) direct3D->Release();
     direct3D = nullptr;
-    DestroyWindow(window);
+    if (window) DestroyWindow(window);
 }

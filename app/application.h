@@ -93,7 +93,12 @@ public:
     POINT windowedPosition;
 
 private:
+    bool Startup();
+    void CreateGameWindow();
+    void FillPresentParams();
     bool CreateDeviceWithFallback();
+    void StartMusic();
+    void RunMessageLoop();
     void RunFramePass();
     void Shutdown();
 };
