@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "app/command_line.h"
 #include "app/game_state.h"
 #include "audio/direct_sound_ogg.h"
 #include "audio/sound_ids.h"
@@ -91,6 +92,8 @@ public:
     bool isFullscreen;
     WINDOWPLACEMENT windowedPlacement;
     POINT windowedPosition;
+    // What the player asked for on the command line (the shell's additions read it).
+    CommandLine commandLine;
 
 private:
     bool Startup();

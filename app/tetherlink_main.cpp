@@ -1,5 +1,11 @@
-// The game's entry point: everything happens in WinMain.
+// The game's entry point: the command line, then everything happens in WinMain.
+#include "app/application.h"
+#include "app/command_line.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
 
-int main() { return PlatformExitCode(WinMain(nullptr, nullptr, nullptr, 0)); }
+int main(int argc, char** argv) {
+    const int early = ParseCommandLine(argc, argv, g_App.commandLine);
+    if (early >= 0) return early;
+    return PlatformExitCode(WinMain(nullptr, nullptr, nullptr, 0));
+}

@@ -1,0 +1,13 @@
+// The options of the `tetherlink` program. Without any, the game starts as it always has.
+#pragma once
+
+struct CommandLine {
+    enum class Display { Remembered, Fullscreen, Windowed };
+    Display display = Display::Remembered;
+    bool autopause = true;  // --no-autopause turns it off for this run
+    bool forget = false;    // --forget: start without settings or progress, and remove them
+};
+
+// Reads argv into `options`. Returns the exit code when the program should end at once (0 after
+// --help or --version, 2 after a bad option, with the reason on standard error), or -1 to play.
+int ParseCommandLine(int argc, char** argv, CommandLine& options);
