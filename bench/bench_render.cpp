@@ -30,6 +30,27 @@ std::vector<uint32_t> SheetTexels(uint32_t seed) {
     return texels;
 }
 
+// Where each sprite of the scene lies on its sheet; both renderers sample these texels.
+struct SheetRect {
+    bool planets;
+    int x, y, width, height;
+};
+
+constexpr int SpriteCount = 16;
+
+SheetRect SourceOf(int id) {
+    switch (id) {
+    case 0: return {false, 1, 1, 46, 46};     // the ship
+    case 9: return {false, 48, 0, 3, 48};     // a rope piece
+    case 11: return {false, 1, 97, 17, 17};   // exhaust
+    case 14: return {false, 1, 116, 5, 5};    // small star
+    case 15: return {false, 8, 116, 11, 11};  // large star
+    default:
+        if (id >= 1 && id <= 8) return {true, (id - 1) % 4 * 64, (id - 1) / 4 * 64, 64, 64};  // planets
+        return {false, 0, 0, 1, 1};
+    }
+}
+
 struct Quad {
     int sprite;
     int x, y, width, height;
@@ -94,15 +115,10 @@ void BM_BusyFrame_Device(benchmark::State& state) {
     g_App.device = D3D8_CreateHeadlessDevice(Width, Height);
     g_App.unitsSheet = MakeTexture(g_App.device, SheetTexels(1));
     g_App.planetsSheet = MakeTexture(g_App.device, SheetTexels(2));
-    const Sprite probe = Sprite().Set(g_App.unitsSheet, 0, 0, 1, 1, 0);
-    for (int id = 0; id < 16; ++id) g_App.sprites[id] = probe;
-    g_App.sprites[0].Set(g_App.unitsSheet, 1, 1, 46, 46, 0);
-    for (int id = 1; id <= 8; ++id)
-        g_App.sprites[id].Set(g_App.planetsSheet, (id - 1) % 4 * 64, (id - 1) / 4 * 64, 64, 64, 0);
-    g_App.sprites[9].Set(g_App.unitsSheet, 48, 0, 3, 48, 0);
-    g_App.sprites[11].Set(g_App.unitsSheet, 1, 97, 17, 17, 0);
-    g_App.sprites[14].Set(g_App.unitsSheet, 1, 116, 5, 5, 0);
-    g_App.sprites[15].Set(g_App.unitsSheet, 8, 116, 11, 11, 0);
+    for (int id = 0; id < SpriteCount; ++id) {
+        const SheetRect r = SourceOf(id);
+        g_App.sprites[id].Set(r.planets ? g_App.planetsSheet : g_App.unitsSheet, r.x, r.y, r.width, r.height, 0);
+    }
     g_App.currentState = new SceneState(BusyScene());
     for (auto _ : state) {
         g_App.RenderFrame();
@@ -119,65 +135,100 @@ void BM_BusyFrame_Device(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
 
-// The same quads through SDL_RenderGeometry, with linear filtering and blending for the keyed texels.
-struct SdlSheet {
-    SDL_Texture* texture;
-    int x, y, width, height;
-};
-
-void AddQuad(std::vector<SDL_Vertex>& vertices, const Quad& q, const SdlSheet& s) {
-    float xs[4], ys[4];
-    if (q.rotated) {
-        const float a = q.angle * 3.1415925f / 180.0f, c = std::cos(a), sn = std::sin(a);
-        const float hw = q.width * 0.5f, hh = q.height * 0.5f;
-        const float ox[4] = {-hw, hw, -hw, hw}, oy[4] = {-hh, -hh, hh, hh};
-        for (int i = 0; i < 4; ++i) xs[i] = q.x + ox[i] * c - oy[i] * sn, ys[i] = q.y + ox[i] * sn + oy[i] * c;
-    } else {
-        const float l = static_cast<float>(q.x), r = l + q.width, t = static_cast<float>(q.y), b = t + q.height;
-        const float x4[4] = {l, r, l, r}, y4[4] = {t, t, b, b};
-        std::memcpy(xs, x4, sizeof xs);
-        std::memcpy(ys, y4, sizeof ys);
+// The same quads through SDL's software renderer, as a porter would draw them: the same texels,
+// linear filtering, and blending for the keyed texels (SDL has no alpha test; the sheets' alpha is
+// 0 or 255, so blending keeps and drops the same texels).
+class SdlScene {
+public:
+    SdlScene()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {
+        for (int i = 0; i < 2; ++i) {
+            const std::vector<uint32_t> texels = SheetTexels(static_cast<uint32_t>(i + 1));
+            sheets[i] =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
+            SDL_UpdateTexture(sheets[i], nullptr, texels.data(), SheetSize * 4);
+            SDL_SetTextureBlendMode(sheets[i], SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(sheets[i], SDL_ScaleModeLinear);
+        }
     }
-    const float u0 = s.x / 256.0f, u1 = (s.x + s.width) / 256.0f, v0 = s.y / 256.0f, v1 = (s.y + s.height) / 256.0f;
-    const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
-    const SDL_Color colour = {static_cast<Uint8>(q.colour >> 16), static_cast<Uint8>(q.colour >> 8),
-                              static_cast<Uint8>(q.colour), static_cast<Uint8>(q.colour >> 24)};
-    const int order[6] = {0, 1, 2, 1, 3, 2};
-    for (int i : order) vertices.push_back({{xs[i], ys[i]}, colour, {us[i], vs[i]}});
-}
-
-void BM_BusyFrame_SdlSoftware(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* sheets[2];
-    for (int i = 0; i < 2; ++i) {
-        const std::vector<uint32_t> texels = SheetTexels(static_cast<uint32_t>(i + 1));
-        sheets[i] =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
-        SDL_UpdateTexture(sheets[i], nullptr, texels.data(), SheetSize * 4);
-        SDL_SetTextureBlendMode(sheets[i], SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(sheets[i], SDL_ScaleModeLinear);
+    ~SdlScene() {
+        for (SDL_Texture* t : sheets) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
     }
-    const std::vector<Quad> quads = BusyScene();
-    std::vector<SDL_Vertex> vertices;
-    for (auto _ : state) {
+    SdlScene(const SdlScene&) = delete;
+    SdlScene& operator=(const SdlScene&) = delete;
+
+    template <typename DrawQuad>
+    void Frame(const std::vector<Quad>& quads, DrawQuad draw) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Quad& q : quads) {
-            const bool planet = q.sprite >= 1 && q.sprite <= 8;
-            const SdlSheet s = {sheets[planet ? 1 : 0], planet ? (q.sprite - 1) % 4 * 64 : 1, 0, q.width, q.height};
-            vertices.clear();
-            AddQuad(vertices, q, s);
-            SDL_RenderGeometry(renderer, s.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+            const SheetRect r = SourceOf(q.sprite);
+            draw(q, sheets[r.planets ? 1 : 0], SDL_Rect{r.x, r.y, r.width, r.height});
         }
         SDL_RenderFlush(renderer);
         benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[Width * 400 + 500]);
     }
-    for (SDL_Texture* t : sheets) SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+
+    SDL_Renderer* Renderer() const { return renderer; }
+
+private:
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    SDL_Texture* sheets[2] = {};
+};
+
+// Screen corners of a quad in strip order (top-left, top-right, bottom-left, bottom-right).
+void Corners(const Quad& q, float xs[4], float ys[4]) {
+    const float hw = q.width * 0.5f, hh = q.height * 0.5f;
+    const float ox[4] = {-hw, hw, -hw, hw}, oy[4] = {-hh, -hh, hh, hh};
+    const float a = q.rotated ? q.angle * 3.1415925f / 180.0f : 0.0f, c = std::cos(a), sn = std::sin(a);
+    const float cx = q.rotated ? q.x : q.x + hw, cy = q.rotated ? q.y : q.y + hh;
+    for (int i = 0; i < 4; ++i) xs[i] = cx + ox[i] * c - oy[i] * sn, ys[i] = cy + ox[i] * sn + oy[i] * c;
+}
+
+void BM_BusyFrame_SdlSoftware(benchmark::State& state) {
+    SdlScene scene;
+    const std::vector<Quad> quads = BusyScene();
+    auto draw = [&](const Quad& q, SDL_Texture* sheet, const SDL_Rect& src) {
+        float xs[4], ys[4];
+        Corners(q, xs, ys);
+        const float u0 = src.x / 256.0f, u1 = (src.x + src.w) / 256.0f;
+        const float v0 = src.y / 256.0f, v1 = (src.y + src.h) / 256.0f;
+        const float us[4] = {u0, u1, u0, u1}, vs[4] = {v0, v0, v1, v1};
+        const SDL_Color colour = {static_cast<Uint8>(q.colour >> 16), static_cast<Uint8>(q.colour >> 8),
+                                  static_cast<Uint8>(q.colour), static_cast<Uint8>(q.colour >> 24)};
+        SDL_Vertex vertices[6];
+        const int order[6] = {0, 1, 2, 1, 3, 2};
+        for (int i = 0; i < 6; ++i) vertices[i] = {{xs[order[i]], ys[order[i]]}, colour, {us[order[i]], vs[order[i]]}};
+        SDL_RenderGeometry(scene.Renderer(), sheet, vertices, 6, nullptr, 0);
+    };
+    for (auto _ : state) scene.Frame(quads, draw);
 }
 BENCHMARK(BM_BusyFrame_SdlSoftware)->Unit(benchmark::kMillisecond);
+
+// The same scene one copy per quad: SDL_RenderCopy for upright sprites, SDL_RenderCopyExF for turned ones.
+void BM_BusyFrame_SdlCopyEx(benchmark::State& state) {
+    SdlScene scene;
+    const std::vector<Quad> quads = BusyScene();
+    auto draw = [&](const Quad& q, SDL_Texture* sheet, const SDL_Rect& src) {
+        SDL_SetTextureColorMod(sheet, static_cast<Uint8>(q.colour >> 16), static_cast<Uint8>(q.colour >> 8),
+                               static_cast<Uint8>(q.colour));
+        SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(q.colour >> 24));
+        if (q.rotated) {
+            const SDL_FRect dst = {q.x - q.width * 0.5f, q.y - q.height * 0.5f, static_cast<float>(q.width),
+                                   static_cast<float>(q.height)};
+            SDL_RenderCopyExF(scene.Renderer(), sheet, &src, &dst, q.angle, nullptr, SDL_FLIP_NONE);
+        } else {
+            const SDL_Rect dst = {q.x, q.y, q.width, q.height};
+            SDL_RenderCopy(scene.Renderer(), sheet, &src, &dst);
+        }
+    };
+    for (auto _ : state) scene.Frame(quads, draw);
+}
+BENCHMARK(BM_BusyFrame_SdlCopyEx)->Unit(benchmark::kMillisecond);
 
 void BM_ClearPresent_Device(benchmark::State& state) {
     IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(Width, Height);

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The player's cables are numbered from 0 up; the bench's count down from -2 (the crossing bench's
+// probe is -1), so no cut the ship makes can take one of them.
+int BenchCableId(int cable) { return -2 - cable; }
+
 // Cables of 30 pieces, 20 px each, wandering over the field as a ship lays them: a random heading
 // that drifts a little at every piece and turns back at the field border.
 void LayCables(World& world, int pieces) {
@@ -29,7 +33,7 @@ void LayCables(World& world, int pieces) {
             }
             auto* piece = new RopePiece(end);
             world.AddUnit(piece, at.x, at.y);
-            piece->cableId = cable + 1;
+            piece->cableId = BenchCableId(cable);
             piece->index = index;
             piece->endPiece = index == 0;
             at = end;
@@ -37,13 +41,22 @@ void LayCables(World& world, int pieces) {
     }
 }
 
-// A level of twelve planets with the ship flying a turning circle, its engine on.
+int RopePieces(const World& world) {
+    int count = 0;
+    for (const auto& [cell, units] : world.cells)
+        for (const Unit* unit : units) count += unit->kind == KindRopePiece && !unit->dead;
+    return count;
+}
+
+// A level of twelve planets along the field's edges with the ship flying a turning circle in the
+// middle, its engine on, never reaching a planet (so it lays no cable of its own).
 void PlayingField(World& world, int pieces) {
     for (int i = 0; i < 12; ++i) {
         auto* planet = new Planet();
         planet->colour = PlanetColours[i / 2];
         planet->index = i;
-        world.AddUnit(planet, 100 + (i % 4) * 250, 100 + (i / 4) * 250);
+        const bool top = i < 6;
+        world.AddUnit(planet, 40 + (i % 6) * 170, top ? 20 : 690);
     }
     world.planetCount = 12;
     world.AddStars();
@@ -60,6 +73,9 @@ void BM_WorldUpdate(benchmark::State& state) {
     for (auto _ : state) world.Update(1.0f / 60);
     g_App.keyDown[VK_UP] = false;
     g_App.keyDown[VK_RIGHT] = false;
+    const int alive = RopePieces(world);
+    state.counters["pieces"] = alive;
+    if (alive != state.range(0)) state.SkipWithError("the ship changed the number of rope pieces");
 }
 BENCHMARK(BM_WorldUpdate)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
