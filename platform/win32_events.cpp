@@ -1,6 +1,8 @@
 // SDL events to window messages: keys with their lParam bits, mouse, wheel and the close box.
 #include "platform/win32_events.h"
 
+#include "platform/win32_window_object.h"
+
 namespace {
 
 bool IsAltKey(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
@@ -40,7 +42,13 @@ void TranslateKey(const SDL_KeyboardEvent& key, EventTranslator& state, HWND win
     out.push_back(MakeMessage(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
 }
 
-void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state, HWND window, std::vector<MSG>& out) {
+// The game sees its own pixels, wherever the letterboxed picture lies in the window.
+POINT OnPicture(HWND window, int x, int y) {
+    return IsLiveWindow(window) ? PictureFromWindow(*window, x, y) : POINT{x, y};
+}
+
+void TranslateButton(const SDL_MouseButtonEvent& button, POINT at, EventTranslator& state, HWND window,
+                     std::vector<MSG>& out) {
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
     if (down)
         state.buttons |= SDL_BUTTON(button.button);
@@ -54,7 +62,7 @@ void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state,
     case SDL_BUTTON_MIDDLE: message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP; break;
     default: return;
     }
-    out.push_back(MakeMessage(window, message, MouseFlags(state), MAKELPARAM(button.x, button.y)));
+    out.push_back(MakeMessage(window, message, MouseFlags(state), MAKELPARAM(at.x, at.y)));
 }
 
 }  // namespace
@@ -114,17 +122,21 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         for (const char* c = event.text.text; *c; ++c)
             out.push_back(MakeMessage(window, WM_CHAR, static_cast<unsigned char>(*c), 1));
         break;
-    case SDL_MOUSEMOTION:
-        state.mouseX = event.motion.x;
-        state.mouseY = event.motion.y;
-        out.push_back(MakeMessage(window, WM_MOUSEMOVE, MouseFlags(state), MAKELPARAM(event.motion.x, event.motion.y)));
+    case SDL_MOUSEMOTION: {
+        const POINT at = OnPicture(window, event.motion.x, event.motion.y);
+        state.mouseX = at.x;
+        state.mouseY = at.y;
+        out.push_back(MakeMessage(window, WM_MOUSEMOVE, MouseFlags(state), MAKELPARAM(at.x, at.y)));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        state.mouseX = event.button.x;
-        state.mouseY = event.button.y;
-        TranslateButton(event.button, state, window, out);
+    case SDL_MOUSEBUTTONUP: {
+        const POINT at = OnPicture(window, event.button.x, event.button.y);
+        state.mouseX = at.x;
+        state.mouseY = at.y;
+        TranslateButton(event.button, at, state, window, out);
         break;
+    }
     case SDL_MOUSEWHEEL: {
         int notches = event.wheel.y;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/frame_pacing.h"
 #include "platform/harness.h"
 #include "platform/win32.h"
 #include "platform/win32_clock.h"
@@ -75,6 +76,7 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlags) {
     PumpSdlEvents();
+    while (!HasMessage() && pacing::WaitForNextFrame()) PumpSdlEvents();
     if (!HasMessage() && queue.betweenFrames && !queue.hookRanInThisGap) {
         queue.hookRanInThisGap = true;
         queue.betweenFrames(queue.framesDone);

@@ -12,3 +12,5 @@ bool PlatformVideoAvailable();
 SDL_Window* PlatformSdlWindow(HWND window);
 // True while the window is in desktop fullscreen.
 bool PlatformWindowIsFullscreen(HWND window);
+// The window shows a picture of this size, letterboxed; mouse positions are given in its pixels.
+void PlatformShowsPicture(HWND window, int width, int height);

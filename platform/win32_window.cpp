@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/letterbox.h"
 #include "platform/win32.h"
 #include "platform/win32_video.h"
 #include "platform/win32_window_object.h"
@@ -50,6 +51,21 @@ SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? windo
 
 bool PlatformWindowIsFullscreen(HWND window) {
     return IsLiveWindow(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void PlatformShowsPicture(HWND window, int width, int height) {
+    if (!IsLiveWindow(window)) return;
+    window->pictureWidth = width;
+    window->pictureHeight = height;
+}
+
+POINT PictureFromWindow(const WindowObject& window, int x, int y) {
+    if (window.pictureWidth <= 0 || window.pictureHeight <= 0) return {x, y};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.sdl, &width, &height);
+    const letterbox::Rect area = letterbox::Fit(window.pictureWidth, window.pictureHeight, width, height);
+    const letterbox::Point p = letterbox::ToPicture(area, window.pictureWidth, window.pictureHeight, x, y);
+    return {p.x, p.y};
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,

@@ -11,7 +11,13 @@ struct WindowObject {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool destroyed = false;
+    // The size of the picture shown in the window, or 0 before the first frame.
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
+
+// A position in the window's client area as a position on its picture.
+POINT PictureFromWindow(const WindowObject& window, int x, int y);
 
 // The window of the process (the game has one), or null before CreateWindowExA.
 WindowObject* CurrentWindow();

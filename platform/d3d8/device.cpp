@@ -122,7 +122,7 @@ HRESULT Device::EndScene() { return D3D_OK; }
 // Source and destination rectangles, the override window and dirty regions are not used by the game.
 HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
     if (loss != Loss::None) return D3DERR_DEVICELOST;
-    presenter.Show(parameters.hDeviceWindow, parameters.Windowed != FALSE, colour.data(), width, height);
+    presenter.Show(parameters.hDeviceWindow, colour.data(), width, height);
     return D3D_OK;
 }
 

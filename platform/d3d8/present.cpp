@@ -1,10 +1,12 @@
-// The SDL side of Present: a streaming texture on a renderer of the game window.
+// Which route shows the frames: chosen once per window, and changed when a route gives up.
 #include "platform/d3d8/present.h"
 
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "platform/frame_pacing.h"
 #include "platform/win32_video.h"
 
 namespace d3d8 {
@@ -16,45 +18,49 @@ bool OffscreenDriver() {
     return driver && std::strcmp(driver, "offscreen") == 0;
 }
 
+// Without a render node there is no GPU to draw with, and SDL's renderers would be software
+// OpenGL: not worth starting just to find that out.
+bool MachineHasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+std::unique_ptr<PresentRoute> ChooseRoute(SDL_Window* window) {
+    const char* requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (requested && *requested) return MakeRendererRoute(window, false);
+    if (MachineHasGpu())
+        if (auto route = MakeRendererRoute(window, true)) return route;
+    if (auto route = MakeSurfaceRoute(window)) return route;
+    return MakeRendererRoute(window, false);
+}
+
 }  // namespace
 
 Presenter::~Presenter() { Drop(); }
 
 void Presenter::Drop() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    texture = nullptr;
-    renderer = nullptr;
+    route.reset();
     target = nullptr;
-    textureWidth = textureHeight = 0;
 }
 
-void Presenter::Show(HWND window, bool windowed, const uint32_t* pixels, int width, int height) {
+void Presenter::Show(HWND window, const uint32_t* pixels, int width, int height) {
     SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
     if (!sdlWindow || OffscreenDriver()) return;
+    if (SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     if (sdlWindow != target) {
         Drop();
-        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) return;
+        route = ChooseRoute(sdlWindow);
         target = sdlWindow;
     }
-    if (!texture || textureWidth != width || textureHeight != height) {
-        if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!texture) return;
-        textureWidth = width;
-        textureHeight = height;
+    PlatformShowsPicture(window, width, height);
+    if (route && !route->Show(sdlWindow, pixels, width, height)) {
+        // A surface the window can no longer give (a new format, say) hands over to a renderer.
+        route = MakeRendererRoute(sdlWindow, false);
+        if (route && !route->Show(sdlWindow, pixels, width, height)) route.reset();
     }
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    SDL_RenderSetLogicalSize(renderer, width, height);
-    SDL_RenderSetIntegerScale(renderer,
-                              !windowed && outputWidth >= width && outputHeight >= height ? SDL_TRUE : SDL_FALSE);
-    SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(uint32_t)));
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    pacing::FrameShown(route && route->HeldByDisplay());
 }
 
 bool WindowMinimised(HWND window) {

@@ -1,15 +1,33 @@
-// Shows the back buffer in the game window through an SDL renderer.
+// Shows the back buffer in the game window, by the cheapest route the machine offers: a streaming
+// texture on an accelerated renderer where there is a GPU, the window's own surface (shared memory
+// on X11) with our own scaling where the only renderer would be software. Either way the picture
+// fills the largest area of its shape in the window, centred, with black bars.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/win32.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace d3d8 {
+
+// One way of getting the pixels onto a window.
+class PresentRoute {
+public:
+    virtual ~PresentRoute() = default;
+    // False when the route cannot serve this window (any more).
+    virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height) = 0;
+    // True when Show waits for the display (vsync), which then paces the frames.
+    virtual bool HeldByDisplay() const = 0;
+};
+
+// The window's surface; null when SDL cannot give the window one in a format we fill.
+std::unique_ptr<PresentRoute> MakeSurfaceRoute(SDL_Window* window);
+// A renderer as SDL picks it (honouring SDL_RENDER_DRIVER). With `gpuOnly`, null when that renderer
+// would draw in software.
+std::unique_ptr<PresentRoute> MakeRendererRoute(SDL_Window* window, bool gpuOnly);
 
 class Presenter {
 public:
@@ -18,19 +36,15 @@ public:
     Presenter& operator=(const Presenter&) = delete;
     ~Presenter();
 
-    // Uploads the pixels and presents them: vsync, aspect kept with black bars, and whole-number
-    // scaling in fullscreen when the screen holds at least one back buffer. Windows without an SDL
-    // window, and SDL's offscreen driver (nobody can look at it), are skipped at no cost.
-    void Show(HWND window, bool windowed, const uint32_t* pixels, int width, int height);
-    // Forgets the renderer, for instance when the back buffer changes size.
+    // Presents the pixels. Windows without an SDL window, minimised or hidden windows, and SDL's
+    // offscreen driver (nobody can look at it) are skipped at no cost.
+    void Show(HWND window, const uint32_t* pixels, int width, int height);
+    // Forgets the route, for instance when the back buffer changes size.
     void Drop();
 
 private:
     SDL_Window* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureWidth = 0;
-    int textureHeight = 0;
+    std::unique_ptr<PresentRoute> route;
 };
 
 // True while the window is minimised, which takes a fullscreen device away.

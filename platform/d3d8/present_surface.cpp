@@ -1,0 +1,55 @@
+// The window-surface route: the back buffer scaled straight into the window's pixels.
+#include <SDL.h>
+
+#include "platform/d3d8/present.h"
+#include "platform/d3d8/scale.h"
+
+namespace d3d8 {
+
+namespace {
+
+// 32-bit pixels with red, green and blue where the back buffer has them; alpha is not shown.
+bool SameLayout(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+class SurfaceRoute final : public PresentRoute {
+public:
+    bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface || !SameLayout(*surface) || SDL_LockSurface(surface) != 0) return false;
+        const PixelImage image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                  surface->pitch / static_cast<int>(sizeof(uint32_t))};
+        const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
+        // A resized window gets a new surface; its bars are painted once.
+        if (surface != barsSurface || area != barsArea || surface->w != barsWidth || surface->h != barsHeight) {
+            FillBars(image, area);
+            barsSurface = surface;
+            barsArea = area;
+            barsWidth = surface->w;
+            barsHeight = surface->h;
+        }
+        ScaleInto(pixels, width, height, image, area);
+        SDL_UnlockSurface(surface);
+        return SDL_UpdateWindowSurface(window) == 0;
+    }
+    bool HeldByDisplay() const override { return false; }
+
+private:
+    const SDL_Surface* barsSurface = nullptr;
+    letterbox::Rect barsArea = {};
+    int barsWidth = 0, barsHeight = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<PresentRoute> MakeSurfaceRoute(SDL_Window* window) {
+    // Our own surface, not SDL's stand-in texture on a (software OpenGL) renderer; an explicit
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !SameLayout(*surface)) return nullptr;
+    return std::make_unique<SurfaceRoute>();
+}
+
+}  // namespace d3d8
