@@ -19,6 +19,3 @@ void CGSDone::Update(float) {}
 void CGSDone::OnChar(int character) {
     if (character == 27) g_App.SetNextState(new CGSMenu());
 }
-
-void CGSDone::OnKeyDown(int) {}
-void CGSDone::OnMouse(int, int, int) {}

@@ -34,6 +34,3 @@ void CGSMenu::OnChar(int character) {
     else if (character == 27)
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
 }
-
-void CGSMenu::OnKeyDown(int) {}
-void CGSMenu::OnMouse(int, int, int) {}

@@ -39,6 +39,3 @@ void CGSGame::OnChar(int character) {
     default: break;
     }
 }
-
-void CGSGame::OnKeyDown(int) {}
-void CGSGame::OnMouse(int, int, int) {}
