@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "platform/d3d8/scale.h"
 #include "platform/d3d8_testing.h"
 
 namespace {
@@ -250,5 +251,20 @@ void BM_Memset_BackBuffer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Memset_BackBuffer)->Unit(benchmark::kMillisecond);
+
+// The window-surface route's scaling of a frame onto a 1920x1080 screen (1440x1080, filtered)
+// and onto a 2048x1536 one (twice, sharp).
+void BM_ScaleFrame(benchmark::State& state) {
+    const int outputWidth = static_cast<int>(state.range(0)), outputHeight = static_cast<int>(state.range(1));
+    std::vector<uint32_t> frame(Width * Height, 0xFF204060u), screen(static_cast<size_t>(outputWidth) * outputHeight);
+    const d3d8::PixelImage image = {screen.data(), outputWidth, outputHeight, outputWidth};
+    const letterbox::Rect area = letterbox::Fit(Width, Height, outputWidth, outputHeight);
+    for (auto _ : state) {
+        d3d8::ScaleInto(frame.data(), Width, Height, image, area);
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScaleFrame)->Args({1024, 768})->Args({1040, 768})->Args({1920, 1080})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
 
 }  // namespace

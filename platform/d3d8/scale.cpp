@@ -2,8 +2,10 @@
 #include "platform/d3d8/scale.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace d3d8 {
 
@@ -36,6 +38,21 @@ std::vector<Tap> Taps(int from, int to) {
     return taps;
 }
 
+// A plain loop: the C library's copy slows to a crawl when source and target rows share their
+// offset within a page (4K aliasing), as a 1024-pixel back buffer and window always do.
+void CopyRow(const uint32_t* from, uint32_t* to, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), b);
+    }
+#endif
+    for (; i < count; ++i) to[i] = from[i];
+}
+
 void ScaleSharp(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
                 const letterbox::Rect& area) {
     const int factor = area.width / sourceWidth;
@@ -43,14 +60,66 @@ void ScaleSharp(const uint32_t* source, int sourceWidth, int sourceHeight, const
         uint32_t* first = target.pixels + static_cast<size_t>(area.y + y * factor) * target.pitch + area.x;
         const uint32_t* row = source + static_cast<size_t>(y) * sourceWidth;
         if (factor == 1) {
-            std::memcpy(first, row, static_cast<size_t>(sourceWidth) * sizeof(uint32_t));
+            CopyRow(row, first, sourceWidth);
             continue;
         }
         for (int x = 0; x < sourceWidth; ++x) std::fill_n(first + x * factor, factor, row[x]);
         for (int copy = 1; copy < factor; ++copy)
-            std::memcpy(first + static_cast<size_t>(copy) * target.pitch, first,
-                        static_cast<size_t>(area.width) * sizeof(uint32_t));
+            CopyRow(first, first + static_cast<size_t>(copy) * target.pitch, area.width);
     }
+}
+
+#if defined(__SSE2__)
+__m128i Widen(__m128i pixels, bool high) {
+    return high ? _mm_unpackhi_epi8(pixels, _mm_setzero_si128()) : _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+}
+
+// The same sum as Lerp, per 16-bit lane: (a << 8) + (b - a) * w wraps in between but ends exact.
+__m128i Lerp16(__m128i a, __m128i b, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
+}
+
+// The two texels of a tap in the low 64 bits; one read unless the edge repeats a pixel.
+__m128i Pair(const uint32_t* line, const Tap& t) {
+    if (t.second == t.first + 1) return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + t.first));
+    return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(line[t.first])),
+                              _mm_cvtsi32_si128(static_cast<int>(line[t.second])));
+}
+#endif
+
+// One source row filtered across into `out`, two output pixels at a time.
+void FilterAcross(const uint32_t* line, const std::vector<Tap>& taps, uint32_t* out) {
+    const int width = static_cast<int>(taps.size());
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 2 <= width; x += 2) {
+        const Tap &a = taps[static_cast<size_t>(x)], &b = taps[static_cast<size_t>(x) + 1];
+        const __m128i both = _mm_unpacklo_epi32(Pair(line, a), Pair(line, b));  // a0 b0 a1 b1
+        const __m128i w = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(a.weight)),
+                                             _mm_set1_epi16(static_cast<short>(b.weight)));
+        const __m128i sum = Lerp16(Widen(both, false), Widen(both, true), w);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(sum, sum));
+    }
+#endif
+    for (; x < width; ++x) {
+        const Tap& t = taps[static_cast<size_t>(x)];
+        out[x] = Lerp(line[t.first], line[t.second], t.weight);
+    }
+}
+
+void BlendDown(const uint32_t* top, const uint32_t* bottom, uint32_t weight, uint32_t* out, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        const __m128i low = Lerp16(Widen(a, false), Widen(b, false), w);
+        const __m128i high = Lerp16(Widen(a, true), Widen(b, true), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < width; ++x) out[x] = Lerp(top[x], bottom[x], weight);
 }
 
 // Rows are filtered across once each into a cache of two, then blended down.
@@ -64,11 +133,7 @@ void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, cons
         for (int k = 0; k < 2; ++k)
             if (cached[k] == row) return cache[k].data();
         const int k = cached[0] == row - 1 ? 1 : 0;  // keep the row above, the one still needed
-        const uint32_t* line = source + static_cast<size_t>(row) * sourceWidth;
-        for (int x = 0; x < area.width; ++x) {
-            const Tap& t = across[static_cast<size_t>(x)];
-            cache[k][static_cast<size_t>(x)] = Lerp(line[t.first], line[t.second], t.weight);
-        }
+        FilterAcross(source + static_cast<size_t>(row) * sourceWidth, across, cache[k].data());
         cached[k] = row;
         return cache[k].data();
     };
@@ -77,7 +142,7 @@ void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, cons
         const uint32_t* top = filtered(t.first);
         const uint32_t* bottom = filtered(t.second);
         uint32_t* out = target.pixels + static_cast<size_t>(area.y + y) * target.pitch + area.x;
-        for (int x = 0; x < area.width; ++x) out[x] = Lerp(top[x], bottom[x], t.weight);
+        BlendDown(top, bottom, t.weight, out, area.width);
     }
 }
 
