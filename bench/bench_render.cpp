@@ -252,8 +252,8 @@ void BM_Memset_BackBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_Memset_BackBuffer)->Unit(benchmark::kMillisecond);
 
-// The window-surface route's scaling of a frame onto a 1920x1080 screen (1440x1080, filtered)
-// and onto a 2048x1536 one (twice, sharp).
+// The window-surface route's work per frame: a plain copy at 1024x768, 1440x1080 filtered on a
+// 1920x1080 screen, twice the size (sharp) on a 2048x1536 one.
 void BM_ScaleFrame(benchmark::State& state) {
     const int outputWidth = static_cast<int>(state.range(0)), outputHeight = static_cast<int>(state.range(1));
     std::vector<uint32_t> frame(Width * Height, 0xFF204060u), screen(static_cast<size_t>(outputWidth) * outputHeight);
@@ -265,6 +265,6 @@ void BM_ScaleFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ScaleFrame)->Args({1024, 768})->Args({1040, 768})->Args({1920, 1080})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleFrame)->Args({1024, 768})->Args({1920, 1080})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
 
 }  // namespace
