@@ -1,22 +1,64 @@
-// The SDL audio device behind the mixer.
+// The SDL audio device behind the mixer, or a silent clock of our own when there is none.
 #include "platform/dsound_device.h"
 
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
+constexpr int Rate = 44100;
+constexpr int PeriodFrames = 1024;
+
+// Consumes audio in real time without a sound card, so cursors move as they would on one.
+class SilentClock {
+public:
+    void Start(AudioMixFunction mix, void* context) {
+        stopping = false;
+        thread = std::thread([this, mix, context] { Run(mix, context); });
+    }
+    void Stop() {
+        if (!thread.joinable()) return;
+        {
+            std::lock_guard<std::mutex> hold(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    ~SilentClock() { Stop(); }
+
+private:
+    void Run(AudioMixFunction mix, void* context) {
+        std::vector<int16_t> period(2 * PeriodFrames);
+        const auto length = std::chrono::microseconds(1000000LL * PeriodFrames / Rate);
+        auto next = std::chrono::steady_clock::now();
+        std::unique_lock<std::mutex> hold(mutex);
+        while (!stopping) {
+            hold.unlock();
+            mix(context, period.data(), PeriodFrames);
+            hold.lock();
+            next += length;
+            wake.wait_until(hold, next, [this] { return stopping; });
+        }
+    }
+
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+};
+
 struct Device {
     SDL_AudioDeviceID id = 0;
-    std::thread opening;  // the device opens beside start-up; only Close waits for it
+    bool started = false;  // SDL's audio subsystem is up (and goes down on close)
     AudioMixFunction mix = nullptr;
     void* context = nullptr;
-    bool dummy = false;  // started through the fallback, outside SDL_InitSubSystem
-    // A program may end with its DirectSound object still alive; the opening is waited for even so.
-    ~Device() {
-        if (opening.joinable()) opening.join();
-    }
+    SilentClock silent;
 };
 Device device;
 
@@ -24,37 +66,17 @@ void SDLCALL Callback(void*, Uint8* stream, int length) {
     device.mix(device.context, reinterpret_cast<int16_t*>(stream), length / 4);
 }
 
-SDL_AudioSpec Wanted() {
+// Opens the output on SDL's driver choice; 0 when that fails.
+SDL_AudioDeviceID Open() {
     SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
+    wanted.freq = Rate;
     wanted.format = AUDIO_S16LSB;
     wanted.channels = 2;
-    wanted.samples = 1024;
+    wanted.samples = PeriodFrames;
     wanted.callback = Callback;
-    return wanted;
-}
-
-// Starts SDL audio on the current driver choice and opens the output; 0 when either fails.
-SDL_AudioDeviceID StartAndOpen() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-    SDL_AudioSpec wanted = Wanted(), obtained;
+    SDL_AudioSpec obtained;
     // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (id == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return id;
-}
-
-// The default driver, else SDL's silent dummy one: without a sound card time still passes at the
-// real rate, so cursors move.
-void OpenWithFallback() {
-    device.id = StartAndOpen();
-    if (device.id == 0) {
-        if (SDL_AudioInit("dummy") != 0) return;
-        device.dummy = true;
-        SDL_AudioSpec wanted = Wanted(), obtained;
-        device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    }
-    if (device.id != 0) SDL_PauseAudioDevice(device.id, 0);
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
 }
 
 }  // namespace
@@ -62,22 +84,24 @@ void OpenWithFallback() {
 bool OpenAudioDevice(AudioMixFunction mix, void* context) {
     device.mix = mix;
     device.context = context;
-    // Sound servers and sound cards take a tenth of a second or more to answer (longest when
-    // there are none); the picture need not wait for them. Buffers play into the mixer meanwhile.
-    SDL_GetTicks();  // SDL's clock starts here, not on both threads at once
-    device.opening = std::thread(OpenWithFallback);
+    device.started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    device.id = device.started ? Open() : 0;
+    if (device.id != 0) {
+        SDL_PauseAudioDevice(device.id, 0);
+        return true;
+    }
+    // No sound card. SDL stays as it is until the close: taking a driver down (to start SDL's dummy
+    // one) waits for its device watcher, a tenth of a second the first picture need not wait.
+    device.silent.Start(mix, context);
     return true;
 }
 
 void CloseAudioDevice() {
-    if (device.opening.joinable()) device.opening.join();
+    device.silent.Stop();
     if (device.id != 0) SDL_CloseAudioDevice(device.id);
-    if (device.dummy)
-        SDL_AudioQuit();
-    else if (device.id != 0)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device.started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device.id = 0;
+    device.started = false;
     device.mix = nullptr;
     device.context = nullptr;
-    device.dummy = false;
 }

@@ -24,8 +24,10 @@ inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greate
 }
 #endif
 
-inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                     uint32_t diffuse, Depth z) {
+// With `UsesDepth` false the depth test is off (or cannot fail) and no depth value is written.
+template <bool UsesDepth>
+void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                  uint32_t diffuse, Depth z) {
     const bool white = diffuse == 0xFFFFFFFFu;
     const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
@@ -41,33 +43,46 @@ inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int
         __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
         if (!white) out = Modulate4(out, diffuse16);
         const __m128i alpha = _mm_srli_epi32(out, 24);
-        const __m128i alphaPass =
+        __m128i pass =
             Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref));
-        const __m128i stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
-        const __m128i storedFlipped = _mm_xor_si128(stored, flip);
-        const __m128i depthPass16 =
-            Select(depthMask, _mm_cmplt_epi16(zFlipped, storedFlipped), _mm_cmpeq_epi16(zFlipped, storedFlipped),
-                   _mm_cmpgt_epi16(zFlipped, storedFlipped));
-        const __m128i pass = _mm_and_si128(alphaPass, _mm_unpacklo_epi16(depthPass16, depthPass16));
+        __m128i stored = _mm_setzero_si128();
+        if constexpr (UsesDepth) {
+            stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+            const __m128i storedFlipped = _mm_xor_si128(stored, flip);
+            const __m128i depthPass16 =
+                Select(depthMask, _mm_cmplt_epi16(zFlipped, storedFlipped), _mm_cmpeq_epi16(zFlipped, storedFlipped),
+                       _mm_cmpgt_epi16(zFlipped, storedFlipped));
+            pass = _mm_and_si128(pass, _mm_unpacklo_epi16(depthPass16, depthPass16));
+        }
         const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i),
                          _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
-        if (p.depthWrite) {
+        if (UsesDepth && p.depthWrite) {
             const __m128i pass16 = _mm_packs_epi32(pass, pass);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
                              _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
         }
+        if (p.written) MarkWritten(p, depth + i, static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))), 4);
     }
 #endif
     for (; i < count; ++i) {
         const uint32_t out = white ? texels[i] : Modulate(texels[i], diffuse);
         const uint32_t a = out >> 24;
         const int alphaBit = a < p.alphaRef ? 0 : a == p.alphaRef ? 1 : 2;
-        if (((alphaMask >> alphaBit) & 1) && DepthPass(depthMask, z, depth[i])) {
+        if (((alphaMask >> alphaBit) & 1) && (!UsesDepth || DepthPass(depthMask, z, depth[i]))) {
             colour[i] = out;
-            if (p.depthWrite) depth[i] = z;
+            if (UsesDepth && p.depthWrite) depth[i] = z;
+            if (p.written) MarkWritten(p, depth + i, 1, 1);
         }
     }
+}
+
+inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                     uint32_t diffuse, Depth z) {
+    if (p.depthTest)
+        BlitSpanWith<true>(p, colour, depth, count, texels, diffuse, z);
+    else
+        BlitSpanWith<false>(p, colour, depth, count, texels, diffuse, z);
 }
 
 }  // namespace d3d8

@@ -78,7 +78,7 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     width = static_cast<int>(params.BackBufferWidth);
     height = static_cast<int>(params.BackBufferHeight);
     colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
-    depth.assign(static_cast<size_t>(width) * height, ToDepth(1.0f));
+    depth.Reset(width, height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
     vertexFormat = 0;
@@ -139,11 +139,14 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         if (x1 >= x2) continue;
         // Rects as wide as the buffer are one run of memory, filled in one go.
         const bool whole = x1 == 0 && x2 == width;
+        const bool everything = whole && y1 == 0 && y2 == height;
+        if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
+        Depth* values = (flags & D3DCLEAR_ZBUFFER) && !everything ? depth.Values() : nullptr;
         const size_t run = whole ? static_cast<size_t>(y2 - y1) * width : static_cast<size_t>(x2 - x1);
         for (int y = y1; y < y2; y += whole ? y2 - y1 : 1) {
             const size_t start = static_cast<size_t>(y) * width + x1;
             if (flags & D3DCLEAR_TARGET) FillPixels(colour.data() + start, run, fill);
-            if (flags & D3DCLEAR_ZBUFFER) std::fill_n(depth.data() + start, run, ToDepth(z));
+            if (values) std::fill_n(values + start, run, ToDepth(z));
         }
     }
     return D3D_OK;
@@ -186,8 +189,14 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     if (stride < size) return D3DERR_INVALIDCALL;
     const auto* bytes = static_cast<const unsigned char*>(vertices);
     auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, vertexFormat); };
-    const PixelPipeline pipeline = ResolvePipeline();
-    const RenderTarget target = {colour.data(), depth.data(), width, height};
+    PixelPipeline pipeline = ResolvePipeline();
+    const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
+    bool flatZero = true;
+    for (UINT i = 0; i < used && flatZero; ++i) {
+        const float z = vertex(i).z;
+        flatZero = z == vertex(0).z && ToDepth(z) == 0;
+    }
+    const RenderTarget target = {colour.data(), depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
         if (count == 2) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "platform/d3d8/depth_buffer.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
 #include "platform/d3d8/texture.h"
@@ -66,7 +67,7 @@ private:
     int width = 0;
     int height = 0;
     std::vector<uint32_t> colour;
-    std::vector<Depth> depth;
+    DepthBuffer depth;
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};

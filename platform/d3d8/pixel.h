@@ -11,6 +11,9 @@
 
 namespace d3d8 {
 
+// Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
+using Depth = uint16_t;
+
 // What stage 0 produces for colour or alpha.
 enum class StageResult : uint8_t { Texture, Diffuse, Modulate };
 
@@ -34,7 +37,20 @@ struct PixelPipeline {
     bool blend = false;
     D3DBLEND srcBlend = D3DBLEND_ONE;
     D3DBLEND destBlend = D3DBLEND_ZERO;
+    // The lazy depth buffer's bits (see DepthBuffer): a written pixel sets the bit of its place,
+    // which is its depth address less depthBase. Null when depth is written as values.
+    uint64_t* written = nullptr;
+    const Depth* depthBase = nullptr;
 };
+
+// Marks `count` (at most 32) pixels from `at` as written, one bit each in `bits`, lowest first.
+inline void MarkWritten(const PixelPipeline& p, const Depth* at, uint32_t bits, int count) {
+    const size_t index = static_cast<size_t>(at - p.depthBase);
+    const unsigned shift = index % 64;
+    uint64_t* word = p.written + index / 64;
+    word[0] |= static_cast<uint64_t>(bits) << shift;
+    if (shift + static_cast<unsigned>(count) > 64) word[1] |= static_cast<uint64_t>(bits) >> (64 - shift);
+}
 
 // Attributes at the first pixel of a span and their steps per pixel to the right.
 // Texture coordinates are in texels, 16.16 fixed point; colour channels are 8.16 fixed point.
@@ -46,9 +62,6 @@ struct SpanAttributes {
 
 // D3DCMP_* minus one holds one bit each for "less", "equal" and "greater".
 inline uint32_t CompareMask(D3DCMPFUNC func) { return func >= D3DCMP_NEVER && func <= D3DCMP_ALWAYS ? func - 1 : 7; }
-
-// Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
-using Depth = uint16_t;
 
 inline Depth ToDepth(float z) {
     const float clamped = !(z > 0.0f) ? 0.0f : z > 1.0f ? 1.0f : z;  // NaN goes to 0
@@ -279,6 +292,7 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const uint32_t depthMask = CompareMask(p.depthFunc);
     const StageResult colourOp = p.colour, alphaOp = p.alpha;
     const bool* alphaPass = p.alphaPass;
+    const bool written = p.written != nullptr;
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
@@ -290,16 +304,18 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
             const uint32_t out = white || modulated ? texel : Modulate(texel, diffuse);
-            const bool pass = (!depthTest | DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
+            const bool pass = (!depthTest || DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
             const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
             colour[i] = (out & keep) | (colour[i] & ~keep);
             if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
+            if (written) MarkWritten(p, depth + i, pass, 1);
         } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
             const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
                                  Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
             if (!alphaTest || alphaPass[out >> 24]) {
                 colour[i] = blend ? Blend(p, out, colour[i]) : out;
                 if (depthWrite) depth[i] = z;
+                if (written) MarkWritten(p, depth + i, 1, 1);
             }
         }
         if constexpr (Textured) {

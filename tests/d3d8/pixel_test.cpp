@@ -120,6 +120,38 @@ TEST_F(Pixels, DepthKeepsPaintersOrderAtEqualDepth) {
     EXPECT_EQ(Pixel(3, 3), Green);
 }
 
+// Keyed texels drawn at z = 0 (one to one, stretched and filtered, at offsets whose four-pixel
+// groups straddle the buffer's 64-pixel words) write depth exactly where they write colour: a
+// draw behind them shows through everywhere else, after a part-clear of depth too.
+TEST_F(Pixels, DepthHoldsExactlyThePixelsKeyedDrawsWrote) {
+    GameStates();
+    std::vector<uint32_t> texels(8 * 8);
+    for (int i = 0; i < 64; ++i) texels[i] = (i * 7 + i / 8) % 3 ? 0xFFFF0000u + static_cast<uint32_t>(i) : 0;
+    device->SetTexture(0, Texture(8, 8, texels));
+    Filter(D3DTEXF_POINT);
+    Quad(12.5f, 2.5f, 20.5f, 10.5f, White);  // one to one, partly off the right edge
+    Quad(-0.5f, 3.5f, 7.5f, 11.5f, White);
+    Filter(D3DTEXF_LINEAR);
+    Quad(5.2f, 9.1f, 15.7f, 15.9f, White);
+    device->Clear(1, std::vector<D3DRECT>{{0, 0, 3, 3}}.data(), D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    std::vector<uint32_t> before(Size * Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) before[y * Size + x] = Pixel(x, y);
+    device->SetTexture(0, nullptr);
+    const Vertex far[4] = {{-0.5f, -0.5f, 0.5f, 1, Green, 0, 0},
+                           {15.5f, -0.5f, 0.5f, 1, Green, 0, 0},
+                           {-0.5f, 15.5f, 0.5f, 1, Green, 0, 0},
+                           {15.5f, 15.5f, 0.5f, 1, Green, 0, 0}};
+    device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, far, sizeof(Vertex));
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const uint32_t old = before[y * Size + x];
+            const bool cleared = x < 3 && y < 3;
+            const bool drawn = (old & 0xFFFFFF) != 0;
+            ASSERT_EQ(Pixel(x, y), drawn && !cleared ? old : Green) << x << "," << y;
+        }
+}
+
 TEST_F(Pixels, AlphaBlendingMixesBySourceAlpha) {
     Quad(0.5f, 0.5f, 4.5f, 4.5f, 0xFF0000FF);
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
