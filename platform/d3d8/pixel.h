@@ -296,6 +296,17 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
+    // Written pixels of the lazy depth buffer, gathered 32 at a time.
+    uint32_t marks = 0;
+    int markFrom = 0;
+    auto mark = [&](int i, bool pass) {
+        marks |= static_cast<uint32_t>(pass) << (i - markFrom);
+        if (i - markFrom == 31) {
+            MarkWritten(p, depth + markFrom, marks, 32);
+            marks = 0;
+            markFrom = i + 1;
+        }
+    };
     // Everything after sampling, then the step to the next pixel. `modulated`: the texel has
     // already been multiplied by the diffuse colour.
     auto pixel = [&](int i, uint32_t texel, bool modulated) {
@@ -308,14 +319,14 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
             colour[i] = (out & keep) | (colour[i] & ~keep);
             if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
-            if (written) MarkWritten(p, depth + i, pass, 1);
+            if (written) mark(i, pass);
         } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
             const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
                                  Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
             if (!alphaTest || alphaPass[out >> 24]) {
                 colour[i] = blend ? Blend(p, out, colour[i]) : out;
                 if (depthWrite) depth[i] = z;
-                if (written) MarkWritten(p, depth + i, 1, 1);
+                if (written) mark(i, true);
             }
         }
         if constexpr (Textured) {
@@ -345,6 +356,7 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
         if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
         pixel(i, texel, false);
     }
+    if (written && markFrom < count) MarkWritten(p, depth + markFrom, marks, count - markFrom);
 }
 
 using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t);
