@@ -1,7 +1,9 @@
-// The span the game draws most: a sprite at its own size, one texel per pixel along a texture
+// The spans the game draws most. First a sprite at its own size, one texel per pixel along a texture
 // row, modulated by one colour, alpha-tested, depth-tested, no blending. Four pixels at a time
 // with SSE2; the same bits as the general span code.
 #pragma once
+
+#include <algorithm>
 
 #include "platform/d3d8/pixel.h"
 
@@ -83,6 +85,40 @@ inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int
         BlitSpanWith<true>(p, colour, depth, count, texels, diffuse, z);
     else
         BlitSpanWith<false>(p, colour, depth, count, texels, diffuse, z);
+}
+
+// Text: texels modulated by one colour and blended over the target by their alpha (source alpha,
+// inverse source alpha), with neither alpha nor depth test. The same bits as Blend: a texel of
+// alpha 0 leaves the target as it is.
+inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                      uint32_t diffuse) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero);
+    const __m128i full = _mm_set1_epi16(255);
+    auto blend = [&](__m128i texels16, __m128i target16) {
+        const __m128i src = Modulate16(texels16, diffuse16);
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        return _mm_add_epi16(Modulate16(src, a), Modulate16(target16, _mm_sub_epi16(full, a)));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(in, 24), zero)) == 0xFFFF) continue;  // all clear
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
+        const __m128i low = blend(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(old, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(old, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) colour[i] = Blend(p, Modulate(texels[i], diffuse), colour[i]);
+    // Every pixel passes, so every one is written.
+    for (int from = 0; p.written && from < count; from += 32) {
+        const int n = std::min(32, count - from);
+        MarkWritten(p, depth + from, ~0u >> (32 - n), n);
+    }
 }
 
 }  // namespace d3d8

@@ -153,6 +153,13 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     return in;
 }
 
+// Text: modulated texels blended over the scene by their alpha, no tests that could fail.
+bool BlendedText(const PixelPipeline& p) {
+    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && p.blend &&
+           p.srcBlend == D3DBLEND_SRCALPHA && p.destBlend == D3DBLEND_INVSRCALPHA && !p.alphaTest && !p.depthTest &&
+           !p.depthWrite;
+}
+
 void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t row, int64_t left,
               int64_t right) {
     const double px = static_cast<double>(left), py = static_cast<double>(row);
@@ -169,13 +176,19 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
     const int64_t offset = row * target.width + left;
     const int count = static_cast<int>(right - left + 1);
     const bool centred = p.texels && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv);
-    if (centred && !in.gouraud && attr.dz == 0.0f && Modulated(p) && attr.du == 0x10000 && attr.dv == 0) {
+    if (centred && !in.gouraud && attr.dz == 0.0f && attr.du == 0x10000 && attr.dv == 0) {
         // One texel per pixel along one texture row, inside the texture: a straight copy.
         const int64_t tx = attr.u >> 16, ty = attr.v >> 16;
         if (tx >= 0 && tx + count <= p.texWidth && ty >= 0 && ty < p.texHeight) {
-            BlitSpan(p, target.colour + offset, target.depth + offset, count, p.texels + ty * p.texWidth + tx,
-                     in.diffuse, ToDepth(attr.z));
-            return;
+            const uint32_t* texels = p.texels + ty * p.texWidth + tx;
+            if (Modulated(p)) {
+                BlitSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse, ToDepth(attr.z));
+                return;
+            }
+            if (BlendedText(p)) {
+                BlendSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse);
+                return;
+            }
         }
     }
     (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);

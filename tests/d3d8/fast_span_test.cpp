@@ -1,0 +1,112 @@
+// The fast spans against the general span code, on random texels, colours and offsets: the same
+// pixels and the same lazy-depth bits, bit for bit.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/d3d8/blit.h"
+
+namespace {
+
+using namespace d3d8;
+
+constexpr int TexWidth = 64;
+
+struct Outcome {
+    std::vector<uint32_t> colour;
+    std::vector<uint64_t> written;
+    bool operator==(const Outcome&) const = default;
+};
+
+class FastSpans : public testing::Test {
+protected:
+    // Texels of every alpha the game has: keyed (0), faint text edges, and opaque.
+    uint32_t RandomTexel() {
+        const uint32_t alphas[] = {0, 0, 1, 7, 8, 9, 128, 254, 255, 255};
+        return alphas[random() % 10] << 24 | (random() & 0xFFFFFF);
+    }
+    uint32_t RandomColour() { return static_cast<uint32_t>(random()); }
+
+    // Draws one span at `offset` of a 256-pixel row with `draw`, on the given starting colours.
+    template <typename Draw>
+    Outcome Run(PixelPipeline p, const std::vector<uint32_t>& start, int offset, Draw draw) {
+        Outcome out{start, std::vector<uint64_t>(5, 0)};
+        std::vector<Depth> depth(start.size(), 0xFFFF);
+        p.written = out.written.data();
+        p.depthBase = depth.data();
+        draw(p, out.colour.data() + offset, depth.data() + offset);
+        return out;
+    }
+
+    std::mt19937 random{12345};
+};
+
+PixelPipeline GameSprites(const std::vector<uint32_t>& texels) {
+    PixelPipeline p;
+    p.texels = texels.data();
+    p.texWidth = TexWidth;
+    p.texHeight = 1;
+    p.texPow2 = true;
+    p.colour = p.alpha = StageResult::Modulate;
+    return p;
+}
+
+SpanAttributes OneToOne(int tx) {
+    SpanAttributes a{};
+    a.u = static_cast<int64_t>(tx) << 16 | 0x8000;
+    a.v = 0x8000;
+    a.du = 0x10000;
+    return a;
+}
+
+TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
+    static const bool always[256] = {};
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint32_t> texels(TexWidth), start(256);
+        for (uint32_t& t : texels) t = RandomTexel();
+        for (uint32_t& c : start) c = RandomColour();
+        PixelPipeline p = GameSprites(texels);
+        p.blend = true;
+        p.srcBlend = D3DBLEND_SRCALPHA;
+        p.destBlend = D3DBLEND_INVSRCALPHA;
+        p.alphaPass = always;  // unused: the alpha test is off
+        const uint32_t diffuse = round % 3 ? 0xFFFFFFFFu : RandomColour();
+        const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
+        const int offset = static_cast<int>(random() % 200);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
+            BlendSpan(q, c, d, count, texels.data() + tx, diffuse);
+        });
+        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
+            PickSpanFunction(q, false, false)(q, c, d, count, OneToOne(tx), diffuse);
+        });
+        ASSERT_EQ(fast, general) << "round " << round;
+    }
+}
+
+TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
+    bool alphaPass[256];
+    for (int a = 0; a < 256; ++a) alphaPass[a] = a >= 8;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint32_t> texels(TexWidth), start(256);
+        for (uint32_t& t : texels) t = RandomTexel();
+        for (uint32_t& c : start) c = RandomColour();
+        PixelPipeline p = GameSprites(texels);
+        p.alphaTest = true;
+        p.alphaFunc = D3DCMP_GREATEREQUAL;
+        p.alphaRef = 8;
+        p.alphaPass = alphaPass;
+        const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
+        const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
+        const int offset = static_cast<int>(random() % 200);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
+            BlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0);
+        });
+        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
+            PickSpanFunction(q, false, false)(q, c, d, count, OneToOne(tx), diffuse);
+        });
+        ASSERT_EQ(fast, general) << "round " << round;
+    }
+}
+
+}  // namespace
