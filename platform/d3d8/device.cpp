@@ -78,6 +78,7 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     width = static_cast<int>(params.BackBufferWidth);
     height = static_cast<int>(params.BackBufferHeight);
     colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
+    pixels = colour.data();
     depth.Reset(width, height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
@@ -122,8 +123,18 @@ HRESULT Device::EndScene() { return D3D_OK; }
 // Source and destination rectangles, the override window and dirty regions are not used by the game.
 HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
     if (loss != Loss::None) return D3DERR_DEVICELOST;
-    presenter.Show(parameters.hDeviceWindow, colour.data(), width, height);
+    const HWND window = parameters.hDeviceWindow;
+    // The window's memory goes away when its size changes: the picture moves out before that.
+    if (pixels != colour.data() && pixels != presenter.Canvas(window, width, height)) MoveBackBuffer(colour.data());
+    presenter.Show(window, pixels, width, height);
+    if (uint32_t* canvas = presenter.Canvas(window, width, height)) MoveBackBuffer(canvas);
     return D3D_OK;
+}
+
+void Device::MoveBackBuffer(uint32_t* to) {
+    if (to == pixels) return;
+    std::memcpy(to, pixels, static_cast<size_t>(width) * height * sizeof(uint32_t));
+    pixels = to;
 }
 
 // There is no stencil buffer; the stencil value is ignored.
@@ -145,7 +156,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         const size_t run = whole ? static_cast<size_t>(y2 - y1) * width : static_cast<size_t>(x2 - x1);
         for (int y = y1; y < y2; y += whole ? y2 - y1 : 1) {
             const size_t start = static_cast<size_t>(y) * width + x1;
-            if (flags & D3DCLEAR_TARGET) FillPixels(colour.data() + start, run, fill);
+            if (flags & D3DCLEAR_TARGET) FillPixels(pixels + start, run, fill);
             if (values) std::fill_n(values + start, run, ToDepth(z));
         }
     }
@@ -196,7 +207,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         const float z = vertex(i).z;
         flatZero = z == vertex(0).z && ToDepth(z) == 0;
     }
-    const RenderTarget target = {colour.data(), depth.Prepare(pipeline, flatZero), width, height};
+    const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
         if (count == 2) {

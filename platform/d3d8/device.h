@@ -43,7 +43,7 @@ public:
     HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                           IDirect3DTexture8** texture) override;
 
-    const uint32_t* Pixels() const { return colour.data(); }
+    const uint32_t* Pixels() const { return pixels; }
     int Width() const { return width; }
     int Height() const { return height; }
     void ForceLost() { loss = Loss::Lost; }
@@ -60,6 +60,7 @@ private:
     HRESULT ApplyParameters(const D3DPRESENT_PARAMETERS& params);
     void SetDefaultStates();
     PixelPipeline ResolvePipeline() const;
+    void MoveBackBuffer(uint32_t* to);
 
     enum class Loss { None, Lost, NotReset };
 
@@ -67,6 +68,9 @@ private:
     int width = 0;
     int height = 0;
     std::vector<uint32_t> colour;
+    // Where the back buffer is: `colour`, or the window's own memory while that holds the picture
+    // one to one (then Present copies nothing).
+    uint32_t* pixels = nullptr;
     DepthBuffer depth;
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};

@@ -43,6 +43,7 @@ Presenter::~Presenter() { Drop(); }
 void Presenter::Drop() {
     route.reset();
     target = nullptr;
+    failed = false;
 }
 
 void Presenter::Show(HWND window, const uint32_t* pixels, int width, int height) {
@@ -54,13 +55,17 @@ void Presenter::Show(HWND window, const uint32_t* pixels, int width, int height)
         route = ChooseRoute(sdlWindow);
         target = sdlWindow;
     }
+    // A surface the window can no longer give (a new format, say) hands over to a renderer, one
+    // frame later: the back buffer may still lie in the old surface's memory until then.
+    if (failed) route = MakeRendererRoute(sdlWindow, false);
     PlatformShowsPicture(window, width, height);
-    if (route && !route->Show(sdlWindow, pixels, width, height)) {
-        // A surface the window can no longer give (a new format, say) hands over to a renderer.
-        route = MakeRendererRoute(sdlWindow, false);
-        if (route && !route->Show(sdlWindow, pixels, width, height)) route.reset();
-    }
+    failed = route && !route->Show(sdlWindow, pixels, width, height);
     pacing::FrameShown(route && route->HeldByDisplay());
+}
+
+uint32_t* Presenter::Canvas(HWND window, int width, int height) const {
+    SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
+    return route && !failed && sdlWindow == target ? route->Canvas(sdlWindow, width, height) : nullptr;
 }
 
 bool WindowMinimised(HWND window) {

@@ -21,6 +21,9 @@ public:
     virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height) = 0;
     // True when Show waits for the display (vsync), which then paces the frames.
     virtual bool HeldByDisplay() const = 0;
+    // Memory of the window's that holds a width x height picture one to one and stays valid until
+    // the window's size changes; null when there is none.
+    virtual uint32_t* Canvas(SDL_Window* window, int width, int height) const = 0;
 };
 
 // The window's surface; null when SDL cannot give the window one in a format we fill.
@@ -41,10 +44,13 @@ public:
     void Show(HWND window, const uint32_t* pixels, int width, int height);
     // Forgets the route, for instance when the back buffer changes size.
     void Drop();
+    // Where a back buffer may be drawn so that Show copies nothing (see PresentRoute::Canvas).
+    uint32_t* Canvas(HWND window, int width, int height) const;
 
 private:
     SDL_Window* target = nullptr;
     std::unique_ptr<PresentRoute> route;
+    bool failed = false;  // the route gave up and is replaced at the next Show
 };
 
 // True while the window is minimised, which takes a fullscreen device away.

@@ -64,6 +64,7 @@ public:
         return true;
     }
     bool HeldByDisplay() const override { return vsync; }
+    uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:
     SDL_Renderer* renderer;

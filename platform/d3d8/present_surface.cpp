@@ -29,14 +29,26 @@ public:
             barsWidth = surface->w;
             barsHeight = surface->h;
         }
-        ScaleInto(pixels, width, height, image, area);
+        if (pixels != image.pixels) ScaleInto(pixels, width, height, image, area);
         SDL_UnlockSurface(surface);
+        shown = surface;
         return SDL_UpdateWindowSurface(window) == 0;
     }
     bool HeldByDisplay() const override { return false; }
+    // The surface of the last Show, while the window still has its size (a new size brings a new
+    // surface) and while it is exactly the picture's size, its rows one after the other.
+    uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
+        if (!shown || SDL_MUSTLOCK(shown) || shown->w != width || shown->h != height ||
+            shown->pitch != width * static_cast<int>(sizeof(uint32_t)))
+            return nullptr;
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSizeInPixels(window, &windowWidth, &windowHeight);
+        return windowWidth == width && windowHeight == height ? static_cast<uint32_t*>(shown->pixels) : nullptr;
+    }
 
 private:
     const SDL_Surface* barsSurface = nullptr;
+    SDL_Surface* shown = nullptr;
     letterbox::Rect barsArea = {};
     int barsWidth = 0, barsHeight = 0;
 };

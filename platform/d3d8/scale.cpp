@@ -38,16 +38,19 @@ std::vector<Tap> Taps(int from, int to) {
     return taps;
 }
 
-// A plain loop: the C library's copy slows to a crawl when source and target rows share their
-// offset within a page (4K aliasing), as a 1024-pixel back buffer and window always do.
+// A loop of our own: the C library's copy slows to a crawl when source and target rows share
+// their offset within a page (4K aliasing), as a 1024-pixel back buffer and window always do.
+// The target is the window's memory, read next by the display server, so the stores go around
+// the cache.
 void CopyRow(const uint32_t* from, uint32_t* to, int count) {
     int i = 0;
 #if defined(__SSE2__)
+    for (; i < count && reinterpret_cast<uintptr_t>(to + i) % 16 != 0; ++i) to[i] = from[i];
     for (; i + 8 <= count; i += 8) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), b);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 4), b);
     }
 #endif
     for (; i < count; ++i) to[i] = from[i];
@@ -160,6 +163,9 @@ void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const 
         ScaleSharp(source, sourceWidth, sourceHeight, target, area);
     else
         ScaleSmooth(source, sourceWidth, sourceHeight, target, area);
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed stores are done before the display server is told
+#endif
 }
 
 void FillBars(const PixelImage& target, const letterbox::Rect& area) {
