@@ -10,6 +10,7 @@
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 #include "tests/audio/recording_sound.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ struct FormatCase {
     int channels;
     int rate;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.channels << "ch" << c.rate << "Hz"; }
 
 class StreamFormatTest : public PlayerTest, public testing::WithParamInterface<FormatCase> {};
 
@@ -95,9 +97,7 @@ TEST_P(StreamFormatTest, BufferTakesTheFileFormat) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest,
                          testing::Values(FormatCase{1, 22050}, FormatCase{2, 44100}, FormatCase{1, 48000}),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
-                             return std::to_string(info.param.channels) + "ch" + std::to_string(info.param.rate) + "Hz";
-                         });
+                         PrintedName());
 
 // Reads the whole streaming buffer back.
 std::vector<int16_t> BufferSamples(const CDirectSoundOgg& player) {

@@ -11,6 +11,7 @@
 
 #include "platform/dsound.h"
 #include "platform/dsound_mixer.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_P(DeviceTest, CursorsMoveInRealTime) {
 
 // "dummy" is what a headless run uses; an unknown driver stands for a machine whose sound card
 // will not open, where the dummy driver takes over.
-INSTANTIATE_TEST_SUITE_P(Drivers, DeviceTest, testing::Values("dummy", "no-such-driver"));
+INSTANTIATE_TEST_SUITE_P(Drivers, DeviceTest, testing::Values("dummy", "no-such-driver"), StringName());
 
 TEST(DeviceCapture, DiskDriverRecordsTheMix) {
     const std::string path = testing::TempDir() + "dsound-capture.raw";
