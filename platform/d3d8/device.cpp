@@ -116,8 +116,9 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* params) {
     return hr;
 }
 
-// Scenes only bracket drawing; the software device draws immediately.
-HRESULT Device::BeginScene() { return D3D_OK; }
+// Scenes only bracket drawing; the software device draws immediately. A window nobody can see
+// gets no scene: its frames would be drawn for nothing.
+HRESULT Device::BeginScene() { return WindowUnseen(parameters.hDeviceWindow) ? D3DERR_INVALIDCALL : D3D_OK; }
 HRESULT Device::EndScene() { return D3D_OK; }
 
 // Source and destination rectangles, the override window and dirty regions are not used by the game.

@@ -68,6 +68,12 @@ uint32_t* Presenter::Canvas(HWND window, int width, int height) const {
     return route && !failed && sdlWindow == target ? route->Canvas(sdlWindow, width, height) : nullptr;
 }
 
+bool WindowUnseen(HWND window) {
+    SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
+    return sdlWindow && !OffscreenDriver() &&
+           (SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 bool WindowMinimised(HWND window) {
     SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
     return sdlWindow && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_MINIMIZED) != 0;

@@ -55,5 +55,8 @@ private:
 
 // True while the window is minimised, which takes a fullscreen device away.
 bool WindowMinimised(HWND window);
+// True while nobody can see the window (minimised or hidden) on a real display; scenes are then
+// refused, so a frame pass draws nothing.
+bool WindowUnseen(HWND window);
 
 }  // namespace d3d8
