@@ -10,6 +10,10 @@
 // with the number of frame passes run so far. The hook may post messages (or push SDL events);
 // they are delivered before the next frame pass.
 void HarnessSetBetweenFramesHook(std::function<void(int framesDone)> hook);
+// Moves the SDL events waiting into the message queue, in order, so that SDL's queue (about 65 000
+// events) has room again. A hook pushing more events than that calls it whenever a push fails;
+// everything stays before the next frame pass.
+void HarnessPumpEvents();
 // From now on the performance counter advances by exactly `seconds` per frame pass instead of
 // following real time (a negative value returns to real time).
 void HarnessSetFixedFrameTime(double seconds);
