@@ -10,7 +10,8 @@ Number Read(const std::string& field, bool decimal) {
     const NumberSpan span = ScanNumber(field, decimal);
     Number n;
     n.hasDigits = span.hasDigits;
-    n.value = decimal ? ReadLevelFloat(field) : ReadLevelInt(field);
+    // Each kept in its own type's value: a float would round the largest ints up past int's range.
+    n.value = decimal ? static_cast<double>(ReadLevelFloat(field)) : static_cast<double>(ReadLevelInt(field));
     size_t last = field.size();
     while (last > span.end && IsBlank(field[last - 1])) --last;
     n.rest = field.substr(span.end, last - span.end);
