@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <filesystem>
+
+#include "platform/harness.h"
 
 namespace {
 
@@ -40,13 +43,24 @@ std::string DataFilePath(const char* name) {
     return relative;
 }
 
+namespace {
+
+// Set by a test while the music thread may be opening its file.
+std::atomic<bool> pipesAllowed = false;
+
+}  // namespace
+
+void HarnessAllowPipesAsDataFiles(bool allowed) { pipesAllowed = allowed; }
+
 // O_NONBLOCK keeps the open itself from waiting on a FIFO; the check is on what was opened, so a
 // name swapped after the lookup cannot slip past it.
 FILE* OpenRegularFile(const std::string& path, const char* mode) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipesAllowed ? 0 : O_NONBLOCK));
     if (fd < 0) return nullptr;
     struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
+    const bool accepted =
+        fstat(fd, &status) == 0 && (S_ISREG(status.st_mode) || (pipesAllowed && S_ISFIFO(status.st_mode)));
+    if (!accepted || fcntl(fd, F_SETFL, 0) != 0) {
         close(fd);
         return nullptr;
     }

@@ -17,5 +17,8 @@ void HarnessPumpEvents();
 // From now on the performance counter advances by exactly `seconds` per frame pass instead of
 // following real time (a negative value returns to real time).
 void HarnessSetFixedFrameTime(double seconds);
+// Lets data files be named pipes too, opened as they come (blocking until a writer is there), for
+// tests that feed a file slowly; the game reads only regular files.
+void HarnessAllowPipesAsDataFiles(bool allowed);
 // The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
 void HarnessSetWheelScrollLines(UINT lines);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/dsound_mixer.h"
+#include "platform/harness.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 
@@ -120,6 +121,7 @@ public:
     PipeFeed(const std::vector<uint8_t>& bytes, size_t stallAfter, milliseconds pause)
         : link(TempPath("feed.ogg")), copy(TempPath("feed-copy.ogg")), pipe(TempPath("feed-pipe.ogg")) {
         std::signal(SIGPIPE, SIG_IGN);  // the reader may close before the end
+        HarnessAllowPipesAsDataFiles(true);
         WriteBytes(copy, bytes);
         unlink(link.c_str());
         unlink(pipe.c_str());
@@ -136,6 +138,7 @@ public:
     }
     ~PipeFeed() {
         writer.join();
+        HarnessAllowPipesAsDataFiles(false);
         unlink(link.c_str());
         unlink(pipe.c_str());
     }
