@@ -74,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RandomNotACount", "Random=x\nPlayer=1,2\n", {{1, "is not a plain count: the game reads 0"}}},
         // Numbers as the game reads them: a float angle too large is 0, ints stop at their limits,
         // coordinates come back to within 10000 of 0.
+        // Read as a double, 1e39 degrees turns the bar by 32 degrees, away from the planet at its end.
         CheckCase{"AngleTooLargeForAFloatIsZero",
-                  Good + "Obstacle=544,416,1e39\nPlanet=512,420,3\nPlanet=512,650,3\n",
+                  Good + "Obstacle=544,416,1e39\nPlanet=597,384,3\nPlanet=512,650,3\n",
                   {{6, "overlaps the obstacle on line 5"}}},
         CheckCase{"AngleTooLargeForADoubleIsZero", Good + "Obstacle=544,416,1e309\n", {}},
         CheckCase{
