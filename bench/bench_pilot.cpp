@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "render/sprite_ids.h"
 #include "tools/replay/pilot_field.h"
 #include "tools/replay/pilot_plan.h"
 #include "units/planet.h"
@@ -16,7 +17,7 @@ namespace {
 void AddPlanet(World& world, double x, double y, int colour) {
     auto* planet = new Planet();
     planet->colour = PlanetColours[colour];
-    planet->sprite = colour + 1;
+    planet->sprite = SpritePlanet + colour;
     planet->index = world.planetCount++;
     world.AddUnit(planet, static_cast<int>(x) - 32, static_cast<int>(y) - 32);
 }

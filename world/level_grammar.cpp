@@ -102,6 +102,8 @@ float ReadLevelFloat(const std::string& field) {
 }
 
 int ReadLevelCoordinate(const std::string& field) {
+    // Far outside the field (world/field.h), and near enough that distances between units stay well
+    // inside int when squared.
     constexpr int kReach = 10000;
     const int value = ReadLevelInt(field);
     if (value > kReach) return kReach;

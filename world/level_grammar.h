@@ -43,6 +43,5 @@ int ReadLevelInt(const std::string& field);
 // A decimal number with optional sign, fraction and exponent; one without digits, or too large for a
 // float, reads as 0.
 float ReadLevelFloat(const std::string& field);
-// A whole number brought back to within 10000 of 0: the field is 1024 x 768, and distances between
-// units must stay well inside int when squared.
+// A whole number brought back to within 10000 of 0.
 int ReadLevelCoordinate(const std::string& field);

@@ -43,7 +43,7 @@ private:
         if (colour < 0 || colour >= kPlanetColourCount) return;
         Planet* planet = new Planet();
         planet->colour = PlanetColours[colour];
-        planet->sprite = colour + 1;
+        planet->sprite = SpritePlanet + colour;
         planet->index = planets++;
         const Point at = Point(ReadLevelCoordinate(fields[0]), ReadLevelCoordinate(fields[1])) - kSpriteCentre;
         world.AddUnit(planet, at.x, at.y);
