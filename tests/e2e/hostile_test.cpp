@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
 #include "tests/support/special_file.h"
 
@@ -28,6 +29,8 @@ struct SpecialFileCase {
     const char* file;  // under the game's root
     const char* kind;  // "zero", "urandom", "fifo", "folder" or "huge"
 };
+
+void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialFile : public testing::TestWithParam<SpecialFileCase> {};
 
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Hostile, SpecialFile,
                                          SpecialFileCase{"EffectIsDevUrandom", "sounds/pickup-cable.wav", "urandom"},
                                          SpecialFileCase{"ImageIsFifo", "images/units.png", "fifo"},
                                          SpecialFileCase{"ImageIsDevZero", "images/planets.png", "zero"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 std::string Repeated(const std::string& lines, int times) {
     std::string text;
@@ -103,6 +106,8 @@ struct RefusalCase {
     const char* message;  // on standard error
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 // Work the harness cannot do, or did not do, is named on standard error with a non-zero exit:
@@ -131,12 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FrameTimeTooShortToTell", {"--frames", "5", "--dt", "1e-12"}, "", "", 2, "bad value for --dt"},
         RefusalCase{"FramesBeyondTheGamesCount", {"--frames", "99999999999"}, "", "", 2, "bad value for --frames"},
         RefusalCase{"ScriptFrameBeyondTheGamesCount", {"--frames", "5"}, "99999999999 char p\n", "", 2, ":1: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct InterruptCase {
     const char* signal;
     int exitCode;
 };
+
+void PrintTo(const InterruptCase& c, std::ostream* os) { *os << "SIG" << c.signal; }
 
 class Interrupt : public testing::TestWithParam<InterruptCase> {};
 
@@ -158,6 +165,6 @@ TEST_P(Interrupt, EndsTheRunWithAMarkedLastLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, Interrupt, testing::Values(InterruptCase{"INT", 130}, InterruptCase{"TERM", 143}),
-                         [](const auto& info) { return std::string("SIG") + info.param.signal; });
+                         PrintedName());
 
 }  // namespace

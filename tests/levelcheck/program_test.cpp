@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/case_names.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/special_file.h"
 
@@ -43,6 +44,7 @@ struct ProgramCase {
     int status;
     const char* output;
 };
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.arguments; }
 
 class Program : public testing::TestWithParam<ProgramCase> {};
 
@@ -65,13 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Levelcheck, Program,
                                          ProgramCase{"findings.txt", 1, FindingsReport},
                                          ProgramCase{"missing.txt clean.txt", 2, ""},
                                          // An unreadable file wins over findings, which are still reported.
-                                         ProgramCase{"missing.txt findings.txt", 2, FindingsReport}));
+                                         ProgramCase{"missing.txt findings.txt", 2, FindingsReport}),
+                         PrintedName());
 
 struct SpecialFileCase {
     const char* name;
     const char* kind;  // as testing_support::MakeSpecialFile takes it
     const char* message;
 };
+
+void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.name; }
 
 class SpecialFile : public testing::TestWithParam<SpecialFileCase> {};
 
@@ -97,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
                     SpecialFileCase{"OverOneMegabyte", "huge",
                                     "larger than 1 MB, too large for a level: the game reads none of it"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

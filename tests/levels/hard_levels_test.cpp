@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
 
 namespace {
@@ -20,6 +21,8 @@ struct HardLevel {
     std::string text;
     bool won;  // else at least half connected
 };
+
+void PrintTo(const HardLevel& c, std::ostream* os) { *os << c.name; }
 
 class HardLevels : public testing::TestWithParam<HardLevel> {};
 
@@ -43,6 +46,6 @@ INSTANTIATE_TEST_SUITE_P(Planner, HardLevels,
                          testing::Values(HardLevel{"RingOfNine", testing_support::RingLevel(9), true},
                                          HardLevel{"RingOfTwelve", testing_support::RingLevel(12), true},
                                          HardLevel{"PackedField", testing_support::PackedLevel(), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

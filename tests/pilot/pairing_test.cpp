@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "tests/support/case_names.h"
 #include "tools/replay/pilot_pairing.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct PairingCase {
     std::set<std::pair<int, int>> forbidden;
     Pairs expected;
 };
+
+void PrintTo(const PairingCase& c, std::ostream* os) { *os << c.name; }
 
 class Pairing : public testing::TestWithParam<PairingCase> {};
 
@@ -51,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 2}}},
         PairingCase{"ALonePlanetHasNoPartner", {{0, 0}}, {true}, {}, {}},
         PairingCase{"AllConnectedNeedNothing", {{0, 0}, {50, 0}}, {false, false}, {{0, 1}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
