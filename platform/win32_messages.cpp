@@ -64,6 +64,8 @@ void ResetMessageQueue() {
 
 void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
 
+void HarnessPumpEvents() { PumpSdlEvents(); }
+
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     queue.posted.push_back(MakeMessage(window, message, wParam, lParam));
     return TRUE;

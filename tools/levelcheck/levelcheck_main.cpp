@@ -1,25 +1,31 @@
 // tetherlink-levelcheck FILE...: reports, as FILE:LINE: message, what the game would skip or
 // get wrong in each level file. Exit 0 when all are clean, 1 with findings, 2 when a file
-// cannot be read.
+// cannot be read or is not one the game would read (not a regular file, or larger than 1 MB).
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "level_checks.h"
+#include "platform/files.h"
+#include "world/level_grammar.h"
 
 namespace {
 
-std::optional<std::string> ReadFile(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    bool failed = std::ferror(f) != 0;  // a directory, for one
+// Why a file cannot be checked, or nothing when `text` holds it.
+std::optional<std::string> ReadFile(const char* path, std::string& text) {
+    FILE* f = OpenRegularFile(path, "rb");
+    std::error_code error;
+    if (!f && std::filesystem::exists(path, error))
+        return "not a regular file (a pipe, a device or a folder): the game treats it as missing";
+    if (!f) return "cannot read the file";
+    const LevelRead read = ReadLevelText(f, text);
     std::fclose(f);
-    if (failed) return std::nullopt;
-    return text;
+    if (read == LevelRead::TooLarge)
+        return "larger than " + std::to_string(kLevelSizeLimit >> 20) +
+               " MB, too large for a level: the game reads none of it";
+    if (read == LevelRead::Unreadable) return "cannot read the file";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,13 +37,13 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (int i = 1; i < argc; ++i) {
-        std::optional<std::string> text = ReadFile(argv[i]);
-        if (!text) {
-            std::fprintf(stderr, "%s: cannot read the file\n", argv[i]);
+        std::string text;
+        if (const std::optional<std::string> failure = ReadFile(argv[i], text)) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], failure->c_str());
             status = 2;
             continue;
         }
-        for (const Finding& f : CheckLevel(*text)) {
+        for (const Finding& f : CheckLevel(text)) {
             std::printf("%s:%d: %s\n", argv[i], f.line, f.message.c_str());
             if (status == 0) status = 1;
         }

@@ -12,6 +12,10 @@ const char* const ReplayUsage =
 
 namespace {
 
+// A frame time must move the game's clock: its float timers stop advancing long before the
+// counter's nanosecond ticks would.
+constexpr double kShortestFrame = 0.0001, kLongestFrame = 10;
+
 bool ParseSeconds(const std::string& text, double& value) {
     size_t used = 0;
     try {
@@ -19,7 +23,18 @@ bool ParseSeconds(const std::string& text, double& value) {
     } catch (...) {
         return false;
     }
-    return used == text.size() && std::isfinite(value) && value >= 0 && value <= 10;
+    return used == text.size() && std::isfinite(value) && value >= kShortestFrame && value <= kLongestFrame;
+}
+
+// A shot past the last frame would never be taken.
+bool ShotsWithinRun(const ReplayOptions& options, std::string& error) {
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (!options.frames || shot.frame <= *options.frames) continue;
+        error = "--shot " + std::to_string(shot.frame) + ":" + shot.file + " lies past the last frame (--frames " +
+                std::to_string(*options.frames) + ")";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,19 +64,20 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             if (!ParseWholeNumber(value, seed)) return bad("expected a whole number");
             options.seed = seed;
         } else if (arg == "--dt") {
-            if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0 to 10");
+            if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0.0001 to 10");
         } else if (arg == "--frames") {
-            long frames;
-            if (!ParseWholeNumber(value, frames) || frames < 0) return bad("expected a frame count");
+            int frames;  // the game counts its frame passes in an int
+            if (!ParseWholeNumber(value, frames) || frames < 0)
+                return bad("expected a frame count from 0 to 2147483647");
             options.frames = frames;
         } else if (arg == "--input") {
             options.inputFile = value;
         } else if (arg == "--shot") {
             const size_t colon = value.find(':');
             int frame;
-            if (colon == std::string::npos || !ParseWholeNumber(value.substr(0, colon), frame) || frame < 0 ||
+            if (colon == std::string::npos || !ParseWholeNumber(value.substr(0, colon), frame) || frame < 1 ||
                 colon + 1 == value.size())
-                return bad("expected FRAME:FILE.png");
+                return bad("expected FRAME:FILE.png with a frame from 1");
             options.shots.push_back({frame, value.substr(colon + 1)});
         } else if (arg == "--lose-device") {
             int frame;
@@ -78,5 +94,6 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    if (!ShotsWithinRun(options, error)) return std::nullopt;
     return options;
 }

@@ -14,6 +14,7 @@ struct FrameReport {
     int ropes = 0;
     std::optional<std::pair<int, int>> ship;
     bool cable = false;
+    bool interrupted = false;  // the run was cut short by SIGINT or SIGTERM after this frame
 };
 
 // Reads the current state of g_App.

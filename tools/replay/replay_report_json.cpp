@@ -54,6 +54,7 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     }
     json += ",\"cable\":";
     json += r.cable ? "true" : "false";
+    if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
     return json;
