@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -14,6 +17,8 @@ struct FitCase {
     letterbox::Rect area;
     bool sharp;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.outputWidth << "x" << c.outputHeight; }
 
 class LetterboxFit : public testing::TestWithParam<FitCase> {};
 
@@ -62,6 +67,8 @@ struct MouseCase {
     letterbox::Point picture;
 };
 
+void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
+
 class LetterboxMouse : public testing::TestWithParam<MouseCase> {};
 
 TEST_P(LetterboxMouse, OutputPixelToPicturePixel) {
@@ -79,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MouseCase{"DoubleSizeHalves", 2048, 1536, 1001, 601, {500, 300}},
                     MouseCase{"SmallWindowShrinks", 500, 500, 250, 62 + 187, {513, 384}},
                     MouseCase{"LaptopScreenIsOneToOne", 1366, 768, 171 + 100, 767, {100, 767}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Letterbox, NothingToShowOnAnEmptyOutput) {
     EXPECT_EQ(letterbox::Fit(W, H, 0, 0), (letterbox::Rect{0, 0, 0, 0}));
