@@ -13,7 +13,11 @@
 #include "states/play_state.h"
 
 ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
-    : options(options), script(std::move(script)), reportFile(reportFile), autopilot(options.seed.value_or(0)) {
+    : options(options),
+      script(std::move(script)),
+      reportFile(reportFile),
+      autopilot(options.seed.value_or(0)),
+      pacer(options.dt) {
     lastReport.state = "none";
 }
 
@@ -23,6 +27,7 @@ void ReplayDriver::Install() {
 
 void ReplayDriver::BetweenFrames(int framesDone) {
     if (closing) return;
+    if (options.realtime) pacer.Wait(framesDone);
     if (framesDone > 0) {
         lastReport = TakeFrameReport(framesDone);
         if (reportFile) {
