@@ -165,4 +165,29 @@ TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells) {
     }
 }
 
+// Drawn alpha-tested over any colour, the letters keep a near-black ring: every bright pixel's
+// eight neighbours are drawn (not the key), and some of them dark.
+TEST(FontSheet, RingsEveryBrightPixelInDark) {
+    Sheet s = Load("font.bmp");
+    ASSERT_TRUE(s.surface);
+    for (const GlyphCell& g : GlyphCells) {
+        int dark = 0;
+        for (int y = g.y; y < g.y + GlyphHeight; ++y) {
+            for (int x = g.x; x < g.x + g.width; ++x) {
+                const uint32_t p = s.At(x, y);
+                dark += p != 0xFF000000 && (p & 255) < 0x30;
+                if ((p & 255) < 0x80) continue;
+                const bool inner = x > g.x && y > g.y && x + 1 < g.x + g.width && y + 1 < g.y + GlyphHeight;
+                ASSERT_TRUE(inner) << g.character << ": no room for the ring at " << x << "," << y;
+                for (int j = y - 1; j <= y + 1; ++j)
+                    for (int i = x - 1; i <= x + 1; ++i)
+                        EXPECT_NE(s.At(i, j), 0xFF000000) << g.character << " at " << i << "," << j;
+            }
+        }
+        if (g.width > 0 && g.character != ' ') {
+            EXPECT_GT(dark, 4) << g.character;
+        }
+    }
+}
+
 }  // namespace
