@@ -51,7 +51,7 @@ Sample Fire(float x, float y) {
     const float r = std::hypot(dx, dy) / rim;
     // The dimmest tenth is left out: each spark is drawn opaque, and where sparks overlap the dark
     // band one lays over another stays thin.
-    const float glow = r < 1 ? std::pow(1 - std::pow(r, 1.5f), 1.5f) : 0;
+    const float glow = r < 1 ? std::pow(1 - r * r, 1.2f) : 0;
     if (glow < 0.1f) return {};
     return {true, Rgb{1, 1, 1} * glow};
 }
