@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "render/atlas.h"
+#include "render/sprite_ids.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/replay_runner.h"
 
@@ -34,7 +35,7 @@ Picture PlayedFrame(const std::string& name, const std::string& planets) {
 // at the sprite's edge cannot matter), with the ship drawn unturned about (ShipX, ShipY).
 std::vector<std::pair<int, int>> ShipInterior() {
     const Picture sheet = LoadPicture(std::string(TETHERLINK_SOURCE_DIR) + "/images/units.png");
-    const AtlasEntry& ship = AtlasTable[0];
+    const AtlasEntry& ship = AtlasTable[SpriteShip];
     const auto opaque = [&](int i, int j) {
         const uint32_t texel = sheet.pixels[(ship.y + j) * sheet.width + ship.x + i];
         return (texel >> 24) != 0 && (texel & 0xFFFFFF) != 0xFF00FF;
