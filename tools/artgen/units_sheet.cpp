@@ -26,10 +26,13 @@ Sample ShipShape(float x, float y) {
         float glint = std::max(0.0f, 1 - std::hypot(cx + 0.35f, cy + 0.45f) * 2.2f);
         c = Mix(Rgb{0.10f, 0.25f, 0.50f}, Rgb{0.75f, 0.9f, 1.0f}, glint);
     }
-    // Glowing engine nozzles at the rear.
+    // Glowing engine nozzles just inside the trailing edges, where the exhaust leaves.
     for (float ex : {15.5f, 30.5f}) {
-        if (std::fabs(x - ex) < 2.5f && y > 40.5f && y < 44.5f) c = {1.0f, 0.72f, 0.25f};
+        float n = std::hypot(x - ex, (y - 38.4f) * 1.5f) / 2.2f;
+        if (n < 1 && DistanceToEdges(hull, x, y) >= 1.3f) c = Mix(Rgb{1.0f, 0.95f, 0.7f}, Rgb{1.0f, 0.55f, 0.15f}, n);
     }
+    // Glowing engine nozzles at the rear.
+
     return {true, c};
 }
 
