@@ -182,17 +182,13 @@ TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
 
 // The dark ring around the letters: white text still shows on a white ground, as a dark outline
 // hugging the letters and nowhere far from them.
-TEST(SystemFontRing, WhiteTextReadsOnAWhiteGround) {
-    FakeDevice device(96, 40, 0xFFFFFFFFu);
-    ID3DXFont* font = CreateArial(&device, 16);
-    ASSERT_NE(font, nullptr);
-    RECT rect{5, 3, 1024, 768};
-    font->DrawTextA("Hello", -1, &rect, 0, 0xFFFFFFFFu);
-    font->Release();
+TEST_F(SystemFontTest, WhiteTextReadsOnAWhiteGround) {
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
+    Draw("Hello", {5, 3, 1024, 768}, 0xFFFFFFFFu);
     int dark = 0;
-    for (int y = 0; y < device.height; ++y) {
-        for (int x = 0; x < device.width; ++x) {
-            if ((device.Pixel(x, y) & 0xFF) >= 0x80) continue;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if ((Pixel(x, y) & 0xFF) >= 0x80) continue;
             ++dark;
             EXPECT_TRUE(x >= 4 && y >= 2 && y <= 3 + 16) << "dark pixel far from the line at " << x << ", " << y;
         }
