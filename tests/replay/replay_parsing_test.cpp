@@ -10,8 +10,9 @@ namespace {
 TEST(ReplayOptions, ReadsEveryOption) {
     std::string error;
     const auto options = ParseReplayOptions(
-        {"--root", "r", "--seed", "7", "--dt", "0.02", "--frames", "10", "--input", "in.txt", "--shot", "5:a.png",
-         "--shot", "9:b.png", "--autopilot", "--lose-device", "3", "--report", "out.jsonl"},
+        {"--root",  "r",        "--seed",    "7",         "--dt",   "0.02",    "--frames",    "10",
+         "--input", "in.txt",   "--shot",    "5:a.png",   "--shot", "9:b.png", "--autopilot", "--lose-device",
+         "3",       "--report", "out.jsonl", "--realtime"},
         error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->root, "r");
@@ -23,6 +24,7 @@ TEST(ReplayOptions, ReadsEveryOption) {
     EXPECT_EQ(options->shots[1].frame, 9);
     EXPECT_EQ(options->shots[1].file, "b.png");
     EXPECT_TRUE(options->autopilot);
+    EXPECT_TRUE(options->realtime);
     EXPECT_EQ(options->loseDeviceFrames, std::vector<int>{3});
     EXPECT_EQ(options->reportFile, "out.jsonl");
 }

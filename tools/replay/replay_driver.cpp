@@ -16,7 +16,11 @@
 #include "tools/replay/replay_interrupt.h"
 
 ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
-    : options(options), script(std::move(script)), reportFile(reportFile), autopilot(options.seed.value_or(0)) {
+    : options(options),
+      script(std::move(script)),
+      reportFile(reportFile),
+      autopilot(options.seed.value_or(0)),
+      pacer(options.dt) {
     lastReport.state = "none";
 }
 
@@ -26,6 +30,7 @@ void ReplayDriver::Install() {
 
 void ReplayDriver::BetweenFrames(int framesDone) {
     if (closing) return;
+    if (options.realtime) pacer.Wait(framesDone);
     const bool interrupted = CaughtInterrupt() != 0;
     if (framesDone > 0) Record(framesDone, interrupted);
     if (interrupted || (options.frames && framesDone >= *options.frames)) {

@@ -18,6 +18,8 @@ struct ReplayOptions {
     std::string inputFile;
     std::vector<ScreenshotRequest> shots;
     bool autopilot = false;
+    // Frames paced at dt in wall-clock time instead of run as fast as they go.
+    bool realtime = false;
     // Typed into the game as "p" and then "n" until this level is in play.
     std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
