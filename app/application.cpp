@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/frame_clock.h"
+#include "app/window_size.h"
 #include "render/stage_states.h"
 #include "states/menu_state.h"
 
@@ -15,6 +16,18 @@ namespace {
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 constexpr int IconResource = 103;
+constexpr DWORD WindowStyle = WS_POPUP | WindowedStyle;
+
+// The client area the window starts with: what the desktop leaves free, less the frame.
+ClientSize StartSize(const Settings& settings) {
+    RECT work = {0, 0, ScreenWidth, ScreenHeight};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRect(&frame, WindowStyle, FALSE);
+    const ClientSize usable{work.right - work.left - (frame.right - frame.left),
+                            work.bottom - work.top - (frame.bottom - frame.top)};
+    return StartClientSize({settings.windowWidth, settings.windowHeight}, usable);
+}
 
 }  // namespace
 
@@ -54,6 +67,7 @@ void CApplication::Run() {
 }
 
 bool CApplication::Startup() {
+    shell.Start(commandLine);
     if (FAILED(DirectSoundCreate(nullptr, &directSound, nullptr))) {
         directSound = nullptr;
         MessageBoxA(nullptr, "Couldn't create DirectSound object", "Error", MB_OK);
@@ -78,6 +92,7 @@ bool CApplication::Startup() {
     LoadGraphics();
     StartMusic();
     SetStageFilters(device, D3DTEXF_LINEAR);
+    if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
     currentState = new CGSMenu();
@@ -86,8 +101,9 @@ bool CApplication::Startup() {
 }
 
 void CApplication::CreateGameWindow() {
-    const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-    RECT rect = {0, 0, ScreenWidth, ScreenHeight};
+    const DWORD style = WindowStyle;
+    const ClientSize size = StartSize(shell.files.settings);
+    RECT rect = {0, 0, size.width, size.height};
     AdjustWindowRect(&rect, style, FALSE);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -142,6 +158,7 @@ void CApplication::RunFramePass() {
     if (SUCCEEDED(hr)) {
         if (SUCCEEDED(device->BeginScene())) {
             RenderFrame();
+            shell.DrawOverlay();
             device->EndScene();
             device->Present(nullptr, nullptr, nullptr, nullptr);
         }
@@ -152,15 +169,22 @@ void CApplication::RunFramePass() {
 
     const float elapsed = FrameClock(ClockReadDelta);
     waveAngle += elapsed * 250;
-    if (currentState) currentState->Update(elapsed);
-    if (nextState) {
-        delete currentState;
-        currentState = nextState;
-        nextState = nullptr;
-    }
+    // A paused game's World gets no time.
+    if (currentState && !shell.Paused()) currentState->Update(elapsed);
+    if (nextState) SwitchState();
+    shell.AfterFrame(elapsed);
+}
+
+void CApplication::SwitchState() {
+    shell.OnStateChange(currentState, nextState);
+    delete currentState;
+    currentState = nextState;
+    nextState = nullptr;
 }
 
 void CApplication::Shutdown() {
+    shell.OnStateChange(currentState, nullptr);
+    shell.files.SaveChanges();
     delete currentState;
     currentState = nullptr;
     // A state still waiting to be installed is dropped with the program.

@@ -21,6 +21,29 @@ bool RequestedDriverIs(const char* driver) {
 
 bool WantsFullscreen(const WindowObject& w) { return (w.style & WS_POPUP) && !(w.style & WS_CAPTION); }
 
+bool IsFullscreen(const WindowObject& w) { return SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_FULLSCREEN; }
+
+// SDL ignores frame changes on a fullscreen window, so the style's frame is shown only outside
+// fullscreen; the captionless fullscreen style keeps the frame until fullscreen hides it.
+void ShowStyleFrame(const WindowObject& w) {
+    if (IsFullscreen(w) || WantsFullscreen(w)) return;
+    SDL_SetWindowBordered(w.sdl, (w.style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowResizable(w.sdl, (w.style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+}
+
+void LeaveFullscreen(const WindowObject& w) {
+    if (IsFullscreen(w)) SDL_SetWindowFullscreen(w.sdl, 0);
+    ShowStyleFrame(w);
+}
+
+void AskMinimumSize(const WindowObject& w) {
+    if (!w.procedure) return;
+    MINMAXINFO info{};
+    w.procedure(const_cast<WindowObject*>(&w), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (info.ptMinTrackSize.x > 0 && info.ptMinTrackSize.y > 0)
+        SDL_SetWindowMinimumSize(w.sdl, info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+}
+
 }  // namespace
 
 bool PlatformVideoAvailable() {
@@ -59,6 +82,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         return nullptr;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!(style & WS_VISIBLE)) flags |= SDL_WINDOW_HIDDEN;
+    if (style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, width, height, flags);
     if (!sdl) {
         std::fprintf(stderr, "tetherlink: cannot open a window: %s\n", SDL_GetError());
@@ -102,11 +126,12 @@ intptr_t SetWindowLongA(HWND window, int index, intptr_t value) {
     case GWL_WNDPROC:
         previous = reinterpret_cast<intptr_t>(window->procedure);
         window->procedure = reinterpret_cast<WNDPROC>(value);
+        AskMinimumSize(*window);
         break;
     case GWL_STYLE:
         previous = window->style;
         window->style = static_cast<DWORD>(value);
-        SDL_SetWindowBordered(window->sdl, (window->style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
+        ShowStyleFrame(*window);
         break;
     case GWL_EXSTYLE:
         previous = window->exStyle;
@@ -131,14 +156,18 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
         !GetWindowRect(window, &placement->rcNormalPosition))
         return FALSE;
     placement->flags = 0;
-    placement->showCmd = 1;
+    placement->showCmd = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     return TRUE;
 }
 
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
     if (!IsLiveWindow(window) || !placement) return FALSE;
     const RECT& r = placement->rcNormalPosition;
-    SDL_SetWindowFullscreen(window->sdl, 0);
+    LeaveFullscreen(*window);
+    if (placement->showCmd == SW_SHOWMAXIMIZED) {
+        SDL_MaximizeWindow(window->sdl);
+        return TRUE;
+    }
     SDL_SetWindowSize(window->sdl, r.right - r.left, r.bottom - r.top);
     SDL_SetWindowPosition(window->sdl, r.left, r.top);
     return TRUE;
@@ -151,7 +180,8 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int, int, UINT flags) {
         SDL_SetWindowFullscreen(window->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return TRUE;
     }
-    SDL_SetWindowFullscreen(window->sdl, 0);
-    if (!(flags & SWP_NOMOVE)) SDL_SetWindowPosition(window->sdl, x, y);
+    LeaveFullscreen(*window);
+    const bool maximized = SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED;
+    if (!(flags & SWP_NOMOVE) && !maximized) SDL_SetWindowPosition(window->sdl, x, y);
     return TRUE;
 }

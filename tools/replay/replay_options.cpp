@@ -8,7 +8,8 @@
 const char* const ReplayUsage =
     "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
     "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
-    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n";
+    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n"
+    "                         [--config-dir DIR]\n";
 
 namespace {
 
@@ -73,6 +74,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
+        } else if (arg == "--config-dir") {
+            options.configDir = value;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
