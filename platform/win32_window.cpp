@@ -36,6 +36,8 @@ void LeaveFullscreen(const WindowObject& w) {
     ShowStyleFrame(w);
 }
 
+// Windows asks the procedure for the limits whenever it sizes the window; SDL forgets them when it
+// re-creates the window for a renderer, so they are asked again each time the window is shown.
 void AskMinimumSize(const WindowObject& w) {
     if (!w.procedure) return;
     MINMAXINFO info{};
@@ -70,6 +72,10 @@ WindowObject* CurrentWindow() { return theWindow.get(); }
 bool IsLiveWindow(HWND window) { return window && window == theWindow.get() && !window->destroyed; }
 
 SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? window->sdl : nullptr; }
+
+void PlatformWindowShown(HWND window) {
+    if (IsLiveWindow(window)) AskMinimumSize(*window);
+}
 
 bool PlatformWindowIsFullscreen(HWND window) {
     return IsLiveWindow(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP);

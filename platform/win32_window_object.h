@@ -19,3 +19,5 @@ WindowObject* CurrentWindow();
 bool IsLiveWindow(HWND window);
 // A new window starts a new run: the queue forgets what was left and frames count from 0 again.
 void ResetMessageQueue();
+// The window has been (re-)mapped: its size limits are set again.
+void PlatformWindowShown(HWND window);
