@@ -1,6 +1,7 @@
 // Windows as SDL windows: creation, styles, placement, desktop fullscreen and destruction.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 namespace {
 
 std::unique_ptr<WindowObject> theWindow;
+constexpr int FrameWaitMs = 250;
 
 bool RequestedDriverIs(const char* driver) {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
@@ -46,6 +48,30 @@ void AskMinimumSize(const WindowObject& w) {
         SDL_SetWindowMinimumSize(w.sdl, info.ptMinTrackSize.x, info.ptMinTrackSize.y);
 }
 
+// Windows keeps a new window on the work area; here the desktop draws the frame, so only once the
+// window is shown is its size known. A window too big with it shrinks, keeping its shape, and is centred.
+void KeepOnWorkArea(SDL_Window* sdl) {
+    int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    // The window manager tells the frame a moment after the window appears; without one it stays 0.
+    for (int waited = 0; waited < FrameWaitMs && top == 0; waited += 10) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right) != 0) return;
+        if (top == 0) SDL_Delay(10);
+    }
+    SDL_GetWindowSize(sdl, &width, &height);
+    const double scale =
+        std::min({1.0, double(usable.w - left - right) / width, double(usable.h - top - bottom) / height});
+    if (scale >= 1 || scale <= 0) return;
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
+    // The position is the client area's, inside the frame.
+    SDL_SetWindowPosition(sdl, usable.x + left + (usable.w - left - right - width) / 2,
+                          usable.y + top + (usable.h - top - bottom - height) / 2);
+    SDL_SetWindowSize(sdl, width, height);
+}
+
 }  // namespace
 
 bool PlatformVideoAvailable() {
@@ -74,7 +100,11 @@ bool IsLiveWindow(HWND window) { return window && window == theWindow.get() && !
 SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? window->sdl : nullptr; }
 
 void PlatformWindowShown(HWND window) {
-    if (IsLiveWindow(window)) AskMinimumSize(*window);
+    if (!IsLiveWindow(window)) return;
+    AskMinimumSize(*window);
+    // Once, when the window the game draws in (SDL may re-create it for the renderer) first appears.
+    if (!window->placed && (window->style & WS_CAPTION)) KeepOnWorkArea(window->sdl);
+    window->placed = true;
 }
 
 bool PlatformWindowIsFullscreen(HWND window) {

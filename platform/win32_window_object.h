@@ -11,6 +11,7 @@ struct WindowObject {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool destroyed = false;
+    bool placed = false;  // kept on the work area once shown
 };
 
 // The window of the process (the game has one), or null before CreateWindowExA.
