@@ -8,19 +8,18 @@
 #include "app/window_size.h"
 #include "render/stage_states.h"
 #include "states/menu_state.h"
+#include "world/field.h"
 
 CApplication g_App;
 
 namespace {
 
-constexpr int ScreenWidth = 1024;
-constexpr int ScreenHeight = 768;
 constexpr int IconResource = 103;
 constexpr DWORD WindowStyle = WS_POPUP | WindowedStyle;
 
 // The client area the window starts with: what the desktop leaves free, less the frame.
 ClientSize StartSize(const Settings& settings) {
-    RECT work = {0, 0, ScreenWidth, ScreenHeight};
+    RECT work = {0, 0, kFieldWidth, kFieldHeight};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     RECT frame = {0, 0, 0, 0};
     AdjustWindowRect(&frame, WindowStyle, FALSE);
@@ -118,8 +117,8 @@ void CApplication::CreateGameWindow() {
 
 void CApplication::FillPresentParams() {
     presentParams = {};
-    presentParams.BackBufferWidth = ScreenWidth;
-    presentParams.BackBufferHeight = ScreenHeight;
+    presentParams.BackBufferWidth = kFieldWidth;
+    presentParams.BackBufferHeight = kFieldHeight;
     presentParams.BackBufferFormat = D3DFMT_R5G6B5;
     presentParams.BackBufferCount = 1;
     presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;

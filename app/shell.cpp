@@ -7,6 +7,7 @@
 #include "states/done_state.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
+#include "world/field.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return true;
         }
         // A paused game takes no orders but Esc, which leaves play as always.
-        return paused && wParam != 27;
+        return paused && wParam != EscapeCharacter;
     case WM_SYSKEYUP:
         // The player's Alt+Enter is remembered; --fullscreen and --windowed are for one run.
         if (wParam == VK_RETURN) files.settings.fullscreen = !g_App.isFullscreen;
@@ -136,16 +137,16 @@ void CShell::AfterFrame(float elapsed) {
 
 void CShell::DrawOverlay() {
     if (paused) {
-        PrintShadowed(512, 300, "PAUSED");
-        PrintShadowed(512, 440, "PAUSE OR START TO PLAY ON");
+        PrintShadowed(kFieldWidth / 2, 300, "PAUSED");
+        PrintShadowed(kFieldWidth / 2, 440, "PAUSE OR START TO PLAY ON");
     }
     if (readoutLeft > 0) {
         const std::string text =
             files.settings.muted ? "MUTED" : "VOLUME " + std::to_string(files.settings.volume) + "%";
-        g_App.PrintTextRight(1004, 12, text.c_str(), White);
+        g_App.PrintTextRight(kFieldWidth - 20, 12, text.c_str(), White);
     }
     if (files.progress.level > 0 && dynamic_cast<CGSMenu*>(g_App.currentState)) {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
-        g_App.PrintTextCentered(512, 545, line.c_str(), White, false);
+        g_App.PrintTextCentered(kFieldWidth / 2, 545, line.c_str(), White, false);
     }
 }

@@ -167,6 +167,8 @@ struct WINDOWPLACEMENT {
 #define VK_OEM_PLUS 0xBB
 #define VK_OEM_MINUS 0xBD
 // Letters and digits use their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
+// What WM_CHAR carries for Esc: the ASCII escape character (our name; Win32 has none for it).
+constexpr int EscapeCharacter = 27;
 
 // ---- Window styles and placement -------------------------------------------------
 #define WS_POPUP 0x80000000u
