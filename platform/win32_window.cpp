@@ -49,9 +49,10 @@ void AskMinimumSize(const WindowObject& w) {
 }
 
 // Windows keeps a new window on the work area; here the desktop draws the frame, so only once the
-// window is shown is its size known. A window too big with it shrinks, keeping its shape, and is centred.
+// window is shown is its size known. A window that does not fit with its frame shrinks, keeping its
+// shape, and is centred on the work area.
 void KeepOnWorkArea(SDL_Window* sdl) {
-    int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0;
+    int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0, x = 0, y = 0;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
     // The window manager tells the frame a moment after the window appears; without one it stays 0.
@@ -61,15 +62,19 @@ void KeepOnWorkArea(SDL_Window* sdl) {
         if (top == 0) SDL_Delay(10);
     }
     SDL_GetWindowSize(sdl, &width, &height);
+    SDL_GetWindowPosition(sdl, &x, &y);
+    // Under a window manager SDL's position is the frame's corner.
+    const SDL_Rect framed{x, y, width + left + right, height + top + bottom};
+    if (framed.x >= usable.x && framed.y >= usable.y && framed.x + framed.w <= usable.x + usable.w &&
+        framed.y + framed.h <= usable.y + usable.h)
+        return;
     const double scale =
         std::min({1.0, double(usable.w - left - right) / width, double(usable.h - top - bottom) / height});
-    if (scale >= 1 || scale <= 0) return;
     width = static_cast<int>(width * scale);
     height = static_cast<int>(height * scale);
-    // The position is the client area's, inside the frame.
-    SDL_SetWindowPosition(sdl, usable.x + left + (usable.w - left - right - width) / 2,
-                          usable.y + top + (usable.h - top - bottom - height) / 2);
     SDL_SetWindowSize(sdl, width, height);
+    SDL_SetWindowPosition(sdl, usable.x + (usable.w - left - right - width) / 2,
+                          usable.y + (usable.h - top - bottom - height) / 2);
 }
 
 }  // namespace
