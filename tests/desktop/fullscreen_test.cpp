@@ -1,6 +1,9 @@
-// The real game in a window under openbox: Alt+Enter to desktop fullscreen and back to the same frame.
+// The real game in a window under openbox: its first size on small screens, and Alt+Enter to desktop
+// fullscreen and back to the same frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "tests/desktop/desktop_session.h"
 
@@ -12,53 +15,72 @@ bool IsFullscreen(const WindowGeometry& g) { return g.state.find("_NET_WM_STATE_
 
 bool HasFrame(const WindowGeometry& g) { return g.frame.size() == 4 && g.frame[2] > 0; }
 
-class Fullscreen : public testing::Test {
+class GameOnDesktop : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!desktop.Ready()) GTEST_SKIP() << "no virtual desktop: " << desktop.Problem();
+    // Starts the game on a fresh screen of this size and waits for its framed window.
+    void Start(int width, int height) {
+        desktop = std::make_unique<DesktopSession>(width, height);
+        if (!desktop->Ready()) GTEST_SKIP() << "no virtual desktop: " << desktop->Problem();
         scratch = fs::temp_directory_path() / ("tetherlink-desktop-" + std::to_string(getpid()));
         fs::create_directories(scratch);
-        desktop.Launch({TETHERLINK_GAME},
-                       {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (scratch / "c").string(),
-                        "XDG_DATA_HOME=" + (scratch / "d").string()},
-                       TETHERLINK_SOURCE_DIR);
-        const auto found = desktop.FindWindow("Orbweave", 20);
+        desktop->Launch({TETHERLINK_GAME},
+                        {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (scratch / "c").string(),
+                         "XDG_DATA_HOME=" + (scratch / "d").string()},
+                        TETHERLINK_SOURCE_DIR);
+        const auto found = desktop->FindWindow("Orbweave", 20);
         ASSERT_TRUE(found) << "the game's window did not appear";
         window = *found;
-        desktop.Run("xdotool windowactivate --sync " + window);
+        desktop->Run("xdotool windowactivate --sync " + window);
+        framed = desktop->WaitFor(window, 10, HasFrame);
+        ASSERT_TRUE(HasFrame(framed)) << "the window manager never framed the window";
     }
     void TearDown() override {
+        desktop.reset();
         std::error_code ignored;
         if (!scratch.empty()) fs::remove_all(scratch, ignored);
     }
-    void AltEnter() { desktop.Run("xdotool key alt+Return"); }
 
-    DesktopSession desktop{1920, 1080};
+    std::unique_ptr<DesktopSession> desktop;
     fs::path scratch;
     std::string window;
+    WindowGeometry framed;
 };
 
-TEST_F(Fullscreen, AltEnterFillsTheScreenAndComesBackToTheSameFrame) {
-    const WindowGeometry before = desktop.WaitFor(window, 10, HasFrame);
-    ASSERT_TRUE(HasFrame(before)) << "the window manager never framed the window";
+TEST_F(GameOnDesktop, AltEnterFillsTheScreenAndComesBackToTheSameFrame) {
+    Start(1920, 1080);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const WindowGeometry before = framed;
     EXPECT_EQ(before.width, 1024);
     EXPECT_EQ(before.height, 768);
 
-    AltEnter();
-    const WindowGeometry full = desktop.WaitFor(
+    desktop->Run("xdotool key alt+Return");
+    const WindowGeometry full = desktop->WaitFor(
         window, 10, [](const WindowGeometry& g) { return IsFullscreen(g) && g.width == 1920 && g.height == 1080; });
     ASSERT_TRUE(IsFullscreen(full)) << full.state;
     EXPECT_EQ(full.width, 1920);
     EXPECT_EQ(full.height, 1080);
 
-    AltEnter();
-    const WindowGeometry after = desktop.WaitFor(window, 10, [&](const WindowGeometry& g) { return g == before; });
+    desktop->Run("xdotool key alt+Return");
+    const WindowGeometry after = desktop->WaitFor(window, 10, [&](const WindowGeometry& g) { return g == before; });
     EXPECT_FALSE(IsFullscreen(after)) << after.state;
     ASSERT_EQ(after.frame, before.frame) << "the frame was lost";
     EXPECT_EQ(after.x, before.x);
     EXPECT_EQ(after.y, before.y);
     EXPECT_EQ(after.width, before.width);
     EXPECT_EQ(after.height, before.height);
+}
+
+// With its frame the 1024×768 window is taller than a 1366×768 laptop screen.
+TEST_F(GameOnDesktop, OnALaptopScreenTheFramedWindowFitsAndKeepsItsShape) {
+    Start(1366, 768);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const WindowGeometry g = desktop->WaitFor(window, 10, [](const WindowGeometry& w) { return w.height < 768; });
+    const int left = g.frame[0], right = g.frame[1], top = g.frame[2], bottom = g.frame[3];
+    EXPECT_GE(g.x - left, 0);
+    EXPECT_GE(g.y - top, 0);
+    EXPECT_LE(g.x + g.width + right, 1366);
+    EXPECT_LE(g.y + g.height + bottom, 768);
+    EXPECT_NEAR(g.width * 3, g.height * 4, 4) << g.width << "x" << g.height;
 }
 
 }  // namespace
