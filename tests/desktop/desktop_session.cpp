@@ -50,8 +50,9 @@ DesktopSession::DesktopSession(int width, int height) {
     close(pipeFds[1]);
     started.push_back(xvfb);
     char number[16] = {};
-    const ssize_t got = read(pipeFds[0], number, sizeof number - 1);
-    close(pipeFds[0]);
+    // The read end stays open while Xvfb runs: a write to a closed pipe would end it.
+    numberPipe = pipeFds[0];
+    const ssize_t got = read(numberPipe, number, sizeof number - 1);
     if (got <= 0) {
         problem = "Xvfb did not start";
         return;
@@ -74,6 +75,7 @@ DesktopSession::~DesktopSession() {
         kill(*pid, SIGTERM);
         waitpid(*pid, nullptr, 0);
     }
+    if (numberPipe >= 0) close(numberPipe);
 }
 
 pid_t DesktopSession::Launch(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
@@ -101,16 +103,6 @@ std::string DesktopSession::Run(const std::string& command) const {
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     pclose(pipe);
     return output;
-}
-
-std::optional<std::string> DesktopSession::FindWindow(const std::string& name, double seconds) const {
-    for (double waited = 0; waited < seconds; waited += 0.1) {
-        std::istringstream found(Run("xdotool search --name '" + name + "'"));
-        std::string id;
-        if (found >> id) return id;
-        PauseSeconds(0.1);
-    }
-    return std::nullopt;
 }
 
 WindowGeometry DesktopSession::Geometry(const std::string& window) const {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,11 @@ public:
                  const std::filesystem::path& folder);
     // Runs a shell command on the screen and returns what it printed.
     std::string Run(const std::string& command) const;
-    // The first window whose title holds `name`, waiting up to `seconds`.
-    std::optional<std::string> FindWindow(const std::string& name, double seconds) const;
     WindowGeometry Geometry(const std::string& window) const;
+    // A window whose title holds `name` and whose geometry satisfies `wanted`, waiting up to `seconds`.
+    // Searched again each time: SDL may replace its first window with another for the renderer.
+    template <typename Wanted>
+    std::optional<std::string> FindWindow(const std::string& name, double seconds, Wanted wanted) const;
     // Waits up to `seconds` until `done` holds for the window's geometry.
     template <typename Done>
     WindowGeometry WaitFor(const std::string& window, double seconds, Done done) const;
@@ -39,11 +42,28 @@ public:
 private:
     std::string display;
     std::vector<pid_t> started;  // stopped in reverse order
+    int numberPipe = -1;
     bool ready = false;
     std::string problem;
 };
 
 void PauseSeconds(double seconds);
+
+template <typename Wanted>
+std::optional<std::string> DesktopSession::FindWindow(const std::string& name, double seconds, Wanted wanted) const {
+    std::string candidate;
+    for (double waited = 0; waited < seconds; waited += 0.5) {
+        std::istringstream found(Run("xdotool search --name '" + name + "'"));
+        std::string match;
+        for (std::string id; match.empty() && found >> id;)
+            if (wanted(Geometry(id))) match = id;
+        // Taken once it is still the one a moment later, past SDL's swap of windows.
+        if (!match.empty() && match == candidate) return match;
+        candidate = match;
+        PauseSeconds(0.5);
+    }
+    return std::nullopt;
+}
 
 template <typename Done>
 WindowGeometry DesktopSession::WaitFor(const std::string& window, double seconds, Done done) const {

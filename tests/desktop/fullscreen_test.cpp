@@ -17,22 +17,24 @@ bool HasFrame(const WindowGeometry& g) { return g.frame.size() == 4 && g.frame[2
 
 class GameOnDesktop : public testing::Test {
 protected:
-    // Starts the game on a fresh screen of this size and waits for its framed window.
-    void Start(int width, int height) {
+    // Starts the game on a fresh screen of this size and waits for its window: framed, or in fullscreen
+    // when an option is given.
+    void Start(int width, int height, const std::string& option = "") {
         desktop = std::make_unique<DesktopSession>(width, height);
         if (!desktop->Ready()) GTEST_SKIP() << "no virtual desktop: " << desktop->Problem();
         scratch = fs::temp_directory_path() / ("tetherlink-desktop-" + std::to_string(getpid()));
         fs::create_directories(scratch);
-        desktop->Launch({TETHERLINK_GAME},
+        std::vector<std::string> command = {TETHERLINK_GAME};
+        if (!option.empty()) command.push_back(option);
+        desktop->Launch(command,
                         {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (scratch / "c").string(),
                          "XDG_DATA_HOME=" + (scratch / "d").string()},
                         TETHERLINK_SOURCE_DIR);
-        const auto found = desktop->FindWindow("Orbweave", 20);
-        ASSERT_TRUE(found) << "the game's window did not appear";
+        const auto found = desktop->FindWindow("Orbweave", 30, option.empty() ? HasFrame : IsFullscreen);
+        ASSERT_TRUE(found) << "the game's window did not appear" << (option.empty() ? " framed" : " in fullscreen");
         window = *found;
+        framed = desktop->Geometry(window);
         desktop->Run("xdotool windowactivate --sync " + window);
-        framed = desktop->WaitFor(window, 10, HasFrame);
-        ASSERT_TRUE(HasFrame(framed)) << "the window manager never framed the window";
     }
     void TearDown() override {
         desktop.reset();
@@ -70,11 +72,23 @@ TEST_F(GameOnDesktop, AltEnterFillsTheScreenAndComesBackToTheSameFrame) {
     EXPECT_EQ(after.height, before.height);
 }
 
+TEST_F(GameOnDesktop, TheFullscreenOptionStartsInFullscreenAndAltEnterFramesTheWindow) {
+    Start(1280, 1024, "--fullscreen");
+    if (IsSkipped() || HasFatalFailure()) return;
+    desktop->Run("xdotool key alt+Return");
+    const WindowGeometry windowed = desktop->WaitFor(
+        window, 10, [](const WindowGeometry& g) { return HasFrame(g) && g.width == 1024 && g.height == 768; });
+    EXPECT_TRUE(HasFrame(windowed)) << "the window came back without its frame";
+    EXPECT_EQ(windowed.width, 1024);
+    EXPECT_EQ(windowed.height, 768);
+}
+
 // With its frame the 1024×768 window is taller than a 1366×768 laptop screen.
 TEST_F(GameOnDesktop, OnALaptopScreenTheFramedWindowFitsAndKeepsItsShape) {
     Start(1366, 768);
     if (IsSkipped() || HasFatalFailure()) return;
     const WindowGeometry g = desktop->WaitFor(window, 10, [](const WindowGeometry& w) { return w.height < 768; });
+    ASSERT_EQ(g.frame.size(), 4u) << "the window went away";
     const int left = g.frame[0], right = g.frame[1], top = g.frame[2], bottom = g.frame[3];
     EXPECT_GE(g.x - left, 0);
     EXPECT_GE(g.y - top, 0);
