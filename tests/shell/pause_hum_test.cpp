@@ -1,4 +1,4 @@
-// The engine hum while paused: silent, and back on resume only while thrust is still held.
+// Pausing in play: the engine hum is silent, and back on resume only while thrust is still held.
 #include <gtest/gtest.h>
 
 #include "app/application.h"
@@ -59,6 +59,20 @@ TEST_F(PauseHum, StaysSilentWhenThrustWasLetGoWhilePaused) {
     Press(VK_PAUSE);
     EXPECT_FALSE(g_App.shell.Paused());
     EXPECT_FALSE(Humming());
+}
+
+// --no-autopause: losing focus leaves the game running; the Pause key still pauses.
+TEST_F(PauseHum, WithoutAutopauseLosingFocusDoesNotPause) {
+    CommandLine options;
+    options.autopause = false;
+    g_App.shell.Start(options);
+    g_App.HandleMessage(nullptr, WM_KILLFOCUS, 0, 0);
+    g_App.HandleMessage(nullptr, WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_FALSE(g_App.shell.Paused());
+    EXPECT_TRUE(Humming());
+    Press(VK_PAUSE);
+    EXPECT_TRUE(g_App.shell.Paused());
+    Press(VK_PAUSE);
 }
 
 }  // namespace

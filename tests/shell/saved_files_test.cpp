@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "app/shell.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,6 +50,21 @@ TEST_F(SavedFilesTest, ForgetRemovesBothFilesAndKeepsTheDefaults) {
     EXPECT_FALSE(fs::exists(folder / "progress.ini"));
     EXPECT_EQ(files.settings, Settings());
     EXPECT_EQ(files.progress, Progress());
+}
+
+TEST_F(SavedFilesTest, TheForgetOptionStartsTheShellFromTheDefaults) {
+    files.settings.volume = 20;
+    files.progress.level = 6;
+    files.SaveChanges();
+    CShell shell;
+    shell.files.UseFolder(folder);
+    CommandLine options;
+    options.forget = true;
+    shell.Start(options);
+    EXPECT_EQ(shell.Volume(), 100);
+    EXPECT_EQ(shell.files.progress.level, 0);
+    EXPECT_FALSE(fs::exists(folder / "settings.ini"));
+    EXPECT_FALSE(fs::exists(folder / "progress.ini"));
 }
 
 }  // namespace

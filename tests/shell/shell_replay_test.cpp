@@ -182,6 +182,14 @@ TEST(SavedFiles, SettingsAndProgressCarryToTheNextRun) {
     EXPECT_EQ(Read(shell.config / "settings.ini"), settings) << "nothing changed, nothing written";
 }
 
+TEST(SavedFiles, ClosingTheWindowInPlayRemembersTheLevel) {
+    ShellRoot shell("saved-close");
+    const ReplayRun run = shell.Run("2 char p\n4 char n\n5 char n\n7 close\n", 20);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.final.Int("level"), 3);
+    EXPECT_NE(Read(shell.config / "progress.ini").find("level=3\n"), std::string::npos);
+}
+
 TEST(SavedFiles, FinishingTheLastLevelClearsProgress) {
     ShellRoot shell("saved-finish");
     fs::create_directories(shell.config);
