@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/harness.h"
 #include "platform/win32.h"
@@ -12,6 +13,7 @@ namespace {
 
 UINT wheelScrollLines = 3;
 bool errorBoxShown = false;
+std::function<void(const char*, const char*)> messageBoxHook;
 
 struct ModuleObject* const ThisModule = reinterpret_cast<ModuleObject*>(uintptr_t{0x400000});
 
@@ -23,6 +25,7 @@ bool HasRealDisplay() {
 }  // namespace
 
 void HarnessSetWheelScrollLines(UINT lines) { wheelScrollLines = lines; }
+void HarnessSetMessageBoxHook(std::function<void(const char*, const char*)> hook) { messageBoxHook = std::move(hook); }
 
 BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
     if (!value) return FALSE;
@@ -48,6 +51,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
                            : " (no display found: set DISPLAY or WAYLAND_DISPLAY, or run the headless harness "
                              "tetherlink-replay)";
     std::fprintf(stderr, "%s: %s%s\n", caption ? caption : "", text ? text : "", hint);
+    if (messageBoxHook) messageBoxHook(caption ? caption : "", text ? text : "");
     if (HasRealDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
     return 1;
 }
