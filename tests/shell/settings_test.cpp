@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 TEST(SettingsText, WhatIsWrittenReadsBack) {
@@ -26,9 +28,10 @@ TEST(SettingsText, MissingKeysKeepTheirDefaults) {
 }
 
 struct BadText {
-    const char* what;
+    const char* name;
     const char* text;
 };
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
 
 class DamagedSettings : public testing::TestWithParam<BadText> {};
 
@@ -44,12 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"window below the minimum", "window=320x200\n"},
                     BadText{"window without height", "window=800x\n"}, BadText{"space before the key", " volume=40\n"},
                     BadText{"binary bytes", "\x7f\x45LF\x02\x01\x01\n"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName());
 
 TEST(ProgressText, LevelsOutsideTheGameAreRefused) {
     for (const char* text : {"level=10\n", "level=-1\n", "level=\n", "levels=3\n"})

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
 
 namespace fs = std::filesystem;
@@ -122,16 +123,17 @@ TEST(Pause, AutopauseOffInTheSettingsKeepsPlayingWithoutFocus) {
 }
 
 struct VolumeCase {
-    const char* what;
+    const char* name;
     const char* keys;  // key names pressed one a frame from frame 2
     int volume;
     bool muted;
 };
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
 
 class VolumeKeys : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeKeys, MoveTheMasterVolume) {
-    GameRoot root(std::string("volume-") + GetParam().what);
+    GameRoot root(std::string("volume-") + GetParam().name);
     std::istringstream keys(GetParam().keys);
     std::string script;
     int frame = 2;
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VolumeKeys,
                                          VolumeCase{"mute", "m", 100, true},
                                          VolumeCase{"mute_and_back", "m m", 100, false},
                                          VolumeCase{"a_step_unmutes", "minus m plus", 100, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         CaseName());
 
 TEST(SavedFiles, SettingsAndProgressCarryToTheNextRun) {
     ShellRoot shell("saved-carry");
@@ -211,14 +213,15 @@ TEST(SavedFiles, TheWindowSizeIsRemembered) {
 }
 
 struct DamagedCase {
-    const char* what;
+    const char* name;
     std::string content;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedSettingsFile : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedSettingsFile, GivesTheDefaultsOneWarningAndIsReplacedOnTheNextChange) {
-    ShellRoot shell(std::string("damaged-") + GetParam().what);
+    ShellRoot shell(std::string("damaged-") + GetParam().name);
     fs::create_directories(shell.config);
     std::ofstream(shell.config / "settings.ini", std::ios::binary) << GetParam().content;
     const ReplayRun run = shell.Run("3 key down minus\n3 key up minus\n", 5);
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSettingsFile,
                                          DamagedCase{"truncated", "fullscreen=1\nwindow=800x\n"},
                                          DamagedCase{"ten_megabytes", std::string(10 << 20, '#')},
                                          DamagedCase{"binary", Binary()}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         CaseName());
 
 TEST(SavedFiles, AFolderThatCannotBeWrittenLeavesTheGamePlayingWithOneWarning) {
     GameRoot root("saved-unwritable");

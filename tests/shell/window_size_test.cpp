@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct SizeCase {
-    const char* what;
+    const char* name;
     ClientSize remembered;
     ClientSize usable;
     ClientSize expected;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 class StartSize : public testing::TestWithParam<SizeCase> {};
 
@@ -27,11 +30,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSize,
                                          SizeCase{"tiny desktop keeps the minimum", {0, 0}, {400, 300}, {512, 384}},
                                          SizeCase{"remembered size that fits", {800, 700}, {1920, 1050}, {800, 700}},
                                          SizeCase{"remembered size too big", {1800, 1000}, {1366, 740}, {984, 738}}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         CaseName());
 
 }  // namespace
