@@ -7,11 +7,9 @@
 #include <map>
 #include <sstream>
 
-namespace {
+#include "app/window_size.h"
 
-constexpr int MinWindowWidth = 512;
-constexpr int MinWindowHeight = 384;
-constexpr int MaxWindowSide = 16384;
+namespace {
 
 bool ParseInt(const std::string& text, int low, int high, int& value) {
     const char* end = text.data() + text.size();
@@ -30,8 +28,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     if (text == "0x0") return width = height = 0, true;
-    return ParseInt(text.substr(0, x), MinWindowWidth, MaxWindowSide, width) &&
-           ParseInt(text.substr(x + 1), MinWindowHeight, MaxWindowSide, height);
+    return ParseInt(text.substr(0, x), MinClientWidth, MaxClientSide, width) &&
+           ParseInt(text.substr(x + 1), MinClientHeight, MaxClientSide, height);
 }
 
 using Setter = std::function<bool(const std::string&)>;

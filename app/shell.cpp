@@ -1,9 +1,11 @@
 // Pause, volume, continue and remembering, as the shell around the states.
 #include "app/shell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/application.h"
+#include "app/window_size.h"
 #include "states/done_state.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
@@ -66,9 +68,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return false;
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED && autopause) SetPaused(true);
+        // Kept within what the settings file accepts, whatever size the desktop gave.
         if (wParam == SIZE_RESTORED && !g_App.isFullscreen) {
-            files.settings.windowWidth = LOWORD(lParam);
-            files.settings.windowHeight = HIWORD(lParam);
+            files.settings.windowWidth = std::clamp<int>(LOWORD(lParam), MinClientWidth, MaxClientSide);
+            files.settings.windowHeight = std::clamp<int>(HIWORD(lParam), MinClientHeight, MaxClientSide);
         }
         return false;
     default: return false;

@@ -8,6 +8,7 @@ constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKF
 
 constexpr int MinClientWidth = 512;
 constexpr int MinClientHeight = 384;
+constexpr int MaxClientSide = 16384;
 
 struct ClientSize {
     int width;

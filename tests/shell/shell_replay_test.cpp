@@ -210,6 +210,11 @@ TEST(SavedFiles, TheWindowSizeIsRemembered) {
     const ReplayRun run = shell.Run("2 resize 800 600\n", 4);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(Read(shell.config / "settings.ini").find("window=800x600\n"), std::string::npos);
+    // A size below the smallest the game allows is remembered as the smallest, and reads back cleanly.
+    shell.Run("2 resize 300 200\n", 4);
+    EXPECT_NE(Read(shell.config / "settings.ini").find("window=512x384\n"), std::string::npos);
+    const ReplayRun next = shell.Run("", 2);
+    EXPECT_EQ(CountLines(next.errors, "settings.ini"), 0) << next.errors;
 }
 
 struct DamagedCase {
