@@ -9,7 +9,7 @@ const char* const ReplayUsage =
     "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
     "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
     "                         [--lose-device FRAME]... [--report FILE] [--level N]\n"
-    "                         [--realtime]\n";
+    "                         [--realtime] [--config-dir DIR]\n";
 
 namespace {
 
@@ -89,6 +89,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
+        } else if (arg == "--config-dir") {
+            options.configDir = value;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

@@ -24,6 +24,8 @@ struct ReplayOptions {
     std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
     std::string reportFile;
+    // Where the game's settings.ini and progress.ini are read and written; none are without it.
+    std::string configDir;
 };
 
 // Parses argv; on a bad argument returns nothing and writes the reason to `error`.
