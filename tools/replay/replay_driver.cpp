@@ -15,8 +15,26 @@
 #include "states/play_state.h"
 #include "tools/replay/replay_interrupt.h"
 
+namespace {
+
+Uint8 WindowEventFor(ScriptEventType type) {
+    switch (type) {
+    case ScriptEventType::FocusOut: return SDL_WINDOWEVENT_FOCUS_LOST;
+    case ScriptEventType::FocusIn: return SDL_WINDOWEVENT_FOCUS_GAINED;
+    case ScriptEventType::Minimize: return SDL_WINDOWEVENT_MINIMIZED;
+    case ScriptEventType::Restore: return SDL_WINDOWEVENT_RESTORED;
+    default: return SDL_WINDOWEVENT_CLOSE;
+    }
+}
+
+}  // namespace
+
 ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
-    : options(options), script(std::move(script)), reportFile(reportFile), autopilot(options.seed.value_or(0)) {
+    : options(options),
+      script(std::move(script)),
+      reportFile(reportFile),
+      autopilot(options.seed.value_or(0)),
+      pacer(options.dt) {
     lastReport.state = "none";
 }
 
@@ -26,6 +44,7 @@ void ReplayDriver::Install() {
 
 void ReplayDriver::BetweenFrames(int framesDone) {
     if (closing) return;
+    if (options.realtime) pacer.Wait(framesDone);
     const bool interrupted = CaughtInterrupt() != 0;
     if (framesDone > 0) Record(framesDone, interrupted);
     if (interrupted || (options.frames && framesDone >= *options.frames)) {
@@ -150,10 +169,18 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
         event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         break;
     case ScriptEventType::Close:
+    case ScriptEventType::FocusOut:
+    case ScriptEventType::FocusIn:
+    case ScriptEventType::Minimize:
+    case ScriptEventType::Restore:
         event.type = SDL_WINDOWEVENT;
         event.window.windowID = windowId;
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        event.window.event = WindowEventFor(e.type);
         break;
+    case ScriptEventType::Resize:
+        // The window really changes size, and SDL reports it as it does for the desktop's resizing.
+        SDL_SetWindowSize(PlatformSdlWindow(g_App.window), e.x, e.y);
+        return;
     }
     // SDL's queue holds about 65 000 events: when it is full, what it holds moves on into the game's
     // message queue, still before the frame pass the event belongs to.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/replay/autopilot.h"
+#include "tools/replay/frame_pacer.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
 #include "tools/replay/replay_script.h"
@@ -38,6 +39,7 @@ private:
     bool complete = true;
     bool reportBroken = false;
     Autopilot autopilot;
+    FramePacer pacer;
     pilot::Keys held;
     bool startTyped = false;
     bool startReached = false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/application.h"
 #include "platform/harness.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         script = std::move(*parsed);
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
+    if (!options->configDir.empty()) g_App.shell.files.UseFolder(Absolute(options->configDir));
 
     FILE* report = nullptr;
     if (!options->reportFile.empty()) {

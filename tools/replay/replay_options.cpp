@@ -8,7 +8,8 @@
 const char* const ReplayUsage =
     "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
     "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
-    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n";
+    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n"
+    "                         [--realtime] [--config-dir DIR]\n";
 
 namespace {
 
@@ -43,9 +44,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
     ReplayOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool flag = arg == "--autopilot";
-        if (flag) {
-            options.autopilot = true;
+        if (arg == "--autopilot" || arg == "--realtime") {
+            (arg == "--autopilot" ? options.autopilot : options.realtime) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -89,6 +89,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
+        } else if (arg == "--config-dir") {
+            options.configDir = value;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
