@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/gnu_options.h"
 #include "platform/harness.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
@@ -27,7 +28,9 @@ std::string Absolute(const std::string& path) { return path.empty() ? path : std
 int main(int argc, char** argv) {
     std::string error;
     auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return Fail(error);
+    if (!options) return BadUsage("tetherlink-replay", error);
+    if (options->help) return PrintHelp(ReplayUsage);
+    if (options->version) return PrintVersion("tetherlink-replay");
 
     InputScript script;
     if (!options->inputFile.empty()) {

@@ -3,12 +3,27 @@
 
 #include <cmath>
 
+#include "platform/gnu_options.h"
 #include "tools/replay/whole_number.h"
 
 const char* const ReplayUsage =
-    "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
-    "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
-    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n";
+    "Usage: tetherlink-replay [OPTION]...\n"
+    "Play TETHERLINK headless, driven by an input script, and report every frame as JSON.\n"
+    "\n"
+    "  --root=DIR              play the data in DIR (default: the working directory)\n"
+    "  --seed=N                seed the game's random numbers\n"
+    "  --dt=SECONDS            game time per frame, 0 to 10 (default 1/60)\n"
+    "  --frames=N              stop after N frames\n"
+    "  --input=FILE            read the input script from FILE\n"
+    "  --shot=FRAME:FILE.png   save a screenshot after FRAME (may be repeated)\n"
+    "  --autopilot             let the autopilot play\n"
+    "  --lose-device=FRAME     lose the graphics device at FRAME (may be repeated)\n"
+    "  --report=FILE           write one JSON line a frame to FILE\n"
+    "  --level=N               start at level N, 1 to 9\n"
+    "  --help                  show this help and exit\n"
+    "  --version               show the version and exit\n"
+    "\n"
+    "The script format and the report are described in tetherlink-replay(6).\n";
 
 namespace {
 
@@ -22,22 +37,42 @@ bool ParseSeconds(const std::string& text, double& value) {
     return used == text.size() && std::isfinite(value) && value >= 0 && value <= 10;
 }
 
+// The options that take a value, as "--name VALUE" or "--name=VALUE".
+bool TakesValue(const std::string& name) {
+    for (const char* known :
+         {"--root", "--seed", "--dt", "--frames", "--input", "--shot", "--lose-device", "--level", "--report"})
+        if (name == known) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error) {
     ReplayOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool flag = arg == "--autopilot";
+        const OptionWord word = SplitOptionWord(args[i]);
+        const std::string& arg = word.name;
+        bool* flag = arg == "--autopilot" ? &options.autopilot
+                     : arg == "--help"    ? &options.help
+                     : arg == "--version" ? &options.version
+                                          : nullptr;
         if (flag) {
-            options.autopilot = true;
+            if (word.value) {
+                error = UnwantedValue(arg);
+                return std::nullopt;
+            }
+            *flag = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? "option " + arg + " needs a value" : "unexpected argument " + arg;
+        if (!IsOptionWord(arg) || !TakesValue(arg)) {
+            error = IsOptionWord(arg) ? UnrecognizedOption(args[i]) : "unexpected argument '" + arg + "'";
             return std::nullopt;
         }
-        const std::string& value = args[++i];
+        if (!word.value && i + 1 >= args.size()) {
+            error = MissingValue(arg);
+            return std::nullopt;
+        }
+        const std::string& value = word.value ? *word.value : args[++i];
         auto bad = [&](const char* what) {
             error = "bad value for " + arg + ": '" + value + "' (" + what + ")";
             return std::nullopt;
@@ -71,11 +106,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             int level;
             if (!ParseWholeNumber(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
             options.startLevel = level;
-        } else if (arg == "--report") {
-            options.reportFile = value;
         } else {
-            error = "unknown option " + arg;
-            return std::nullopt;
+            options.reportFile = value;
         }
     }
     return options;

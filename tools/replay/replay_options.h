@@ -22,9 +22,13 @@ struct ReplayOptions {
     std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
     std::string reportFile;
+    bool help = false;     // --help: print the usage and exit
+    bool version = false;  // --version: print the version and exit
 };
 
-// Parses argv; on a bad argument returns nothing and writes the reason to `error`.
+// Parses argv ("--name VALUE" or "--name=VALUE"); on a bad argument returns nothing and writes
+// the reason to `error`.
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
 
+// The --help text.
 extern const char* const ReplayUsage;
