@@ -11,6 +11,7 @@ struct JsonCase {
     const char* name;
     std::string text;
     std::string json;
+    friend void PrintTo(const JsonCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class JsonStringTest : public testing::TestWithParam<JsonCase> {};
