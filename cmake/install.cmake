@@ -3,7 +3,6 @@
 # (platform/files.cpp) finds it as ../share/tetherlink/ from the executable.
 include(GNUInstallDirs)
 
-set(TETHERLINK_APP_ID org.tetherlink.Tetherlink)
 set(TETHERLINK_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS tetherlink tetherlink-levelcheck tetherlink-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/win32.h"
 
@@ -15,3 +16,5 @@ void HarnessSetBetweenFramesHook(std::function<void(int framesDone)> hook);
 void HarnessSetFixedFrameTime(double seconds);
 // The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
 void HarnessSetWheelScrollLines(UINT lines);
+// "CAPTION: TEXT" of the last error box shown, empty before the first.
+std::string HarnessLastErrorBox();

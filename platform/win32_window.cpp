@@ -1,11 +1,11 @@
 // Windows as SDL windows: creation, styles, placement, desktop fullscreen and destruction.
 #include <SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "platform/player_messages.h"
 #include "platform/win32.h"
 #include "platform/win32_video.h"
 #include "platform/win32_window_object.h"
@@ -14,33 +14,9 @@ namespace {
 
 std::unique_ptr<WindowObject> theWindow;
 
-bool RequestedDriverIs(const char* driver) {
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    return requested && SDL_strcasecmp(requested, driver) == 0;
-}
-
 bool WantsFullscreen(const WindowObject& w) { return (w.style & WS_POPUP) && !(w.style & WS_CAPTION); }
 
 }  // namespace
-
-bool PlatformVideoAvailable() {
-    static const bool available = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        // SDL falls back to a window-less driver when there is no display; the game would then run
-        // invisibly for ever, so that counts as no display unless it was asked for.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        for (const char* headless : {"offscreen", "dummy"}) {
-            if (driver && SDL_strcasecmp(driver, headless) == 0 && !RequestedDriverIs(headless)) {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                return false;
-            }
-        }
-        // Controllers are a convenience: the game plays without them.
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        return true;
-    }();
-    return available;
-}
 
 WindowObject* CurrentWindow() { return theWindow.get(); }
 
@@ -61,7 +37,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!(style & WS_VISIBLE)) flags |= SDL_WINDOW_HIDDEN;
     SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, width, height, flags);
     if (!sdl) {
-        std::fprintf(stderr, "tetherlink: cannot open a window: %s\n", SDL_GetError());
+        NoteStartupFailure(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     // One window at a time: a window destroyed earlier (its device long released) goes for good now.

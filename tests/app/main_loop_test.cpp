@@ -94,9 +94,13 @@ TEST_F(MainLoopTest, NoUsableFormatShowsTheDeviceBoxAndEndsTheRun) {
     Run(1);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(ranAFrame);
-    EXPECT_NE(errors.find("Oh the noes!: Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8."),
+    EXPECT_EQ(HarnessLastErrorBox(), "Oh the noes!: Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.");
+    // Standard error says it in one line without the box's Windows words.
+    EXPECT_NE(errors.find("test_app: no graphics device: the display offers none of the pixel formats the game draws "
+                          "in\n"),
               std::string::npos)
         << errors;
+    EXPECT_EQ(errors.find("D3D"), std::string::npos) << errors;
 }
 
 TEST_F(MainLoopTest, ALostDeviceDrawsNothingButUpdatesThenResetsAndReloads) {
