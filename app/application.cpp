@@ -7,13 +7,12 @@
 #include "app/frame_clock.h"
 #include "render/stage_states.h"
 #include "states/menu_state.h"
+#include "world/field.h"
 
 CApplication g_App;
 
 namespace {
 
-constexpr int ScreenWidth = 1024;
-constexpr int ScreenHeight = 768;
 constexpr int IconResource = 103;
 
 }  // namespace
@@ -87,7 +86,7 @@ bool CApplication::Startup() {
 
 void CApplication::CreateGameWindow() {
     const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-    RECT rect = {0, 0, ScreenWidth, ScreenHeight};
+    RECT rect = {0, 0, kFieldWidth, kFieldHeight};
     AdjustWindowRect(&rect, style, FALSE);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -102,8 +101,8 @@ void CApplication::CreateGameWindow() {
 
 void CApplication::FillPresentParams() {
     presentParams = {};
-    presentParams.BackBufferWidth = ScreenWidth;
-    presentParams.BackBufferHeight = ScreenHeight;
+    presentParams.BackBufferWidth = kFieldWidth;
+    presentParams.BackBufferHeight = kFieldHeight;
     presentParams.BackBufferFormat = D3DFMT_R5G6B5;
     presentParams.BackBufferCount = 1;
     presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;

@@ -12,6 +12,7 @@
 #include "platform/dsound.h"
 #include "platform/win32.h"
 #include "render/sprite.h"
+#include "render/sprite_ids.h"
 
 class CApplication {
 public:
@@ -81,7 +82,7 @@ public:
     HWND window;
     HICON icon;
     CDirectSoundOgg music;
-    Sprite sprites[16];
+    Sprite sprites[SpriteCount];
     CGameState* currentState;
     CGameState* nextState;
     bool keyDown[256];

@@ -41,7 +41,6 @@ bool CDirectSoundOgg::Initialize(HWND window) {
         // No driver at all: the player stays silent, and every later operation says so.
         return created == DSERR_NODRIVER;
     }
-    ownerWindow = window;
     soundDevice->SetCooperativeLevel(window, DSSCL_PRIORITY);
     return true;
 }
@@ -141,13 +140,6 @@ void CDirectSoundOgg::SetRunning(bool value) {
     EnterCriticalSection(&lock);
     running = value;
     LeaveCriticalSection(&lock);
-}
-
-std::string CDirectSoundOgg::FileName() {
-    EnterCriticalSection(&lock);
-    std::string copy = fileName;
-    LeaveCriticalSection(&lock);
-    return copy;
 }
 
 bool CDirectSoundOgg::OpenStream() {

@@ -31,7 +31,6 @@ public:
     void Close();
     bool IsRunning();
     void SetRunning(bool running);
-    std::string FileName();
 
 private:
     friend struct OggStreamProbe;  // tests and fuzzers drive FillHalf directly
@@ -50,7 +49,6 @@ private:
     IDirectSound* soundDevice = nullptr;
     OggVorbis_File vorbisFile{};
     IDirectSoundBuffer* streamBuffer = nullptr;
-    HWND ownerWindow = nullptr;
     bool paused = false;
     CRITICAL_SECTION lock{};
     HANDLE thread = nullptr;

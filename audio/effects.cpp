@@ -1,4 +1,5 @@
 // The five sound effects: WAV files read into static buffers, played by their sound id.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -31,6 +32,61 @@ DWORD BytesLeft(FILE* file) {
     return end > here ? static_cast<DWORD>(end - here) : 0;
 }
 
+// Reads N bytes and says whether they begin with `tag`.
+template <size_t N>
+bool ReadTag(FILE* file, const char* tag) {
+    BYTE bytes[N];
+    ReadBytes(file, bytes);
+    return std::memcmp(bytes, tag, std::strlen(tag)) == 0;
+}
+
+DWORD Read32(FILE* file) {
+    BYTE bytes[4];
+    ReadBytes(file, bytes);
+    return Little32(bytes);
+}
+
+WAVEFORMATEX FormatFromFmtChunk(const BYTE (&fmt)[16]) {
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = Little16(fmt + 2);
+    format.nSamplesPerSec = Little32(fmt + 4);
+    format.nBlockAlign = Little16(fmt + 12);
+    format.wBitsPerSample = Little16(fmt + 14);
+    format.nAvgBytesPerSec = format.nBlockAlign * format.nSamplesPerSec;
+    format.cbSize = 0;
+    return format;
+}
+
+// The canonical header: "RIFF" and a size the loader does not need, "WAVEfmt ", a 16-byte format,
+// "data" and the data size. Leaves the file at the first sample.
+bool ReadWaveHeader(FILE* file, WAVEFORMATEX& format, DWORD& bytes) {
+    if (!ReadTag<8>(file, "RIFF") || !ReadTag<8>(file, "WAVEfmt ") || Read32(file) != 16) return false;
+    BYTE fmt[16];
+    ReadBytes(file, fmt);
+    format = FormatFromFmtChunk(fmt);
+    if (!ReadTag<4>(file, "data")) return false;
+    // A size field may claim far more than the file holds; the buffer only gets what is there.
+    const DWORD claimed = Read32(file);
+    bytes = std::min(claimed, BytesLeft(file));
+    return true;
+}
+
+// Copies the next `bytes` of `file` into `buffer` between Lock and Unlock.
+bool FillBuffer(IDirectSoundBuffer* buffer, FILE* file, DWORD bytes) {
+    void* part1 = nullptr;
+    void* part2 = nullptr;
+    DWORD bytes1 = 0;
+    DWORD bytes2 = 0;
+    if (FAILED(buffer->Lock(0, bytes, &part1, &bytes1, &part2, &bytes2, 0))) return false;
+    std::fread(part1, 1, bytes1, file);
+    if (part2 && bytes2)
+        std::fread(part2, 1, bytes2, file);
+    else
+        bytes2 = 0;
+    return SUCCEEDED(buffer->Unlock(part1, bytes1, part2, bytes2));
+}
+
 bool IsPlaying(IDirectSoundBuffer* buffer) {
     DWORD status = 0;
     return SUCCEEDED(buffer->GetStatus(&status)) && (status & (DSBSTATUS_PLAYING | DSBSTATUS_LOOPING));
@@ -53,37 +109,9 @@ IDirectSoundBuffer* CApplication::LoadWave(const char* file) {
     if (!directSound) return nullptr;
     File in(OpenDataFile(file, "rb"));
     if (!in) return nullptr;
-
-    BYTE riff[8];
-    ReadBytes(in.get(), riff);
-    if (std::memcmp(riff, "RIFF", 4) != 0) return nullptr;
-    BYTE waveFmt[8];
-    ReadBytes(in.get(), waveFmt);
-    if (std::memcmp(waveFmt, "WAVEfmt ", 8) != 0) return nullptr;
-    BYTE formatSize[4];
-    ReadBytes(in.get(), formatSize);
-    if (Little32(formatSize) != 16) return nullptr;
-    BYTE fmt[16];
-    ReadBytes(in.get(), fmt);
-
     WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = Little16(fmt + 2);
-    format.nSamplesPerSec = Little32(fmt + 4);
-    format.nBlockAlign = Little16(fmt + 12);
-    format.wBitsPerSample = Little16(fmt + 14);
-    format.nAvgBytesPerSec = format.nBlockAlign * format.nSamplesPerSec;
-    format.cbSize = 0;
-
-    BYTE dataTag[4];
-    ReadBytes(in.get(), dataTag);
-    if (std::memcmp(dataTag, "data", 4) != 0) return nullptr;
-    BYTE dataSize[4];
-    ReadBytes(in.get(), dataSize);
-    // A size field may claim far more than the file holds; the buffer only gets what is there.
-    DWORD bytes = Little32(dataSize);
-    const DWORD available = BytesLeft(in.get());
-    if (bytes > available) bytes = available;
+    DWORD bytes = 0;
+    if (!ReadWaveHeader(in.get(), format, bytes)) return nullptr;
 
     DSBUFFERDESC desc{};
     desc.dwSize = 20;
@@ -92,22 +120,7 @@ IDirectSoundBuffer* CApplication::LoadWave(const char* file) {
     desc.lpwfxFormat = &format;
     IDirectSoundBuffer* buffer = nullptr;
     if (FAILED(directSound->CreateSoundBuffer(&desc, &buffer, nullptr))) return nullptr;
-
-    void* part1 = nullptr;
-    void* part2 = nullptr;
-    DWORD bytes1 = 0;
-    DWORD bytes2 = 0;
-    if (FAILED(buffer->Lock(0, bytes, &part1, &bytes1, &part2, &bytes2, 0))) {
-        buffer->Release();
-        return nullptr;
-    }
-    std::fread(part1, 1, bytes1, in.get());
-    if (part2 && bytes2)
-        std::fread(part2, 1, bytes2, in.get());
-    else
-        bytes2 = 0;
-    in.reset();
-    if (FAILED(buffer->Unlock(part1, bytes1, part2, bytes2))) {
+    if (!FillBuffer(buffer, in.get(), bytes)) {
         buffer->Release();
         return nullptr;
     }

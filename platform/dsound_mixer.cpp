@@ -33,76 +33,77 @@ void SoundMixer::FadeOut(const SoundBuffer& buffer) {
     tail.mixed = 0;
 }
 
+SoundMixer::Ramp SoundMixer::FadeInRamp(int fadedIn) {
+    // Frame k after the start is at (k + 1) / FadeFrames, then whole.
+    if (fadedIn >= FadeFrames) return {1.0f, 0.0f};
+    return {static_cast<float>(fadedIn + 1) * FadeStep, FadeStep};
+}
+
+int SoundMixer::FramesLeft(const SoundBuffer& buffer, int frames) {
+    if (buffer.looping) return frames;
+    const uint64_t end = buffer.frameCount << 32;
+    if (buffer.position >= end) return 0;
+    return static_cast<int>(std::min<uint64_t>(frames, (end - buffer.position + buffer.step - 1) / buffer.step));
+}
+
+void SoundMixer::TakeBuffer(SoundBuffer& buffer, int frames) {
+    if (!buffer.playing) return;
+    const int count = FramesLeft(buffer, frames);
+    uint64_t& position = buffer.position;
+    if (count > 0) {
+        const size_t first = copied.size() / 2;
+        buffer.CopySource(position, count, copied);
+        slices.push_back({first, position & FractionMask, buffer.step, buffer.gain, FadeInRamp(buffer.fadedIn), count});
+        buffer.fadedIn = std::min(FadeFrames, buffer.fadedIn + count);
+        position += buffer.step * count;
+    }
+    const uint64_t end = buffer.frameCount << 32;
+    if (buffer.looping) {
+        position %= end;
+    } else if (position >= end || count == 0) {
+        // A one-shot buffer that has played out stops and rewinds.
+        buffer.playing = false;
+        position = 0;
+    }
+}
+
+void SoundMixer::TakeTail(Tail& tail, int frames) {
+    if (tail.mixed == FadeFrames) return;
+    const int count = std::min(frames, FadeFrames - tail.mixed);
+    const size_t first = copied.size() / 2;
+    const auto from = tail.source.begin() + 2 * static_cast<ptrdiff_t>(tail.position >> 32);
+    copied.insert(copied.end(), from, from + 2 * static_cast<ptrdiff_t>(SourceSpan(tail.position, tail.step, count)));
+    // Frame k after the stop is at level * (FadeFrames - 1 - k) / FadeFrames, reaching 0 on the last.
+    const float slope = tail.level * FadeStep;
+    const Ramp ramp{tail.level - slope * static_cast<float>(tail.mixed + 1), -slope};
+    slices.push_back({first, tail.position & FractionMask, tail.step, tail.gain, ramp, count});
+    tail.position += tail.step * count;
+    tail.mixed += count;
+}
+
+void SoundMixer::AddSlice(const Slice& slice) {
+    if (slice.gain == 0.0f) return;
+    const float* source = copied.data() + 2 * slice.first;
+    uint64_t at = slice.start;
+    for (int i = 0; i < slice.frames; ++i, at += slice.step) {
+        const float* a = source + 2 * (at >> 32);
+        const float t = static_cast<float>(at & FractionMask) * FractionScale;
+        const float gain =
+            slice.gain * std::clamp(slice.ramp.level + slice.ramp.slope * static_cast<float>(i), 0.0f, 1.0f);
+        sum[2 * i] += gain * (a[0] + (a[2] - a[0]) * t);
+        sum[2 * i + 1] += gain * (a[1] + (a[3] - a[1]) * t);
+    }
+}
+
 void SoundMixer::Mix(int16_t* stereo, int frames) {
     copied.clear();
     slices.clear();
     {
         std::lock_guard<std::mutex> hold(mutex);
-        for (SoundBuffer* buffer : buffers) {
-            if (!buffer->playing) continue;
-            const uint64_t end = buffer->frameCount << 32;
-            const uint64_t step = buffer->step;
-            uint64_t& position = buffer->position;
-            int count = frames;
-            if (!buffer->looping) {
-                count = position < end
-                            ? static_cast<int>(std::min<uint64_t>(frames, (end - position + step - 1) / step))
-                            : 0;
-                if (count == 0) {
-                    buffer->playing = false;
-                    position = 0;
-                    continue;
-                }
-            }
-
-            const size_t first = copied.size() / 2;
-            buffer->CopySource(position, count, copied);
-            // Frame k after the start is at (k + 1) / FadeFrames, then whole.
-            const Ramp ramp = buffer->fadedIn < FadeFrames
-                                  ? Ramp{static_cast<float>(buffer->fadedIn + 1) * FadeStep, FadeStep}
-                                  : Ramp{1.0f, 0.0f};
-            slices.push_back({first, position & FractionMask, step, buffer->gain, ramp, count});
-            buffer->fadedIn = std::min(FadeFrames, buffer->fadedIn + count);
-
-            position += step * count;
-            if (buffer->looping) {
-                position %= end;
-            } else if (position >= end) {
-                // A one-shot buffer that has played out stops and rewinds.
-                buffer->playing = false;
-                position = 0;
-            }
-        }
-
-        for (Tail& tail : tails) {
-            if (tail.mixed == FadeFrames) continue;
-            const int count = std::min(frames, FadeFrames - tail.mixed);
-            const size_t first = copied.size() / 2;
-            const auto from = tail.source.begin() + 2 * static_cast<ptrdiff_t>(tail.position >> 32);
-            copied.insert(copied.end(), from,
-                          from + 2 * static_cast<ptrdiff_t>(SourceSpan(tail.position, tail.step, count)));
-            // Frame k after the stop is at level * (FadeFrames - 1 - k) / FadeFrames, reaching 0 on the last.
-            const float slope = tail.level * FadeStep;
-            const Ramp ramp{tail.level - slope * static_cast<float>(tail.mixed + 1), -slope};
-            slices.push_back({first, tail.position & FractionMask, tail.step, tail.gain, ramp, count});
-            tail.position += tail.step * count;
-            tail.mixed += count;
-        }
+        for (SoundBuffer* buffer : buffers) TakeBuffer(*buffer, frames);
+        for (Tail& tail : tails) TakeTail(tail, frames);
     }
-
     sum.assign(2 * static_cast<size_t>(frames), 0.0f);
-    for (const Slice& slice : slices) {
-        if (slice.gain == 0.0f) continue;
-        const float* source = copied.data() + 2 * slice.first;
-        uint64_t at = slice.start;
-        for (int i = 0; i < slice.frames; ++i, at += slice.step) {
-            const float* a = source + 2 * (at >> 32);
-            const float t = static_cast<float>(at & FractionMask) * FractionScale;
-            const float gain =
-                slice.gain * std::clamp(slice.ramp.level + slice.ramp.slope * static_cast<float>(i), 0.0f, 1.0f);
-            sum[2 * i] += gain * (a[0] + (a[2] - a[0]) * t);
-            sum[2 * i + 1] += gain * (a[1] + (a[3] - a[1]) * t);
-        }
-    }
+    for (const Slice& slice : slices) AddSlice(slice);
     for (size_t i = 0; i < sum.size(); ++i) stereo[i] = Clip(sum[i]);
 }

@@ -69,6 +69,17 @@ private:
     std::vector<float> copied;
     std::vector<Slice> slices;
     std::vector<float> sum;
+
+    // The gain ramp of a buffer that has mixed `fadedIn` frames since it started.
+    static Ramp FadeInRamp(int fadedIn);
+    // How many of `frames` output frames `buffer` still plays: all when it loops, else up to its end.
+    static int FramesLeft(const SoundBuffer& buffer, int frames);
+    // Under the lock: copy what a playing buffer or a fading tail sounds this period into a slice and
+    // advance its cursor; a one-shot buffer that has played out stops and rewinds.
+    void TakeBuffer(SoundBuffer& buffer, int frames);
+    void TakeTail(Tail& tail, int frames);
+    // Outside the lock: adds one slice, interpolated and scaled, into `sum`.
+    void AddSlice(const Slice& slice);
 };
 
 // Validates the description and creates a buffer mixed by `mixer`. `owner` (may be null) is held

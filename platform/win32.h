@@ -145,6 +145,8 @@ struct WINDOWPLACEMENT {
 #define VK_DOWN 0x28
 #define VK_F4 0x73
 // Letters and digits use their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
+// What WM_CHAR carries for Esc: the ASCII escape character (our name; Win32 has none for it).
+constexpr int EscapeCharacter = 27;
 
 // ---- Window styles and placement -------------------------------------------------
 #define WS_POPUP 0x80000000u

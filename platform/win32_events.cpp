@@ -96,7 +96,7 @@ WPARAM VirtualKeyFromSdl(SDL_Keycode key) {
 
 WPARAM ControlCharacterForKey(WPARAM virtualKey) {
     switch (virtualKey) {
-    case VK_ESCAPE: return 27;
+    case VK_ESCAPE: return EscapeCharacter;
     case VK_RETURN: return 13;
     case VK_BACK: return 8;
     case VK_TAB: return 9;

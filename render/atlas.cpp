@@ -3,7 +3,7 @@
 
 // Planets 1 to 4 take the first row's tiles in the order 64, 192, 128, 0; the second row runs
 // left to right.
-const AtlasEntry AtlasTable[16] = {
+const AtlasEntry AtlasTable[SpriteCount] = {
     {Sheet::Units, 1, 1, 46, 46},       // 0 ship
     {Sheet::Planets, 64, 0, 64, 64},    // 1 planet colour 0
     {Sheet::Planets, 192, 0, 64, 64},   // 2 planet colour 1

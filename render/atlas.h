@@ -1,6 +1,8 @@
 // The fixed tables of the three sheets: the sixteen atlas sprites and the bitmap-font glyphs.
 #pragma once
 
+#include "render/sprite_ids.h"
+
 enum class Sheet { Units, Planets };
 
 struct AtlasEntry {
@@ -8,7 +10,7 @@ struct AtlasEntry {
     int x, y, width, height;
 };
 // Indexed by sprite id.
-extern const AtlasEntry AtlasTable[16];
+extern const AtlasEntry AtlasTable[SpriteCount];
 
 struct GlyphEntry {
     char character;

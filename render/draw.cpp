@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "render/angles.h"
 #include "render/vertices.h"
 
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr float QuadShift = -0.5f;
 // Lines are moved the other way, onto the corners between pixels.
 constexpr float LineShift = 0.5f;
-constexpr double Pi = 3.1415925;
 
 struct Corners {
     D3DCOLOR c[4];

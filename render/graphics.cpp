@@ -33,7 +33,7 @@ IDirect3DTexture8* CApplication::LoadTexture(const char* file, D3DCOLOR colourKe
 void CApplication::LoadGraphics() {
     unitsSheet = LoadTexture("images/units.png", MagentaKey);
     planetsSheet = LoadTexture("images/planets.png", MagentaKey);
-    for (int id = 0; id < 16; ++id) {
+    for (int id = 0; id < SpriteCount; ++id) {
         const AtlasEntry& e = AtlasTable[id];
         sprites[id].Set(e.sheet == Sheet::Units ? unitsSheet : planetsSheet, e.x, e.y, e.width, e.height, 0);
     }

@@ -14,7 +14,7 @@ struct CornerUv {
 
 constexpr int TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3;
 
-// Steps 5 to 7 of the preparation: the sprite's rectangle, mirrored, then turned.
+// The corners of the sprite's rectangle on its sheet, mirrored first, then turned.
 CornerUv FlaggedCorners(const Sprite& sprite, int flags) {
     CornerUv c = {{sprite.uLeft, sprite.vTop, sprite.uRight, sprite.vTop, sprite.uLeft, sprite.vBottom, sprite.uRight,
                    sprite.vBottom}};

@@ -3,13 +3,12 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "render/angles.h"
+#include "world/field.h"
 
 namespace {
 
-constexpr double Pi = 3.1415925;
 constexpr int WaveHeight = 4;
-constexpr LONG ScreenRight = 1024;
-constexpr LONG ScreenBottom = 768;
 
 // Characters without a glyph count for nothing.
 int TextWidth(const std::map<char, Sprite>& glyphs, const char* text) {
@@ -63,7 +62,7 @@ void CApplication::PrintTextRight(int x, int y, const char* text, D3DCOLOR colou
 void CApplication::PrintSystemText(int x, int y, const char* text, D3DCOLOR colour) {
     if (!systemFont) return;
     if (FAILED(systemFont->Begin())) return;
-    RECT rect = {x, y, ScreenRight, ScreenBottom};
+    RECT rect = {x, y, kFieldWidth, kFieldHeight};
     systemFont->DrawTextA(text, static_cast<int>(std::strlen(text)), &rect, DT_LEFT | DT_TOP, colour);
     systemFont->End();
 }

@@ -17,8 +17,5 @@ void CGSDone::Display(IDirect3DDevice8* device) {
 void CGSDone::Update(float) {}
 
 void CGSDone::OnChar(int character) {
-    if (character == 27) g_App.SetNextState(new CGSMenu());
+    if (character == EscapeCharacter) g_App.SetNextState(new CGSMenu());
 }
-
-void CGSDone::OnKeyDown(int) {}
-void CGSDone::OnMouse(int, int, int) {}

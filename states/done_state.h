@@ -11,8 +11,6 @@ public:
     void Update(float elapsed) override;
     // Esc returns to the title screen.
     void OnChar(int character) override;
-    void OnKeyDown(int virtualKey) override;
-    void OnMouse(int x, int y, int buttons) override;
 
     World world;
 };

@@ -31,9 +31,6 @@ void CGSMenu::Update(float) {}
 void CGSMenu::OnChar(int character) {
     if (character == 'p')
         g_App.SetNextState(new CGSGame());
-    else if (character == 27)
+    else if (character == EscapeCharacter)
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
 }
-
-void CGSMenu::OnKeyDown(int) {}
-void CGSMenu::OnMouse(int, int, int) {}

@@ -11,8 +11,6 @@ public:
     void Update(float elapsed) override;
     // "p" starts a game at level 1; Esc closes the window and so ends the program.
     void OnChar(int character) override;
-    void OnKeyDown(int virtualKey) override;
-    void OnMouse(int x, int y, int buttons) override;
 
     World world;
 };

@@ -35,10 +35,7 @@ void CGSGame::OnChar(int character) {
     switch (character) {
     case 'r': world.LoadLevel(level); break;
     case 'n': AdvanceLevel(); break;
-    case 27: g_App.SetNextState(new CGSMenu()); break;
+    case EscapeCharacter: g_App.SetNextState(new CGSMenu()); break;
     default: break;
     }
 }
-
-void CGSGame::OnKeyDown(int) {}
-void CGSGame::OnMouse(int, int, int) {}

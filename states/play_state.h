@@ -15,8 +15,6 @@ public:
     void Update(float elapsed) override;
     // "r" restarts the level, "n" skips it, Esc returns to the title.
     void OnChar(int character) override;
-    void OnKeyDown(int virtualKey) override;
-    void OnMouse(int x, int y, int buttons) override;
 
     World world;
     int level;

@@ -6,7 +6,7 @@
 class Fire : public Unit {
 public:
     Fire() {
-        sprite = 11;
+        sprite = SpriteFireParticle;
         tint = 0xFFFFFF00;
     }
     void Update(World& world, float elapsed) override;

@@ -3,6 +3,6 @@
 #include "app/application.h"
 
 void Obstacle::Display(IDirect3DDevice8*) {
-    g_App.DrawSpriteRotated(pos.x, pos.y, g_App.sprites[13], angle, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
-                            size.x, size.y, 0);
+    g_App.DrawSpriteRotated(pos.x, pos.y, g_App.sprites[SpriteObstacle], angle, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                            0xFFFFFFFF, size.x, size.y, 0);
 }

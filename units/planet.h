@@ -9,7 +9,7 @@
 class Planet : public Unit {
 public:
     Planet() {
-        sprite = 1;
+        sprite = SpritePlanet;
         kind = KindPlanet;
     }
 

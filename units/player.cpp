@@ -27,7 +27,7 @@ uint32_t PairKey(int a, int b) {
 }  // namespace
 
 void Player::Display(IDirect3DDevice8*) {
-    g_App.DrawSpriteRotated(pos.x, pos.y, g_App.sprites[0], angle, tint, 0, 0, 0, -1, -1, 0);
+    g_App.DrawSpriteRotated(pos.x, pos.y, g_App.sprites[SpriteShip], angle, tint, 0, 0, 0, -1, -1, 0);
 }
 
 Point Player::TailPoint() const { return pos + Point(0, 24).Rotate(angle); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/d3d8.h"
+#include "render/sprite_ids.h"
 #include "world/vectors.h"
 
 class World;

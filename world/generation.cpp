@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "units/planet.h"
+#include "world/field.h"
 #include "world/planet_colours.h"
 #include "world/world.h"
 
@@ -23,8 +24,8 @@ void AddStarsOfSprite(World& world, int count, int sprite) {
         Unit* star = new Unit();
         star->sprite = sprite;
         star->tint = PlanetColours[rand() % kPlanetColourCount];
-        const int y = rand() % 768;
-        const int x = rand() % 1024;
+        const int y = rand() % kFieldHeight;
+        const int x = rand() % kFieldWidth;
         world.AddDecoration(star, Point(x, y));
     }
 }
@@ -85,8 +86,8 @@ void RemoveUnpaired(World& world, std::vector<Planet*>& placed) {
 }  // namespace
 
 void World::AddStars() {
-    AddStarsOfSprite(*this, rand() % 25 + 50, 14);
-    AddStarsOfSprite(*this, rand() % 5 + 20, 15);
+    AddStarsOfSprite(*this, rand() % 25 + 50, SpriteSmallStar);
+    AddStarsOfSprite(*this, rand() % 5 + 20, SpriteLargeStar);
 }
 
 void World::GenerateLevel(int count) {
@@ -102,7 +103,7 @@ void World::GenerateLevel(int count) {
             if (plan[i] == kNoColour) plan[i] = rand() % (last + 1);
             Planet* planet = new Planet();
             planet->colour = PlanetColours[plan[i]];
-            planet->sprite = plan[i] + 1;
+            planet->sprite = SpritePlanet + plan[i];
             planet->index = i;
             Point spot;
             if (FindFreeSpot(*this, spot)) {

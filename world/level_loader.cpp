@@ -15,8 +15,8 @@
 
 namespace {
 
-// Coordinates beyond this reach are brought back to it: the field is 1024 x 768, and distances between
-// units must stay well inside int when squared.
+// Coordinates beyond this reach are brought back to it: far outside the field (world/field.h), and
+// near enough that distances between units stay well inside int when squared.
 constexpr int kCoordinateReach = 10000;
 const Point kSpriteCentre(32, 32);
 
@@ -81,7 +81,7 @@ private:
         if (colour < 0 || colour >= kPlanetColourCount) return;
         Planet* planet = new Planet();
         planet->colour = PlanetColours[colour];
-        planet->sprite = colour + 1;
+        planet->sprite = SpritePlanet + colour;
         planet->index = planets++;
         const Point at = Point(ReadCoordinate(fields[0]), ReadCoordinate(fields[1])) - kSpriteCentre;
         world.AddUnit(planet, at.x, at.y);

@@ -341,10 +341,14 @@ SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {
     return gouraud ? ShadeSpan<true, false, true, Modulated> : ShadeSpan<true, false, false, Modulated>;
 }
 
+// The game's sprite set-up: texture times diffuse for colour and alpha, written without blending.
+inline bool Modulated(const PixelPipeline& p) {
+    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
+}
+
 inline SpanFunction PickSpanFunction(const PixelPipeline& p, bool linear, bool gouraud) {
-    const bool modulated = p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
-    return modulated ? PickSpan<true>(p.texels != nullptr, linear, gouraud)
-                     : PickSpan<false>(p.texels != nullptr, linear, gouraud);
+    return Modulated(p) ? PickSpan<true>(p.texels != nullptr, linear, gouraud)
+                        : PickSpan<false>(p.texels != nullptr, linear, gouraud);
 }
 
 }  // namespace d3d8

@@ -153,10 +153,6 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     return in;
 }
 
-bool Modulated(const PixelPipeline& p) {
-    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
-}
-
 void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t row, int64_t left,
               int64_t right) {
     const double px = static_cast<double>(left), py = static_cast<double>(row);

@@ -174,6 +174,62 @@ TEST_F(Draw, SpriteBindsItsSheetAndDrawsWithNoneWhenItHasNone) {
     ExpectCorners({{-0.5f, -0.5f}, {6.5f, -0.5f}, {-0.5f, 8.5f}, {6.5f, 8.5f}});
 }
 
+TEST_F(Draw, Sized32DrawsTheSpriteAt32By32InOneColourWithItsOwnFlags) {
+    const Sprite s = Sheet(8, 2, SF_CENTER_H | SF_MIRROR_H);
+    g_App.DrawSpriteSized32(100, 200, s, 0xFF123456);
+    ExpectCorners({{83.5f, 199.5f}, {115.5f, 199.5f}, {83.5f, 231.5f}, {115.5f, 231.5f}});
+    EXPECT_EQ(LastDraw().texture, s.texture);
+    EXPECT_EQ(LastDraw().textured[0].u, s.uRight);
+    for (const auto& v : LastDraw().textured) EXPECT_EQ(v.diffuse, 0xFF123456u);
+}
+
+// A tilted unit square: the face normal is (-1, 0, 1) over its length, and every corner keeps its
+// position and coordinates.
+TEST_F(Draw, QuadIn3DCarriesTheFaceNormalAndItsCorners) {
+    const D3DXVECTOR3 corners[4] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}};
+    const float uv[8] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f};
+    g_App.DrawTexturedQuad3D(corners, uv, 1, 2, 3, 4);
+    const RecordedDraw& d = LastDraw();
+    EXPECT_EQ(d.type, D3DPT_TRIANGLESTRIP);
+    EXPECT_EQ(d.count, 2u);
+    ASSERT_EQ(d.lit.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const LitVertex& v = d.lit[i];
+        EXPECT_EQ(v.x, corners[i].x) << i;
+        EXPECT_EQ(v.y, corners[i].y) << i;
+        EXPECT_EQ(v.z, corners[i].z) << i;
+        EXPECT_NEAR(v.nx, -0.70710678f, 1e-6) << i;
+        EXPECT_EQ(v.ny, 0.0f) << i;
+        EXPECT_NEAR(v.nz, 0.70710678f, 1e-6) << i;
+        EXPECT_EQ(v.u, uv[2 * i]) << i;
+        EXPECT_EQ(v.v, uv[2 * i + 1]) << i;
+        EXPECT_EQ(v.diffuse, static_cast<D3DCOLOR>(i + 1)) << i;
+    }
+}
+
+// Unlike the screen-space quads, one colour needs all three other corners zero.
+TEST_F(Draw, QuadIn3DTakesOneColourOnlyWhenTheOtherThreeAreZero) {
+    const D3DXVECTOR3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    const float uv[8] = {};
+    g_App.DrawTexturedQuad3D(corners, uv, 5, 0, 0, 0);
+    for (const auto& v : LastDraw().lit) EXPECT_EQ(v.diffuse, 5u);
+    g_App.DrawTexturedQuad3D(corners, uv, 5, 0, 7, 0);
+    const D3DCOLOR expected[4] = {5, 0, 7, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(LastDraw().lit[i].diffuse, expected[i]) << i;
+}
+
+TEST_F(Draw, Sprite3DBindsItsSheetAndTurnsItsCoordinatesByItsOwnFlags) {
+    const Sprite s = Sheet(256, 256, SF_ROT90CW);
+    const D3DXVECTOR3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    g_App.DrawSprite3D(corners, s, 0xFFFFFFFF, 0, 0, 0);
+    EXPECT_EQ(LastDraw().texture, s.texture);
+    const float expected[8] = {0, 1, 0, 0, 1, 1, 1, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(LastDraw().lit[i].u, expected[2 * i]) << i;
+        EXPECT_EQ(LastDraw().lit[i].v, expected[2 * i + 1]) << i;
+    }
+}
+
 TEST_F(Draw, ButtonPicksItsSpriteFromTheMouse) {
     g_App.sprites[1].Set(nullptr, 0, 0, 1, 1, 0);
     g_App.sprites[2].Set(nullptr, 0, 0, 2, 2, 0);

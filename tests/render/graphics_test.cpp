@@ -40,7 +40,7 @@ std::string Describe(const Sprite& s) {
 
 std::vector<std::string> Snapshot() {
     std::vector<std::string> all;
-    for (int id = 0; id < 16; ++id) all.push_back("sprite " + Describe(g_App.sprites[id]));
+    for (int id = 0; id < SpriteCount; ++id) all.push_back("sprite " + Describe(g_App.sprites[id]));
     for (const auto& [c, s] : g_App.glyphs) all.push_back(std::string("glyph ") + c + " " + Describe(s));
     return all;
 }
@@ -51,7 +51,7 @@ TEST_F(Graphics, AtlasFollowsItsTableOnTheRightSheets) {
     ASSERT_NE(g_App.unitsSheet, nullptr);
     ASSERT_NE(g_App.planetsSheet, nullptr);
     ASSERT_NE(g_App.fontSheet, nullptr);
-    for (int id = 0; id < 16; ++id) {
+    for (int id = 0; id < SpriteCount; ++id) {
         const AtlasEntry& e = AtlasTable[id];
         const Sprite& s = g_App.sprites[id];
         EXPECT_EQ(s.texture, e.sheet == Sheet::Units ? g_App.unitsSheet : g_App.planetsSheet) << id;

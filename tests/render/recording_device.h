@@ -15,6 +15,7 @@ struct RecordedDraw {
     IDirect3DBaseTexture8* texture;
     std::vector<TexturedVertex> textured;  // for FVF 0x144
     std::vector<ColoredVertex> coloured;   // for FVF 0x44
+    std::vector<LitVertex> lit;            // for FVF 0x152
 };
 
 class RecordingDevice final : public IDirect3DDevice8 {
@@ -66,7 +67,7 @@ public:
         return D3D_OK;
     }
     HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* vertices, UINT stride) override {
-        RecordedDraw d{type, count, fvf, texture, {}, {}};
+        RecordedDraw d{type, count, fvf, texture, {}, {}, {}};
         const UINT n = type == D3DPT_LINELIST ? 2 * count : count + 2;
         for (UINT i = 0; i < n; ++i) {
             const auto* at = static_cast<const unsigned char*>(vertices) + i * stride;
@@ -78,6 +79,10 @@ public:
                 ColoredVertex v;
                 std::memcpy(&v, at, sizeof v);
                 d.coloured.push_back(v);
+            } else if (fvf == LitVertexFvf) {
+                LitVertex v;
+                std::memcpy(&v, at, sizeof v);
+                d.lit.push_back(v);
             }
         }
         draws.push_back(d);

@@ -9,11 +9,10 @@
 #include <optional>
 
 #include "level_reader.h"
+#include "world/field.h"
 
 namespace {
 
-// The field: planets must lie fully on the 1024×768 screen.
-constexpr int FieldWidth = 1024, FieldHeight = 768;
 constexpr double PlanetRadius = 32;
 constexpr double PlanetSpacing = 130;  // what the random generator keeps between centres
 constexpr double ObstacleHalfWidth = 61, ObstacleHalfHeight = 10;
@@ -129,8 +128,8 @@ void CheckPlacement(const std::vector<Planet>& planets, const std::vector<Obstac
                     std::vector<Finding>& out) {
     for (size_t i = 0; i < planets.size(); ++i) {
         const Planet& p = planets[i];
-        if (p.x < PlanetRadius || p.x > FieldWidth - PlanetRadius || p.y < PlanetRadius ||
-            p.y > FieldHeight - PlanetRadius)
+        if (p.x < PlanetRadius || p.x > kFieldWidth - PlanetRadius || p.y < PlanetRadius ||
+            p.y > kFieldHeight - PlanetRadius)
             out.push_back({p.line, "planet at " + At(p.x, p.y) +
                                        " is off the field: its centre must lie within 32..992 x 32..736"});
         for (size_t j = 0; j < i; ++j) {
