@@ -18,9 +18,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/sounds/ DESTINATION ${TETHERLINK_DATA_DEST
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Named by the app id, as the desktop entry's Icon= and the window's class are.
+set(TETHERLINK_ICON_DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 foreach(size ${TETHERLINK_ICON_SIZES})
   install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tetherlink.png)
+          DESTINATION ${TETHERLINK_ICON_DESTINATION}/${size}x${size}/apps RENAME ${TETHERLINK_APP_ID}.png)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink.svg
+        DESTINATION ${TETHERLINK_ICON_DESTINATION}/scalable/apps RENAME ${TETHERLINK_APP_ID}.svg)
 
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
