@@ -27,4 +27,9 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink.svg
         DESTINATION ${TETHERLINK_ICON_DESTINATION}/scalable/apps RENAME ${TETHERLINK_APP_ID}.svg)
 
+# Section 6: games and their tools.
+install(FILES ${CMAKE_SOURCE_DIR}/dist/man/tetherlink.6 ${CMAKE_SOURCE_DIR}/dist/man/tetherlink-levelcheck.6
+              ${CMAKE_SOURCE_DIR}/dist/man/tetherlink-replay.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

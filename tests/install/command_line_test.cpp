@@ -1,0 +1,146 @@
+// The installed programs' command lines, as a user meets them: --help, --version, a bad option,
+// and every option the help lists is accepted and is in the program's man page.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "tests/install/install_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Programs[] = {"tetherlink", "tetherlink-levelcheck", "tetherlink-replay"};
+
+std::string ProgramName(const testing::TestParamInfo<const char*>& info) {
+    return std::regex_replace(info.param, std::regex("-"), "_");
+}
+
+// The release the AppStream file announces, which every program's --version must match.
+std::string ReleasedVersion() {
+    const std::string metainfo =
+        ReadFile(fs::path(TETHERLINK_SOURCE_DIR) / "dist/org.tetherlink.Tetherlink.metainfo.xml");
+    std::smatch match;
+    return std::regex_search(metainfo, match, std::regex("<release version=\"([^\"]+)\"")) ? match[1].str() : "";
+}
+
+// The page as man shows it, 80 columns wide, in plain UTF-8, every run of white space made one
+// space so that phrases are found across line breaks; its warnings go to `warnings`.
+std::string RenderedPage(const fs::path& page, std::string& warnings) {
+    const ProgramRun run = RunCaptured("/", "/usr/bin/man", {"--warnings", "-E", "UTF-8", "-l", page.string()},
+                                       {"MANWIDTH=80", "LC_ALL=C.UTF-8"});
+    warnings = run.err;
+    return run.exitCode == 0 ? std::regex_replace(run.out, std::regex("\\s+"), " ") : "";
+}
+
+struct HelpOption {
+    std::string name;   // "--root"
+    std::string value;  // a valid value for it, empty for a flag
+};
+
+// The options the --help text lists ("  --name" or "  --name=VALUE" at the start of a line),
+// each with a value its metavariable asks for.
+std::vector<HelpOption> OptionsInHelp(const std::string& help) {
+    std::vector<HelpOption> options;
+    std::istringstream lines(help);
+    const std::regex option(R"(^  (--[a-z][a-z-]*)(=(\S+))?)");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, option)) continue;
+        const std::string meta = match[3].str();
+        const std::string value = meta.empty()                     ? ""
+                                  : meta.find(':') != meta.npos    ? "1:shot.png"
+                                  : meta == "SECONDS"              ? "0.5"
+                                  : meta == "N" || meta == "FRAME" ? "1"
+                                                                   : "x";
+        options.push_back({match[1].str(), value});
+    }
+    return options;
+}
+
+class ProgramTest : public InstallTest, public testing::WithParamInterface<const char*> {
+protected:
+    ProgramRun RunIt(const std::vector<std::string>& args) const { return RunCaptured("/", Bin(GetParam()), args); }
+    std::string TryHelp() const { return std::string("Try '") + GetParam() + " --help' for more information.\n"; }
+};
+
+TEST_P(ProgramTest, HelpGoesToStandardOutputAndExitsZero) {
+    const ProgramRun run = RunIt({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.rfind(std::string("Usage: ") + GetParam() + " ", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_P(ProgramTest, VersionIsTheAppStreamRelease) {
+    const ProgramRun run = RunIt({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(ReleasedVersion().empty());
+    EXPECT_EQ(run.out, std::string(GetParam()) + " " + ReleasedVersion() + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_P(ProgramTest, ABadOptionGetsOneLineAndTheHintOnStandardErrorAndExitsTwo) {
+    const ProgramRun unknown = RunIt({"--no-such-option"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, std::string(GetParam()) + ": unrecognized option '--no-such-option'\n" + TryHelp());
+
+    const ProgramRun valued = RunIt({"--help=yes"});
+    EXPECT_EQ(valued.exitCode, 2);
+    EXPECT_EQ(valued.err, std::string(GetParam()) + ": option '--help' doesn't allow an argument\n" + TryHelp());
+}
+
+TEST_P(ProgramTest, EveryOptionInTheHelpIsAcceptedAndInTheManPage) {
+    const std::vector<HelpOption> options = OptionsInHelp(RunIt({"--help"}).out);
+    ASSERT_GE(options.size(), 2u);
+    std::string warnings;
+    const std::string page = RenderedPage(Prefix() / "share/man/man6" / (std::string(GetParam()) + ".6"), warnings);
+    ASSERT_FALSE(page.empty());
+    for (const HelpOption& option : options) {
+        EXPECT_NE(page.find(option.name), std::string::npos) << option.name << " is not in the man page";
+        if (option.name == "--help" || option.name == "--version") continue;
+        // Accepted: the program reads past it and stops at the bad option after it.
+        const std::string word = option.value.empty() ? option.name : option.name + "=" + option.value;
+        const ProgramRun run = RunIt({word, "--no-such-option"});
+        EXPECT_EQ(run.exitCode, 2) << word;
+        EXPECT_NE(run.err.find("unrecognized option '--no-such-option'"), std::string::npos) << word << ": " << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), ProgramName);
+
+// What a page must tell beyond the options.
+struct ManPage {
+    const char* program;
+    std::vector<const char*> mentions;
+    friend void PrintTo(const ManPage& page, std::ostream* out) { *out << page.program; }
+};
+
+class ManPageTest : public InstallTest, public testing::WithParamInterface<ManPage> {};
+
+TEST_P(ManPageTest, RendersWithoutWarningsAndSaysWhatItMust) {
+    const std::string program = GetParam().program;
+    std::string warnings;
+    const std::string page = RenderedPage(Prefix() / "share/man/man6" / (program + ".6"), warnings);
+    EXPECT_EQ(warnings, "");
+    ASSERT_FALSE(page.empty());
+    std::string upper = program;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(page.rfind(upper + "(6)", 0), 0u) << page.substr(0, 80);
+    EXPECT_NE(page.find("NAME " + program + " - "), std::string::npos) << page;
+    for (const char* mention : GetParam().mentions) EXPECT_NE(page.find(mention), std::string::npos) << mention;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, ManPageTest,
+    testing::Values(ManPage{"tetherlink",
+                            {"$XDG_CONFIG_HOME/tetherlink/settings.ini", "$XDG_DATA_HOME/tetherlink/progress.ini",
+                             "TETHERLINK_DATA_DIR", "SDL_AUDIODRIVER", "Alt+Enter", "Esc", "Left", "Up", "controller"}},
+                    ManPage{"tetherlink-levelcheck", {"FILE:LINE: message", "EXIT STATUS"}},
+                    ManPage{"tetherlink-replay", {"TETHERLINK_DATA_DIR", "\\ufffd", "INPUT SCRIPT", "EXIT STATUS"}}),
+    [](const testing::TestParamInfo<ManPage>& info) {
+        return std::regex_replace(info.param.program, std::regex("-"), "_");
+    });
+
+}  // namespace
