@@ -106,7 +106,7 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             int level;
             if (!ParseWholeNumber(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
             options.startLevel = level;
-        } else {
+        } else {  // --report, the last name TakesValue knows
             options.reportFile = value;
         }
     }
