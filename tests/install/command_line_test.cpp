@@ -129,6 +129,7 @@ TEST_P(ManPageTest, RendersWithoutWarningsAndSaysWhatItMust) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(page.rfind(upper + "(6)", 0), 0u) << page.substr(0, 80);
     EXPECT_NE(page.find("NAME " + program + " - "), std::string::npos) << page;
+    EXPECT_NE(page.find("TETHERLINK " + ReleasedVersion() + " "), std::string::npos) << "the page's version";
     for (const char* mention : GetParam().mentions) EXPECT_NE(page.find(mention), std::string::npos) << mention;
 }
 
