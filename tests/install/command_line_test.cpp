@@ -2,10 +2,11 @@
 // and every option the help lists is accepted and is in the program's man page.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "tests/install/install_fixture.h"
+#include "tests/install/xml_text.h"
 
 namespace fs = std::filesystem;
 
@@ -13,16 +14,13 @@ namespace {
 
 const char* const Programs[] = {"tetherlink", "tetherlink-levelcheck", "tetherlink-replay"};
 
-std::string ProgramName(const testing::TestParamInfo<const char*>& info) {
-    return std::regex_replace(info.param, std::regex("-"), "_");
-}
+std::string ProgramName(const testing::TestParamInfo<const char*>& info) { return Underscored(info.param); }
 
 // The release the AppStream file announces, which every program's --version must match.
 std::string ReleasedVersion() {
     const std::string metainfo =
         ReadFile(fs::path(TETHERLINK_SOURCE_DIR) / "dist/org.tetherlink.Tetherlink.metainfo.xml");
-    std::smatch match;
-    return std::regex_search(metainfo, match, std::regex("<release version=\"([^\"]+)\"")) ? match[1].str() : "";
+    return AttributeOf(metainfo, "release", "version");
 }
 
 // The page as man shows it, 80 columns wide, in plain UTF-8, every run of white space made one
@@ -31,7 +29,13 @@ std::string RenderedPage(const fs::path& page, std::string& warnings) {
     const ProgramRun run = RunCaptured("/", "/usr/bin/man", {"--warnings", "-E", "UTF-8", "-l", page.string()},
                                        {"MANWIDTH=80", "LC_ALL=C.UTF-8"});
     warnings = run.err;
-    return run.exitCode == 0 ? std::regex_replace(run.out, std::regex("\\s+"), " ") : "";
+    if (run.exitCode != 0) return "";
+    std::string flat;
+    for (const char c : run.out) {
+        const bool space = std::isspace(static_cast<unsigned char>(c));
+        if (!space || (!flat.empty() && flat.back() != ' ')) flat += space ? ' ' : c;
+    }
+    return flat;
 }
 
 struct HelpOption {
@@ -39,22 +43,26 @@ struct HelpOption {
     std::string value;  // a valid value for it, empty for a flag
 };
 
+// A valid value for an option's metavariable.
+std::string SampleValue(const std::string& meta) {
+    if (meta.empty()) return "";
+    if (meta.find(':') != std::string::npos) return "1:shot.png";
+    if (meta == "SECONDS") return "0.5";
+    return meta == "N" || meta == "FRAME" ? "1" : "x";
+}
+
 // The options the --help text lists ("  --name" or "  --name=VALUE" at the start of a line),
 // each with a value its metavariable asks for.
 std::vector<HelpOption> OptionsInHelp(const std::string& help) {
     std::vector<HelpOption> options;
     std::istringstream lines(help);
-    const std::regex option(R"(^  (--[a-z][a-z-]*)(=(\S+))?)");
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, option)) continue;
-        const std::string meta = match[3].str();
-        const std::string value = meta.empty()                     ? ""
-                                  : meta.find(':') != meta.npos    ? "1:shot.png"
-                                  : meta == "SECONDS"              ? "0.5"
-                                  : meta == "N" || meta == "FRAME" ? "1"
-                                                                   : "x";
-        options.push_back({match[1].str(), value});
+        if (line.rfind("  --", 0) != 0 || line.size() < 5 || !std::islower(static_cast<unsigned char>(line[4])))
+            continue;
+        const std::string word = line.substr(2, line.find(' ', 2) - 2);
+        const size_t equals = word.find('=');
+        options.push_back(
+            {word.substr(0, equals), equals == std::string::npos ? "" : SampleValue(word.substr(equals + 1))});
     }
     return options;
 }
@@ -140,8 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "TETHERLINK_DATA_DIR", "SDL_AUDIODRIVER", "Alt+Enter", "Esc", "Left", "Up", "controller"}},
                     ManPage{"tetherlink-levelcheck", {"FILE:LINE: message", "EXIT STATUS"}},
                     ManPage{"tetherlink-replay", {"TETHERLINK_DATA_DIR", "\\ufffd", "INPUT SCRIPT", "EXIT STATUS"}}),
-    [](const testing::TestParamInfo<ManPage>& info) {
-        return std::regex_replace(info.param.program, std::regex("-"), "_");
-    });
+    [](const testing::TestParamInfo<ManPage>& info) { return Underscored(info.param.program); });
 
 }  // namespace

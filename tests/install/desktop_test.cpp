@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <sstream>
 
 #include "tests/install/install_fixture.h"
+#include "tests/install/xml_text.h"
 
 namespace fs = std::filesystem;
 
@@ -13,29 +14,24 @@ namespace {
 
 const std::string AppId = "org.tetherlink.Tetherlink";
 
-// Key=value lines of the [Desktop Entry] group.
+// The Key=value lines of a desktop entry (it has one group).
 std::map<std::string, std::string> DesktopEntry(const std::string& text) {
     std::map<std::string, std::string> entry;
-    const std::regex line(R"(^([A-Za-z]+)=(.*)$)", std::regex::multiline);
-    for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) entry[(*it)[1]] = (*it)[2];
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos && line[0] != '#') entry[line.substr(0, equals)] = line.substr(equals + 1);
+    }
     return entry;
 }
 
-// Every match of `pattern`'s first group in `text`.
-std::vector<std::string> All(const std::string& text, const std::string& pattern) {
-    std::vector<std::string> found;
-    const std::regex re(pattern);
-    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) found.push_back((*it)[1]);
-    return found;
-}
-
-// The one match of `pattern`'s first group; a note of how many there were when not exactly one.
-std::string One(const std::string& text, const std::string& pattern) {
-    const std::vector<std::string> found = All(text, pattern);
+// The contents of the only <tag>; a note of how many there were when not exactly one.
+std::string One(const std::string& text, const std::string& tag) {
+    const std::vector<std::string> found = Contents(text, tag);
     if (found.size() == 1) return found[0];
     std::string note = "(";
     note += std::to_string(found.size());
-    note += " matches)";
+    note += " <" + tag + ">)";
     return note;
 }
 
@@ -59,11 +55,11 @@ TEST_F(DesktopTest, EveryIconIsNamedByTheAppIdAndTheScalableOneIsASquareSvg) {
     const ProgramRun lint = RunCaptured("/", "/usr/bin/xmllint", {"--noout", svg.string()});
     EXPECT_EQ(lint.exitCode, 0) << lint.err;
     const std::string text = ReadFile(svg);
-    EXPECT_EQ(One(text, "<svg [^>]*xmlns=\"(http://www.w3.org/2000/svg)\""), "http://www.w3.org/2000/svg");
-    const std::string width = One(text, "<svg [^>]*width=\"([0-9.]+)\""),
-                      height = One(text, "<svg [^>]*height=\"([0-9.]+)\"");
-    EXPECT_EQ(width, height);
-    EXPECT_EQ(One(text, "<svg [^>]*viewBox=\"([^\"]+)\""), "0 0 " + width + " " + width);
+    EXPECT_EQ(AttributeOf(text, "svg", "xmlns"), "http://www.w3.org/2000/svg");
+    const std::string width = AttributeOf(text, "svg", "width");
+    EXPECT_FALSE(width.empty());
+    EXPECT_EQ(AttributeOf(text, "svg", "height"), width);
+    EXPECT_EQ(AttributeOf(text, "svg", "viewBox"), "0 0 " + width + " " + width);
 }
 
 TEST_F(DesktopTest, TheDesktopEntryUsesTheAppIdAndRunsAnInstalledProgram) {
@@ -76,23 +72,29 @@ TEST_F(DesktopTest, TheDesktopEntryUsesTheAppIdAndRunsAnInstalledProgram) {
 TEST_F(DesktopTest, TheAppStreamFileDescribesTheSameApplication) {
     const std::string xml = Metainfo();
     const auto entry = Entry();
-    EXPECT_EQ(One(xml, "<id>([^<]*)</id>"), AppId);
-    EXPECT_EQ(One(xml, "<launchable type=\"desktop-id\">([^<]*)</launchable>"), AppId + ".desktop");
-    EXPECT_EQ(One(xml, "<name>([^<]*)</name>\\s*<summary>"), entry.at("Name"));
-    for (const std::string& binary : All(xml, "<binary>([^<]*)</binary>"))
+    EXPECT_EQ(One(xml, "id"), AppId);
+    EXPECT_EQ(One(xml, "launchable"), AppId + ".desktop");
+    ASSERT_FALSE(Contents(xml, "name").empty());
+    EXPECT_EQ(Contents(xml, "name")[0], entry.at("Name"));
+    for (const std::string& binary : Contents(xml, "binary"))
         EXPECT_TRUE(fs::is_regular_file(Prefix() / "bin" / binary)) << binary;
-    EXPECT_LE(One(xml, "<summary>([^<]*)</summary>").size(), 35u);
-    EXPECT_EQ(One(xml, "<developer id=\"([^\"]*)\">\\s*<name>[^<]+</name>\\s*</developer>"), "org.tetherlink");
-    EXPECT_EQ(All(xml, "<control>([^<]*)</control>"), (std::vector<std::string>{"keyboard", "gamepad"}));
-    EXPECT_EQ(One(xml, "<requires>\\s*<display_length compare=\"ge\">([0-9]+)</display_length>\\s*</requires>"), "768");
+    EXPECT_LE(One(xml, "summary").size(), 35u);
+    EXPECT_EQ(AttributeOf(xml, "developer", "id"), "org.tetherlink");
+    EXPECT_NE(One(One(xml, "developer"), "name"), "");
+    EXPECT_EQ(Contents(One(xml, "supports"), "control"), (std::vector<std::string>{"keyboard", "gamepad"}));
+    const std::string required = One(xml, "requires");
+    EXPECT_EQ(AttributeOf(required, "display_length", "compare"), "ge");
+    EXPECT_EQ(One(required, "display_length"), "768");
 }
 
 TEST_F(DesktopTest, EveryScreenshotHasACaptionAndIsAShippedPicture) {
-    const std::vector<std::string> shots = All(Metainfo(), "<screenshot[^s>]*>([\\s\\S]*?)</screenshot>");
+    const std::vector<std::string> shots = Contents(One(Metainfo(), "screenshots"), "screenshot");
     ASSERT_FALSE(shots.empty());
     for (const std::string& shot : shots) {
-        EXPECT_NE(One(shot, "<caption>([^<]+)</caption>").rfind("(", 0), 0u) << shot;
-        const std::string url = One(shot, "<image[^>]*>(https://[^<]+)</image>");
+        EXPECT_NE(One(shot, "caption").rfind("(", 0), 0u) << shot;
+        EXPECT_NE(One(shot, "caption"), "") << shot;
+        const std::string url = One(shot, "image");
+        EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
         const fs::path picture = fs::path(TETHERLINK_SOURCE_DIR) / "docs/screenshots" / fs::path(url).filename();
         EXPECT_TRUE(fs::is_regular_file(picture)) << url;
     }

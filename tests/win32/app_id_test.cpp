@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/win32_video.h"
@@ -15,9 +14,11 @@ std::string StartupWmClass() {
     std::ifstream in(std::string(TETHERLINK_SOURCE_DIR) + "/dist/org.tetherlink.Tetherlink.desktop");
     std::stringstream text;
     text << in.rdbuf();
-    std::smatch match;
-    const std::string entry = text.str();
-    return std::regex_search(entry, match, std::regex("\nStartupWMClass=([^\n]*)")) ? match[1].str() : "";
+    const std::string entry = text.str(), key = "\nStartupWMClass=";
+    const size_t at = entry.find(key);
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size();
+    return entry.substr(from, entry.find('\n', from) - from);
 }
 
 TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
