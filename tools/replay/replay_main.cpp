@@ -15,8 +15,9 @@
 
 namespace {
 
+// A run that cannot start: one line, exit 2 (a wrong command line gets BadUsage's hint as well).
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "tetherlink-replay: %s\n%s", message.c_str(), ReplayUsage);
+    std::fprintf(stderr, "tetherlink-replay: %s\n", message.c_str());
     return 2;
 }
 
@@ -39,10 +40,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = ParseInputScript(text.str(), options->inputFile, error);
-        if (!parsed) {
-            std::fprintf(stderr, "tetherlink-replay: %s\n", error.c_str());
-            return 2;
-        }
+        if (!parsed) return Fail(error);
         script = std::move(*parsed);
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
