@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests headless.
 #   ./test.sh            every test, Release build in build/
+#   ./test.sh quick      the same without the tests labelled "proof" (the autopilot's level proofs
+#                        and the broken-data run), for the edit-build-test loop
 #   ./test.sh address    every test under AddressSanitizer + UndefinedBehaviorSanitizer (build-address/)
 #   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
 set -euo pipefail
@@ -16,10 +18,12 @@ sanitizer_flags=(-DTETHERLINK_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMA
                  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTETHERLINK_BENCH=OFF)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 case "$mode" in
-  "")
+  ""|quick)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
     cmake --build build -j"$jobs"
-    ctest --test-dir build --output-on-failure -j"$jobs"
+    skip=()
+    [[ "$mode" == quick ]] && skip=(-LE proof)
+    ctest --test-dir build --output-on-failure -j"$jobs" "${skip[@]}"
     ;;
   address)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -38,7 +42,7 @@ case "$mode" in
     ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."
     ;;
   *)
-    echo "usage: ./test.sh [address|thread]" >&2
+    echo "usage: ./test.sh [quick|address|thread]" >&2
     exit 2
     ;;
 esac

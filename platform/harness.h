@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "platform/win32.h"
 
@@ -14,7 +13,8 @@ void HarnessSetBetweenFramesHook(std::function<void(int framesDone)> hook);
 // From now on the performance counter advances by exactly `seconds` per frame pass instead of
 // following real time (a negative value returns to real time).
 void HarnessSetFixedFrameTime(double seconds);
+// Called by MessageBoxA with its caption and text once its line for the player is on standard
+// error; a test may look at what the program holds when it gives up.
+void HarnessSetMessageBoxHook(std::function<void(const char* caption, const char* text)> hook);
 // The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
 void HarnessSetWheelScrollLines(UINT lines);
-// "CAPTION: TEXT" of the last error box shown, empty before the first.
-std::string HarnessLastErrorBox();

@@ -1,6 +1,7 @@
 // Message boxes, system settings and the module handle.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/harness.h"
@@ -13,7 +14,7 @@ namespace {
 
 UINT wheelScrollLines = 3;
 bool errorBoxShown = false;
-std::string lastErrorBox;
+std::function<void(const char*, const char*)> messageBoxHook;
 
 struct ModuleObject* const ThisModule = reinterpret_cast<ModuleObject*>(uintptr_t{0x400000});
 
@@ -25,6 +26,7 @@ bool HasRealDisplay() {
 }  // namespace
 
 void HarnessSetWheelScrollLines(UINT lines) { wheelScrollLines = lines; }
+void HarnessSetMessageBoxHook(std::function<void(const char*, const char*)> hook) { messageBoxHook = std::move(hook); }
 
 BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
     if (action != SPI_GETWHEELSCROLLLINES || !value) return FALSE;
@@ -37,14 +39,12 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
 // display still tells why it stopped.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     errorBoxShown = true;
-    lastErrorBox = std::string(caption ? caption : "") + ": " + (text ? text : "");
     const std::string reason = TakeStartupFailure();
     TellPlayerOnce("start-up failure", reason.empty() ? "the game could not start its graphics or sound" : reason);
+    if (messageBoxHook) messageBoxHook(caption ? caption : "", text ? text : "");
     if (HasRealDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
     return 1;
 }
-
-std::string HarnessLastErrorBox() { return lastErrorBox; }
 
 int PlatformExitCode(int winMainResult) { return errorBoxShown && winMainResult == 0 ? 1 : winMainResult; }
 

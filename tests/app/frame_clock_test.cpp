@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/harness.h"
 #include "platform/win32.h"
 
@@ -73,11 +75,15 @@ TEST_F(FrameClockTest, UnknownCommandsAndRecalibrateReturnMinusOne) {
     EXPECT_EQ(FrameClock(ClockRecalibrate), -1.0f);
 }
 
-TEST(FrameClockRealTime, TwoDeltaReadsInSuccessionAreSmallAndNeverNegative) {
+// The second of two reads measures the time between them: never negative, and never more than the
+// steady clock saw pass around both (a millisecond allowed for the float).
+TEST(FrameClockRealTime, ADeltaReadMeasuresOnlyTheTimeSinceThePreviousRead) {
+    const auto before = std::chrono::steady_clock::now();
     FrameClock(ClockReadDelta);
     const float delta = FrameClock(ClockReadDelta);
+    const std::chrono::duration<float> around = std::chrono::steady_clock::now() - before;
     EXPECT_GE(delta, 0.0f);
-    EXPECT_LT(delta, 0.5f);
+    EXPECT_LE(delta, around.count() + 0.001f);
 }
 
 }  // namespace

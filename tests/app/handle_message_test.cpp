@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "platform/harness.h"
 #include "tests/app/recording_state.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ struct WheelCase {
     UINT lines;
     int expectedCalls;  // signed: negative for steps of -1
 };
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << "delta " << c.delta << " at "
+        << (c.lines == WHEEL_PAGESCROLL ? std::string("a page") : std::to_string(c.lines) + " lines");
+}
 
 class WheelDispatch : public HandleMessageTest, public testing::WithParamInterface<WheelCase> {};
 
@@ -79,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WheelDispatch,
                                          WheelCase{-120, 3, -3}, WheelCase{-119, 3, 0}, WheelCase{180, 3, 3},
                                          WheelCase{120, 0, 0},
                                          // page-wise scrolling is bounded to one page of 25 lines
-                                         WheelCase{120, WHEEL_PAGESCROLL, 25}, WheelCase{-240, WHEEL_PAGESCROLL, -50}));
+                                         WheelCase{120, WHEEL_PAGESCROLL, 25}, WheelCase{-240, WHEEL_PAGESCROLL, -50}),
+                         ValueName());
 
 TEST(SetNextState, NullChangesNothingAndTheLaterRequestWins) {
     std::vector<std::string> log;

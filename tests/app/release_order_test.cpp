@@ -1,5 +1,6 @@
 // Shutdown releases every object in its order: the state, the effects, the graphics, DirectSound,
-// the device, Direct3D. Stand-ins that forward to the real objects write down each Release.
+// the device, Direct3D, the window; after a failed start-up, whichever of them were made. Stand-ins
+// that forward to the real objects write down each Release.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "platform/d3d8_testing.h"
 #include "platform/harness.h"
 #include "tests/app/recording_state.h"
 
@@ -156,6 +158,40 @@ TEST(Shutdown, ReleasesEveryObjectInOrder) {
     EXPECT_EQ(g_App.direct3D, nullptr);
     EXPECT_EQ(g_App.unitsSheet, nullptr);
     EXPECT_TRUE(g_App.glyphs.empty());
+}
+
+Log* windowLog = nullptr;
+
+LRESULT CALLBACK LoggedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) windowLog->push_back("window destroyed");
+    return WindowProc(window, message, wParam, lParam);
+}
+
+// With every back-buffer format refused, start-up stops at the device: DirectSound, Direct3D and the
+// window exist, the device does not.
+TEST(Shutdown, AfterAFailedStartUpReleasesWhatWasMadeInTheSameOrder) {
+    const D3DFORMAT formats[] = {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8};
+    for (D3DFORMAT f : formats) D3D8_RefuseBackBufferFormat(f, true);
+    Log log;
+    windowLog = &log;
+    HarnessSetMessageBoxHook([&](const char* caption, const char*) {
+        log.push_back(std::string("box: ") + caption);
+        EXPECT_EQ(g_App.device, nullptr);
+        Wrap<LoggedSound>(g_App.directSound, "directSound", &log);
+        Wrap<LoggedDirect3D>(g_App.direct3D, "direct3D", &log);
+        SetWindowLongA(g_App.window, GWL_WNDPROC, reinterpret_cast<intptr_t>(&LoggedWindowProc));
+    });
+    testing::internal::CaptureStderr();
+    g_App.Run();
+    testing::internal::GetCapturedStderr();
+    HarnessSetMessageBoxHook(nullptr);
+    windowLog = nullptr;
+    for (D3DFORMAT f : formats) D3D8_RefuseBackBufferFormat(f, false);
+
+    const Log expected = {"box: Oh the noes!", "directSound released", "direct3D released", "window destroyed"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(g_App.directSound, nullptr);
+    EXPECT_EQ(g_App.direct3D, nullptr);
 }
 
 }  // namespace

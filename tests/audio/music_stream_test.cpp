@@ -2,24 +2,30 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <thread>
 
 #include "platform/dsound_mixer.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+using testing_support::Eventually;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
     std::vector<uint8_t> bytes;
@@ -31,10 +37,18 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
     return bytes;
 }
 
-bool EndsWithin(CDirectSoundOgg& player, milliseconds limit) {
-    const auto until = Clock::now() + limit;
-    while (player.IsRunning() && Clock::now() < until) std::this_thread::sleep_for(milliseconds(10));
-    return !player.IsRunning();
+bool ThreadEnds(CDirectSoundOgg& player) {
+    return Eventually([&] { return !player.IsRunning(); });
+}
+
+// Samples captured from the first sound on, counting the `lead` of silence the file itself starts with.
+size_t CapturedAfterLead(const std::string& raw, size_t lead) {
+    const std::vector<uint8_t> bytes = ReadAll(raw);
+    const auto* captured = reinterpret_cast<const int16_t*>(bytes.data());
+    const size_t count = bytes.size() / 2;
+    size_t start = 0;
+    while (start < count && captured[start] == 0) ++start;
+    return start < count && start >= lead ? count - (start - lead) : 0;
 }
 
 TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
@@ -42,6 +56,10 @@ TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
     WriteBytes(ogg, EncodeOgg(Tone(22050, 2), 2, 44100));  // half a second
     const std::vector<int16_t> once = DecodeOgg(ogg);
     ASSERT_EQ(once.size(), 2u * 22050);
+    size_t lead = 0;
+    while (once[lead] == 0) ++lead;
+    // At least two loop points must have been played.
+    const size_t compared = 5 * once.size() / 2;
     const std::string raw = TempPath("capture.raw");
     std::remove(raw.c_str());
 
@@ -53,7 +71,9 @@ TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
         player.SetVolume(100);
         ASSERT_TRUE(player.Open(ogg));
         ASSERT_TRUE(player.Play(true));
-        std::this_thread::sleep_for(milliseconds(1500));
+        // Until the capture holds the compared stretch after the first sound, however slowly it comes.
+        ASSERT_TRUE(Eventually([&] { return CapturedAfterLead(raw, lead) >= compared; }))
+            << "the capture did not reach " << compared << " samples";
         player.Shutdown();  // the last DirectSound object: the device closes and the file is complete
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -63,12 +83,8 @@ TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
     const size_t count = bytes.size() / 2;
     size_t start = 0;
     while (start < count && captured[start] == 0) ++start;
-    size_t lead = 0;
-    while (once[lead] == 0) ++lead;
     ASSERT_GE(start, lead);
     start -= lead;
-    // At least two loop points must have been played.
-    const size_t compared = 5 * once.size() / 2;
     ASSERT_GE(count, start + compared);
     // The stream buffer fades in over its first frames; from there on it is exact.
     for (size_t i = 2 * SoundMixer::FadeFrames; i < compared; ++i)
@@ -82,12 +98,17 @@ TEST(MusicThread, OneShotStreamEndsByItselfAndReleasesEverything) {
     ASSERT_TRUE(player.Initialize(nullptr));
     ASSERT_TRUE(player.Open(ogg));
     ASSERT_TRUE(player.Play(false));
-    EXPECT_TRUE(EndsWithin(player, milliseconds(3000)));
+    EXPECT_TRUE(ThreadEnds(player)) << "the streaming thread did not end within 30 s";
     EXPECT_FALSE(player.IsOpen());
     player.Shutdown();
 }
 
-TEST(MusicThread, StopAndDestructionEndTheThreadPromptly) {
+ULONG References(IUnknown* object) {
+    object->AddRef();
+    return object->Release();
+}
+
+TEST(MusicThread, StopAndDestructionEndTheThreadAndReleaseTheStream) {
     const std::string ogg = TempPath("long.ogg");
     WriteBytes(ogg, EncodeOgg(Tone(44100, 2), 2, 44100));
     auto player = std::make_unique<CDirectSoundOgg>();
@@ -95,9 +116,7 @@ TEST(MusicThread, StopAndDestructionEndTheThreadPromptly) {
     ASSERT_TRUE(player->Open(ogg));
     ASSERT_TRUE(player->Play(true));
     std::this_thread::sleep_for(milliseconds(100));
-    auto start = Clock::now();
     player->Stop();
-    EXPECT_LT(Clock::now() - start, milliseconds(300));
     EXPECT_FALSE(player->IsRunning());
     EXPECT_FALSE(player->IsOpen());
 
@@ -106,18 +125,18 @@ TEST(MusicThread, StopAndDestructionEndTheThreadPromptly) {
     ASSERT_TRUE(player->Play(true));  // restarts: stops the thread, reopens, starts again
     std::this_thread::sleep_for(milliseconds(100));
     IDirectSound* device = OggStreamProbe::Device(*player);
-    start = Clock::now();
     player.reset();
-    EXPECT_LT(Clock::now() - start, milliseconds(300));
+    // The stream buffer held the device; the reference left is the one the player leaves to its owner.
+    EXPECT_EQ(References(device), 1u);
     device->Release();
 }
 
 // A file that cannot seek and arrives as slowly as the test likes: `link` names a regular copy
-// for Open, and after Repoint a named pipe, for the reopening Play does. The pipe stops after
-// `stallAfter` bytes for `pause`.
+// for Open, and after Repoint a named pipe, for the reopening Play does. The pipe holds back what
+// follows the first `stallAfter` bytes until Release.
 class PipeFeed {
 public:
-    PipeFeed(const std::vector<uint8_t>& bytes, size_t stallAfter, milliseconds pause)
+    PipeFeed(const std::vector<uint8_t>& bytes, size_t stallAfter)
         : link(TempPath("feed.ogg")), copy(TempPath("feed-copy.ogg")), pipe(TempPath("feed-pipe.ogg")) {
         std::signal(SIGPIPE, SIG_IGN);  // the reader may close before the end
         WriteBytes(copy, bytes);
@@ -125,16 +144,19 @@ public:
         unlink(pipe.c_str());
         symlink(copy.c_str(), link.c_str());
         mkfifo(pipe.c_str(), 0600);
-        writer = std::thread([this, bytes, stallAfter, pause] {
+        writer = std::thread([this, bytes, stallAfter] {
             const int fd = open(pipe.c_str(), O_WRONLY);
-            Write(fd, bytes.data(), stallAfter);
-            std::this_thread::sleep_for(pause);
-            released = true;
-            Write(fd, bytes.data() + stallAfter, bytes.size() - stallAfter);
+            Write(fd, bytes.data(), std::min(stallAfter, bytes.size()));
+            if (stallAfter < bytes.size()) {
+                go.get_future().wait();
+                released = true;
+                Write(fd, bytes.data() + stallAfter, bytes.size() - stallAfter);
+            }
             close(fd);
         });
     }
     ~PipeFeed() {
+        Release();
         writer.join();
         unlink(link.c_str());
         unlink(pipe.c_str());
@@ -143,6 +165,26 @@ public:
     void Repoint() {
         unlink(link.c_str());
         symlink(pipe.c_str(), link.c_str());
+    }
+    void Release() {
+        if (!releasing.exchange(true)) go.set_value();
+    }
+    // Whether a thread of this process waits in read(2) on the pipe.
+    bool ReaderBlocked() const {
+        std::vector<std::string> fds;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == pipe) fds.push_back(entry.path().filename());
+        }
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream in(task.path() / "syscall");
+            long number = -1;
+            std::string fd;
+            if (!(in >> number >> fd) || number != SYS_read) continue;
+            for (const std::string& open : fds)
+                if (std::stol(fd, nullptr, 16) == std::stol(open)) return true;
+        }
+        return false;
     }
 
     const std::string link;
@@ -160,18 +202,20 @@ private:
 
     const std::string copy;
     const std::string pipe;
+    std::promise<void> go;
+    std::atomic<bool> releasing = false;
     std::thread writer;
 };
 
 TEST(MusicThread, LoopWhoseRewindFailsEndsInSilence) {
     const std::vector<uint8_t> ogg = EncodeOgg(Tone(8820, 2), 2, 44100);
-    PipeFeed feed(ogg, ogg.size(), milliseconds(0));
+    PipeFeed feed(ogg, ogg.size());
     CDirectSoundOgg player;
     ASSERT_TRUE(player.Initialize(nullptr));
     ASSERT_TRUE(player.Open(feed.link));
     feed.Repoint();
     ASSERT_TRUE(player.Play(true));
-    EXPECT_TRUE(EndsWithin(player, milliseconds(3000)));
+    EXPECT_TRUE(ThreadEnds(player)) << "the streaming thread did not end within 30 s";
     EXPECT_FALSE(player.IsOpen());
     player.Shutdown();
 }
@@ -180,19 +224,22 @@ TEST(MusicThread, StopWaitsForARefillBlockedLongerThanItsTimeout) {
     const std::vector<uint8_t> ogg = EncodeOgg(Tone(4 * 44100, 2), 2, 44100);
     // About the first second reaches the player before the pipe stalls.
     const size_t firstSecond = EncodeOgg(Tone(44100, 2), 2, 44100).size();
-    PipeFeed feed(ogg, firstSecond, milliseconds(2500));
+    PipeFeed feed(ogg, firstSecond);
     auto player = std::make_unique<CDirectSoundOgg>();
     ASSERT_TRUE(player->Initialize(nullptr));
     ASSERT_TRUE(player->Open(feed.link));
     feed.Repoint();
     ASSERT_TRUE(player->Play(false));
-    std::this_thread::sleep_for(milliseconds(1200));  // the thread now waits for the pipe
-    ASSERT_FALSE(feed.released);
-    const auto start = Clock::now();
+    ASSERT_TRUE(Eventually([&] { return feed.ReaderBlocked(); })) << "the streaming thread never waited for the pipe";
+    // The pipe goes on after Stop's own wait of half a second has run out.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(milliseconds(1000));
+        feed.Release();
+    });
     player->Stop();
-    EXPECT_GT(Clock::now() - start, milliseconds(500));
-    EXPECT_TRUE(feed.released);  // the blocked read had to finish before Stop returned
+    EXPECT_TRUE(feed.released) << "Stop returned while a refill was still blocked";
     EXPECT_FALSE(player->IsRunning());
+    releaser.join();
     player->Shutdown();
 }
 

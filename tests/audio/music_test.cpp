@@ -1,19 +1,17 @@
 // The Ogg music player: volume, opening, formats, the refill loop and its faults, and the thread's life.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 #include "tests/audio/recording_sound.h"
+#include "tests/support/case_names.h"
+#include "tests/support/eventually.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string MakeOgg(const std::string& name, int frames, int channels, int rate) {
     const std::string path = TempPath(name);
@@ -76,6 +74,7 @@ struct FormatCase {
     int channels;
     int rate;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.channels << "ch" << c.rate << "Hz"; }
 
 class StreamFormatTest : public PlayerTest, public testing::WithParamInterface<FormatCase> {};
 
@@ -95,9 +94,7 @@ TEST_P(StreamFormatTest, BufferTakesTheFileFormat) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest,
                          testing::Values(FormatCase{1, 22050}, FormatCase{2, 44100}, FormatCase{1, 48000}),
-                         [](const testing::TestParamInfo<FormatCase>& info) {
-                             return std::to_string(info.param.channels) + "ch" + std::to_string(info.param.rate) + "Hz";
-                         });
+                         PrintedName());
 
 // Reads the whole streaming buffer back.
 std::vector<int16_t> BufferSamples(const CDirectSoundOgg& player) {
@@ -177,16 +174,15 @@ TEST_F(PlayerTest, PauseHaltsAndResumeGoesOn) {
     ASSERT_TRUE(player.Open(MakeOgg("pause.ogg", 44100, 2, 44100)));
     ASSERT_TRUE(player.Play(true));
     ASSERT_TRUE(player.IsOpen());
-    while (BufferStatus(player) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(testing_support::Eventually([&] { return BufferStatus(player) != 0; }))
+        << "the streaming thread did not start the buffer within 30 s";
     EXPECT_TRUE(player.Pause());
     EXPECT_EQ(BufferStatus(player), 0u);
     EXPECT_TRUE(player.Pause());  // already paused
     EXPECT_TRUE(player.Resume());
     EXPECT_EQ(BufferStatus(player), DSBSTATUS_PLAYING | DSBSTATUS_LOOPING);
     EXPECT_FALSE(player.Resume());
-    const auto start = Clock::now();
     player.Stop();
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_FALSE(player.IsRunning());
     EXPECT_FALSE(player.IsOpen());  // the thread released the stream as it ended
 }

@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/recording_sound.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ struct RejectCase {
     const char* name;
     WaveShape shape;
 };
+void PrintTo(const RejectCase& c, std::ostream* os) { *os << c.name; }
 
 class WaveRejectTest : public WaveTest, public testing::WithParamInterface<RejectCase> {};
 
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, WaveRejectTest,
                                          RejectCase{"NoSamples", With([](WaveShape& s) { s.dataBytes = 0; })},
                                          RejectCase{"Bits24", With([](WaveShape& s) { s.bits = 24; })},
                                          RejectCase{"NoChannels", With([](WaveShape& s) { s.channels = 0; })}),
-                         [](const testing::TestParamInfo<RejectCase>& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(WaveTest, MissingFileOrNoDeviceGivesNull) {
     EXPECT_EQ(g_App.LoadWave(TempPath("absent.wav").c_str()), nullptr);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "device_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ struct BadQuad {
     float left, top, right, bottom;
     float u1;
 };
+void PrintTo(const BadQuad& c, std::ostream* os) { *os << c.name; }
 
 class Degenerate : public DeviceTest, public ::testing::WithParamInterface<BadQuad> {};
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Degenerate,
                                            BadQuad{"beyond_guard_band", -1e9f, -1e9f, 1e9f, 1e9f, 1},
                                            BadQuad{"nan_texture_coordinate", 3, 3, 9, 9, NAN},
                                            BadQuad{"huge_texture_coordinate", 3, 3, 9, 9, 1e30f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // Large but sane coordinates are clipped, not dropped.
 TEST_F(DeviceTest, HugeQuadInsideTheGuardBandFillsTheBuffer) {

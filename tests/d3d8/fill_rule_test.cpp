@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "device_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ struct CoverageCase {
     float left, top, right, bottom;
     int firstX, lastX, firstY, lastY;  // covered pixels; last < first means none
 };
+void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
 
 class Coverage : public DeviceTest, public ::testing::WithParamInterface<CoverageCase> {};
 
@@ -39,11 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{"zero width", 4.0f, 4.0f, 4.0f, 9.0f, 0, -1, 0, -1},
         // A quad of negative width winds the other way and is culled by the default cull mode.
         CoverageCase{"negative width", 9.0f, 4.0f, 4.0f, 9.0f, 0, -1, 0, -1}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+    CaseName());
 
 // Neighbours sharing an edge (straight or diagonal) cover every pixel exactly once.
 class SharedEdges : public DeviceTest, public ::testing::WithParamInterface<float> {};
@@ -60,7 +58,7 @@ TEST_P(SharedEdges, NoGapAndNoOverdraw) {
     EXPECT_EQ(Pixel(15, 5) & 0xFFFFFF, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SharedEdges, ::testing::Values(5.0f, 5.5f, 6.25f, 7.999f));
+INSTANTIATE_TEST_SUITE_P(Table, SharedEdges, ::testing::Values(5.0f, 5.5f, 6.25f, 7.999f), ValueName());
 
 TEST_F(DeviceTest, TrianglesOfAFanAroundOnePointNeverOverdraw) {
     Additive();
@@ -112,6 +110,6 @@ TEST_P(TurnedQuad, CoversWhatItsTwoTrianglesCover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, TurnedQuad,
-                         ::testing::Values(0.0f, 10.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.0f));
+                         ::testing::Values(0.0f, 10.0f, 30.0f, 45.0f, 90.0f, 133.0f, 200.0f, 315.0f), ValueName());
 
 }  // namespace

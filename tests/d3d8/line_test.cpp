@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "device_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct LineCase {
     float x0, y0, x1, y1;
     std::vector<std::pair<int, int>> lit;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class Lines : public DeviceTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -39,11 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"clipped", -5.0f, 2.0f, 3.0f, 2.0f, {{0, 2}, {1, 2}, {2, 2}}},
                       LineCase{"shorter than a pixel", 2.1f, 2.0f, 2.4f, 2.0f, {}},
                       LineCase{"not finite", 2.0f, 2.0f, NAN, 2.0f, {}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+    CaseName());
 
 TEST_F(DeviceTest, LineColourRunsFromStartToEnd) {
     device->SetVertexShader(0x44);

@@ -1,6 +1,7 @@
 // Stage 0, filtering, alpha test, depth and blending, read back pixel by pixel.
 #include "device_fixture.h"
 #include "render/stage_states.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct StageCase {
     DWORD arg1, arg2;
     uint32_t texel, diffuse, expected;
 };
+void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
 
 class Stage : public Pixels, public ::testing::WithParamInterface<StageCase> {};
 
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Stage,
                                                      0xFF123456, 0xFF808080, 0xFF123456},
                                            StageCase{"select_diffuse", D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE,
                                                      0xFF123456, 0xFF808080, 0xFF808080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(Pixels, NoTextureDrawsTheDiffuseColour) {
     GameStates();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/d3d8/pixel.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ uint32_t Reference(const std::vector<uint32_t>& texels, int width, int height, i
 struct Size {
     int width, height;
 };
+void PrintTo(const Size& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class BilinearSampler : public testing::TestWithParam<Size> {};
 
@@ -64,7 +66,8 @@ TEST_P(BilinearSampler, MatchesThePerChannelFilter) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BilinearSampler,
                          testing::Values(Size{1, 1}, Size{1, 7}, Size{1, 16}, Size{9, 1}, Size{32, 1}, Size{2, 2},
-                                         Size{3, 5}, Size{16, 16}, Size{64, 32}, Size{13, 27}));
+                                         Size{3, 5}, Size{16, 16}, Size{64, 32}, Size{13, 27}),
+                         PrintedName());
 
 uint32_t ReferenceModulate(uint32_t texel, uint32_t diffuse) {
     uint32_t out = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/d3d8_testing.h"
 #include "platform/d3dx8.h"
+#include "tests/support/case_names.h"
 #include "tests/support/image_files.h"
 
 namespace {
@@ -72,6 +73,7 @@ struct BadFile {
     const char* name;
     std::string bytes;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 std::string HugeBmpHeader() {
     static const char header[] = "BMN\0\0\0\0\0\0\0\x36\0\0\0(\0\0\0\x04\x04\0\0\0\0N\0\x01\0\x18\0\0\0";
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadFiles,
                                            BadFile{"truncated_bmp", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14)},
                                            // A header asking for 1028 × 5 million texels.
                                            BadFile{"huge_bmp", HugeBmpHeader()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(TextureFiles, ScreenshotRoundTrips) {
     IDirect3DDevice8* d = D3D8_CreateHeadlessDevice(4, 3);

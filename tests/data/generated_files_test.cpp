@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,6 +24,7 @@ struct Generator {
     const char* program;
     std::vector<const char*> files;
 };
+void PrintTo(const Generator& c, std::ostream* os) { *os << fs::path(c.program).filename().string(); }
 
 class GeneratedFiles : public testing::TestWithParam<Generator> {};
 
@@ -52,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Data, GeneratedFiles,
                                              TETHERLINK_SOUNDGEN,
                                              {"sounds/pickup-cable.wav", "sounds/cable-connect.wav",
                                               "sounds/cable-lost.wav", "sounds/leveldone.wav", "sounds/shiploop.wav"}},
-                                         Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}));
+                                         Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}),
+                         PrintedName());
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct Wav {
@@ -65,7 +67,8 @@ TEST_P(Effect, IsNeitherClippedNorOffCentre) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, Effect,
                          testing::Values("pickup-cable.wav", "cable-connect.wav", "cable-lost.wav", "leveldone.wav",
-                                         "shiploop.wav"));
+                                         "shiploop.wav"),
+                         StringName());
 
 TEST(ShipLoop, RunsFromItsEndIntoItsStartWithoutAJump) {
     std::vector<int> s = Load("shiploop.wav").Samples();

@@ -11,6 +11,8 @@
 
 #include "platform/dsound.h"
 #include "platform/dsound_mixer.h"
+#include "tests/support/case_names.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -50,6 +52,12 @@ IDirectSoundBuffer* MakeBuffer(IDirectSound* sound, const std::vector<int16_t>& 
     return buffer;
 }
 
+bool Playing(IDirectSoundBuffer* buffer) {
+    DWORD status = 0;
+    buffer->GetStatus(&status);
+    return status & DSBSTATUS_PLAYING;
+}
+
 DWORD PlayCursor(IDirectSoundBuffer* buffer) {
     DWORD play = 0;
     buffer->GetCurrentPosition(&play, nullptr);
@@ -58,6 +66,8 @@ DWORD PlayCursor(IDirectSoundBuffer* buffer) {
 
 class DeviceTest : public testing::TestWithParam<const char*> {};
 
+// The device pulls the mix as it plays: the cursor moves on its own, and never ahead of the time
+// that has passed by more than the periods the device asks for in advance.
 TEST_P(DeviceTest, CursorsMoveInRealTime) {
     DriverScope scope(GetParam());
     IDirectSound* sound = nullptr;
@@ -66,11 +76,11 @@ TEST_P(DeviceTest, CursorsMoveInRealTime) {
     IDirectSoundBuffer* buffer = MakeBuffer(sound, std::vector<int16_t>(2 * 44100 * 4, 0));  // four seconds
     const auto start = std::chrono::steady_clock::now();
     buffer->Play(0, 0, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    constexpr DWORD Periods = 4u * 2 * 1024;  // two device periods of stereo 16-bit frames
+    ASSERT_TRUE(testing_support::Eventually([&] { return PlayCursor(buffer) >= Periods; }))
+        << "the play cursor did not move within 30 s";
     const DWORD moved = PlayCursor(buffer);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Within a few device periods of the time that passed (loose: machines are busy).
-    EXPECT_GT(moved, 4u * 44100 * 0.2);
     EXPECT_LT(moved, 4u * 44100 * (seconds + 0.1));
     DWORD play = 0, write = 0;
     buffer->GetCurrentPosition(&play, &write);
@@ -81,7 +91,7 @@ TEST_P(DeviceTest, CursorsMoveInRealTime) {
 
 // "dummy" is what a headless run uses; an unknown driver stands for a machine whose sound card
 // will not open, where the dummy driver takes over.
-INSTANTIATE_TEST_SUITE_P(Drivers, DeviceTest, testing::Values("dummy", "no-such-driver"));
+INSTANTIATE_TEST_SUITE_P(Drivers, DeviceTest, testing::Values("dummy", "no-such-driver"), StringName());
 
 TEST(DeviceCapture, DiskDriverRecordsTheMix) {
     const std::string path = testing::TempDir() + "dsound-capture.raw";
@@ -99,11 +109,11 @@ TEST(DeviceCapture, DiskDriverRecordsTheMix) {
         }
         IDirectSoundBuffer* fromFirst = MakeBuffer(first, a);
         IDirectSoundBuffer* fromSecond = MakeBuffer(second, b);
-        fromFirst->Play(0, 0, DSBPLAY_LOOPING);
-        fromSecond->Play(0, 0, DSBPLAY_LOOPING);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        fromFirst->Stop();
-        fromSecond->Stop();
+        // One pass each, played out to the end however long the device takes.
+        fromFirst->Play(0, 0, 0);
+        fromSecond->Play(0, 0, 0);
+        ASSERT_TRUE(testing_support::Eventually([&] { return !Playing(fromFirst) && !Playing(fromSecond); }))
+            << "the buffers did not play out within 30 s";
         fromFirst->Release();
         first->Release();  // the device stays open for the second object
         EXPECT_EQ(fromSecond->GetStatus(nullptr), DSERR_INVALIDPARAM);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/dsound/mixer_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct CreateCase {
     DWORD bytes;
     HRESULT expected;
 };
+void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
 
 class CreateBufferTest : public testing::TestWithParam<CreateCase> {};
 
@@ -52,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CreateCase{"TooSmall", 20, Format(2, 44100, 16), 2, DSERR_INVALIDPARAM},
                     CreateCase{"AboveMaximum", 20, Format(2, 44100, 16), DSBSIZE_MAX + 1u, DSERR_INVALIDPARAM},
                     CreateCase{"HugeClaim", 20, Format(2, 44100, 16), 0xFFFFFFF0u, DSERR_INVALIDPARAM}),
-    [](const testing::TestParamInfo<CreateCase>& info) { return info.param.name; });
+    CaseName());
 
 struct RateCase {
     WORD channels;
     DWORD rate;
     WORD bits;
 };
+void PrintTo(const RateCase& c, std::ostream* os) { *os << c.channels << "ch" << c.rate << "Hz" << c.bits << "bit"; }
 
 class CursorRateTest : public MixerTest, public testing::WithParamInterface<RateCase> {};
 
@@ -77,11 +80,7 @@ TEST_P(CursorRateTest, PlayCursorAdvancesByTheBufferRate) {
 INSTANTIATE_TEST_SUITE_P(Rates, CursorRateTest,
                          testing::Values(RateCase{2, 44100, 16}, RateCase{1, 22050, 16}, RateCase{1, 8000, 8},
                                          RateCase{2, 11025, 8}, RateCase{2, 96000, 16}, RateCase{1, 48000, 16}),
-                         [](const testing::TestParamInfo<RateCase>& info) {
-                             const RateCase& c = info.param;
-                             return std::to_string(c.channels) + "ch" + std::to_string(c.rate) + "Hz" +
-                                    std::to_string(c.bits) + "bit";
-                         });
+                         PrintedName());
 
 TEST_F(MixerTest, LoopingBufferWrapsAndOneShotStopsAtItsEnd) {
     const std::vector<int16_t> ones(1000, 1000);

@@ -1,15 +1,21 @@
-// Drawing with the system font on a recording device: placement, clipping, colour, states and the cache.
-#include <SDL2/SDL_image.h>
+// Drawing with the system font on the software device: placement, clipping, colour, states and the cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/d3d8_testing.h"
 #include "platform/d3dx8.h"
-#include "tests/font/fake_device.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
 constexpr uint32_t kBackground = 0xFF203040u;
+constexpr int kWidth = 96, kHeight = 40;
 
 ID3DXFont* CreateArial(IDirect3DDevice8* device, int height) {
     HFONT handle = CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -20,23 +26,87 @@ ID3DXFont* CreateArial(IDirect3DDevice8* device, int height) {
     return font;
 }
 
+uint32_t Channel(uint32_t colour, int shift) { return (colour >> shift) & 0xFF; }
+
+// Text blended over the background by its tinted coverage, worked out exactly. The device rounds
+// each of its products (tests/d3d8 pins that down), so a channel may be two steps off; a texel
+// landing on the wrong pixel is far more than that at the edge of a letter.
+bool LooksBlended(uint32_t pixel, uint32_t texel, uint32_t colour) {
+    const double alpha = Channel(texel, 24) * Channel(colour, 24) / (255.0 * 255.0);
+    for (int shift = 0; shift < 24; shift += 8) {
+        const double text = Channel(texel, shift) * Channel(colour, shift) / 255.0;
+        const double expected = text * alpha + Channel(kBackground, shift) * (1 - alpha);
+        if (std::fabs(Channel(pixel, shift) - expected) > 2) return false;
+    }
+    return true;
+}
+
+// A line's texture as the font drew it: read back while it is still bound, between DrawTextA and End.
+struct DrawnLine {
+    IDirect3DTexture8* texture = nullptr;  // one reference held by the test
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+    uint32_t Texel(int i, int j) const { return texels[static_cast<size_t>(j * width + i)]; }
+};
+
+DrawnLine BoundLine(IDirect3DDevice8* device) {
+    DrawnLine line;
+    IDirect3DBaseTexture8* bound = nullptr;
+    device->GetTexture(0, &bound);
+    if (!bound) return line;
+    line.texture = static_cast<IDirect3DTexture8*>(bound);
+    D3DSURFACE_DESC desc{};
+    line.texture->GetLevelDesc(0, &desc);
+    line.width = static_cast<int>(desc.Width);
+    line.height = static_cast<int>(desc.Height);
+    D3DLOCKED_RECT locked{};
+    line.texture->LockRect(0, &locked, nullptr, 0);
+    for (int j = 0; j < line.height; ++j) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + j * locked.Pitch);
+        line.texels.insert(line.texels.end(), row, row + line.width);
+    }
+    line.texture->UnlockRect(0);
+    return line;
+}
+
+ULONG References(IUnknown* object) {
+    object->AddRef();
+    return object->Release();
+}
+
 class SystemFontTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(font, nullptr); }
+    void SetUp() override {
+        ASSERT_NE(device, nullptr);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
+        font = CreateArial(device, 16);
+        ASSERT_NE(font, nullptr);
+    }
     void TearDown() override {
         if (font) font->Release();
-        EXPECT_EQ(device.texturesLive, 0);
+        for (IDirect3DTexture8* texture : held) texture->Release();
+        if (device) device->Release();
     }
 
-    int Draw(const char* text, RECT rect, D3DCOLOR colour) {
+    // One line between Begin and End; the test keeps a reference to the line's texture.
+    DrawnLine Draw(const char* text, RECT rect, D3DCOLOR colour, int* lineHeight = nullptr) {
         EXPECT_EQ(font->Begin(), D3D_OK);
         const int height = font->DrawTextA(text, -1, &rect, 0, colour);
+        if (lineHeight) *lineHeight = height;
+        DrawnLine line = BoundLine(device);
         EXPECT_EQ(font->End(), D3D_OK);
-        return height;
+        if (line.texture) held.push_back(line.texture);
+        return line;
     }
+    uint32_t Pixel(int x, int y) const {
+        return D3D8_BackBufferPixels(device, nullptr, nullptr)[y * kWidth + x] & 0x00FFFFFFu;
+    }
+    bool Untouched(int x, int y) const { return Pixel(x, y) == (kBackground & 0x00FFFFFFu); }
 
-    FakeDevice device{96, 40, kBackground};
-    ID3DXFont* font = CreateArial(&device, 16);
+    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(kWidth, kHeight);
+    ID3DXFont* font = nullptr;
+    std::vector<IDirect3DTexture8*> held;
 };
 
 struct DrawCase {
@@ -45,27 +115,30 @@ struct DrawCase {
     RECT rect;
     D3DCOLOR colour;
 };
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class SystemFontDraw : public SystemFontTest, public testing::WithParamInterface<DrawCase> {};
 
-// Every pixel is predicted from the line's texture: texel (i, j) lands on pixel (left + i, top + j) inside
-// the rectangle, tinted and blended; nothing changes anywhere else.
+// Texel (i, j) of the line lands on pixel (left + i, top + j) inside the rectangle, tinted and
+// blended; nothing changes anywhere else.
 TEST_P(SystemFontDraw, TexelsLandOneToOneInsideTheRectangleOnly) {
     const DrawCase& c = GetParam();
-    EXPECT_GT(Draw(c.text, c.rect, c.colour), 0);
-    const FakeTexture* line = device.lastCreated;
-    ASSERT_NE(line, nullptr);
+    int lineHeight = 0;
+    const DrawnLine line = Draw(c.text, c.rect, c.colour, &lineHeight);
+    ASSERT_NE(line.texture, nullptr);
+    EXPECT_EQ(lineHeight, line.height);
     int changed = 0;
-    for (int y = 0; y < device.height; ++y) {
-        for (int x = 0; x < device.width; ++x) {
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
             const int i = x - c.rect.left, j = y - c.rect.top;
-            const bool inside = x < c.rect.right && y < c.rect.bottom && i >= 0 && j >= 0 &&
-                                i < static_cast<int>(line->width) && j < static_cast<int>(line->height);
-            const uint32_t expected =
-                inside ? BlendSrcAlpha(Modulate(line->texels[j * line->width + i], c.colour), kBackground)
-                       : kBackground;
-            ASSERT_EQ(device.Pixel(x, y), expected) << "pixel " << x << ", " << y;
-            changed += device.Pixel(x, y) != kBackground;
+            const bool inside =
+                x < c.rect.right && y < c.rect.bottom && i >= 0 && j >= 0 && i < line.width && j < line.height;
+            if (inside)
+                ASSERT_TRUE(LooksBlended(Pixel(x, y), line.Texel(i, j), c.colour))
+                    << "pixel " << x << ", " << y << " is " << std::hex << Pixel(x, y);
+            else
+                ASSERT_TRUE(Untouched(x, y)) << "pixel " << x << ", " << y;
+            changed += !Untouched(x, y);
         }
     }
     EXPECT_GT(changed, 10);
@@ -79,102 +152,143 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"ClippedAtRightEdge", "WWWWWWWW", {4, 2, 20, 768}, 0xFFFFFFFFu},
                     DrawCase{"ClippedAtBottomEdge", "Hg", {4, 2, 1024, 9}, 0xFFFFFFFFu},
                     DrawCase{"RunningOffTheDevice", "Wide text past the edge", {60, 30, 1024, 768}, 0xFFFFFFFFu}),
-    [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SystemFontTest, FullyCoveredTexelsTakeTheExactColour) {
     Draw("HHHH", {2, 2, 1024, 768}, 0xFFFF8000u);
     int solid = 0;
-    for (uint32_t pixel : device.pixels) solid += pixel == 0xFFFF8000u;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) solid += Pixel(x, y) == 0xFF8000u;
     EXPECT_GT(solid, 10);  // the stems of the H letters
 }
 
 TEST_F(SystemFontTest, EmptyRectangleOrTextDrawsNothing) {
     Draw("Hello", {20, 2, 20, 768}, 0xFFFFFFFFu);
-    EXPECT_EQ(Draw("", {0, 0, 1024, 768}, 0xFFFFFFFFu), 0);
-    for (uint32_t pixel : device.pixels) ASSERT_EQ(pixel, kBackground);
+    int lineHeight = -1;
+    Draw("", {0, 0, 1024, 768}, 0xFFFFFFFFu, &lineHeight);
+    EXPECT_EQ(lineHeight, 0);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
 TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
-    const int oneLine = Draw("x", {0, 0, 1024, 768}, 0xFFFFFFFFu);
-    EXPECT_EQ(Draw("a long line that cannot fit the rectangle", {0, 0, 30, 768}, 0xFFFFFFFFu), oneLine);
-    for (int y = oneLine; y < device.height; ++y) {
-        for (int x = 0; x < device.width; ++x) ASSERT_EQ(device.Pixel(x, y), kBackground);
-    }
+    int oneLine = 0, longLine = 0;
+    Draw("x", {0, 0, 1024, 768}, 0xFFFFFFFFu, &oneLine);
+    Draw("a long line that cannot fit the rectangle", {0, 0, 30, 768}, 0xFFFFFFFFu, &longLine);
+    EXPECT_EQ(longLine, oneLine);
+    for (int y = oneLine; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
 class SystemFontHeight : public testing::TestWithParam<int> {};
 
 TEST_P(SystemFontHeight, LineHeightFitsTheCell) {
-    FakeDevice device(8, 8, 0);
-    ID3DXFont* font = CreateArial(&device, GetParam());
+    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(8, 8);
+    ID3DXFont* font = CreateArial(device, GetParam());
     ASSERT_NE(font, nullptr);
     RECT rect{0, 0, 8, 8};
     const int height = font->DrawTextA("Hg", 2, &rect, 0, 0xFFFFFFFFu);
     EXPECT_LE(height, GetParam());
     EXPECT_GE(height, GetParam() - 2);
     font->Release();
+    device->Release();
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, SystemFontHeight, testing::Values(12, 16, 24, 40));
+INSTANTIATE_TEST_SUITE_P(Heights, SystemFontHeight, testing::Values(12, 16, 24, 40),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "px"; });
 
-// Distinct values for every state the font touches, so a missed restore shows.
-void SetSentinels(FakeDevice& device, IDirect3DBaseTexture8* texture) {
-    DWORD value = 100;
-    for (auto state : {D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE}) {
-        device.SetRenderState(state, value++);
-    }
-    for (auto state : {D3DTSS_COLOROP, D3DTSS_COLORARG1, D3DTSS_COLORARG2, D3DTSS_ALPHAOP, D3DTSS_ALPHAARG1,
-                       D3DTSS_ALPHAARG2, D3DTSS_MINFILTER, D3DTSS_MAGFILTER}) {
-        device.SetTextureStageState(0, state, value++);
-    }
-    device.SetTexture(0, texture);
-    device.SetVertexShader(0x44);
+// The game's own states when text is drawn, each different from what text needs, so that a missed
+// set-up or restore shows.
+constexpr std::pair<D3DRENDERSTATETYPE, DWORD> kGameRenderStates[] = {
+    {D3DRS_ALPHABLENDENABLE, FALSE},
+    {D3DRS_SRCBLEND, D3DBLEND_ONE},
+    {D3DRS_DESTBLEND, D3DBLEND_ZERO},
+    {D3DRS_ALPHATESTENABLE, TRUE},
+};
+constexpr std::pair<D3DTEXTURESTAGESTATETYPE, DWORD> kGameStageStates[] = {
+    {D3DTSS_COLOROP, D3DTOP_SELECTARG2}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},  {D3DTSS_COLORARG2, D3DTA_TEXTURE},
+    {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE},  {D3DTSS_ALPHAARG2, D3DTA_TEXTURE},
+    {D3DTSS_MINFILTER, D3DTEXF_LINEAR},  {D3DTSS_MAGFILTER, D3DTEXF_LINEAR},
+};
+
+// What text needs, in the same order.
+constexpr DWORD kTextRenderStates[] = {TRUE, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, FALSE};
+constexpr DWORD kTextStageStates[] = {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE,
+                                      D3DTA_TEXTURE,   D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT};
+
+std::vector<DWORD> RenderStates(IDirect3DDevice8* device) {
+    std::vector<DWORD> values;
+    for (const auto& [state, value] : kGameRenderStates) device->GetRenderState(state, &values.emplace_back());
+    return values;
 }
 
-class SystemFontStates : public SystemFontTest, public testing::WithParamInterface<bool> {};
+std::vector<DWORD> StageStates(IDirect3DDevice8* device) {
+    std::vector<DWORD> values;
+    for (const auto& [state, value] : kGameStageStates) device->GetTextureStageState(0, state, &values.emplace_back());
+    return values;
+}
 
-TEST_P(SystemFontStates, DrawsWithTextStatesAndRestoresTheGameStates) {
-    const bool bracketed = GetParam();
+class SystemFontStates : public SystemFontTest {
+protected:
+    void SetGameStates() {
+        for (const auto& [state, value] : kGameRenderStates) device->SetRenderState(state, value);
+        for (const auto& [state, value] : kGameStageStates) device->SetTextureStageState(0, state, value);
+        gameTexture = nullptr;
+        device->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &gameTexture);
+        held.push_back(gameTexture);
+        device->SetTexture(0, gameTexture);
+        device->SetVertexShader(D3DFVF_XYZRHW | D3DFVF_DIFFUSE);
+    }
+    void ExpectGameStatesBack() {
+        std::vector<DWORD> render, stage;
+        for (const auto& [state, value] : kGameRenderStates) render.push_back(value);
+        for (const auto& [state, value] : kGameStageStates) stage.push_back(value);
+        EXPECT_EQ(RenderStates(device), render);
+        EXPECT_EQ(StageStates(device), stage);
+        IDirect3DBaseTexture8* bound = nullptr;
+        device->GetTexture(0, &bound);
+        EXPECT_EQ(bound, gameTexture);
+        if (bound) bound->Release();
+        // Ours and the device's binding: the font kept none of its own.
+        EXPECT_EQ(References(gameTexture), 2u);
+        DWORD fvf = 0;
+        device->GetVertexShader(&fvf);
+        EXPECT_EQ(fvf, static_cast<DWORD>(D3DFVF_XYZRHW | D3DFVF_DIFFUSE));
+    }
+
     IDirect3DTexture8* gameTexture = nullptr;
-    device.CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &gameTexture);
-    SetSentinels(device, gameTexture);
-    const auto renderStates = device.renderStates;
-    const auto stageStates = device.stageStates;
-    const ULONG gameTextureReferences = static_cast<FakeTexture*>(gameTexture)->References();
+};
 
+TEST_F(SystemFontStates, BetweenBeginAndEndTheTextStatesStandAndEndRestoresTheGames) {
+    SetGameStates();
     RECT rect{0, 0, 1024, 768};
-    if (bracketed) {
-        ASSERT_EQ(font->Begin(), D3D_OK);
-    }
+    ASSERT_EQ(font->Begin(), D3D_OK);
     font->DrawTextA("Hello", 5, &rect, 0, 0xFFFFFFFFu);
-    if (bracketed) {
-        ASSERT_EQ(font->End(), D3D_OK);
-    }
-
-    EXPECT_EQ(device.renderStatesAtDraw, (std::map<DWORD, DWORD>{{D3DRS_ALPHATESTENABLE, FALSE},
-                                                                 {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
-                                                                 {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
-                                                                 {D3DRS_ALPHABLENDENABLE, TRUE}}));
-    EXPECT_EQ(device.stageStatesAtDraw, (std::map<DWORD, DWORD>{{D3DTSS_COLOROP, D3DTOP_MODULATE},
-                                                                {D3DTSS_COLORARG1, D3DTA_TEXTURE},
-                                                                {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
-                                                                {D3DTSS_ALPHAOP, D3DTOP_MODULATE},
-                                                                {D3DTSS_ALPHAARG1, D3DTA_TEXTURE},
-                                                                {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
-                                                                {D3DTSS_MAGFILTER, D3DTEXF_POINT},
-                                                                {D3DTSS_MINFILTER, D3DTEXF_POINT}}));
-    EXPECT_EQ(device.fvfAtDraw, D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1);
-
-    EXPECT_EQ(device.renderStates, renderStates);
-    EXPECT_EQ(device.stageStates, stageStates);
-    EXPECT_EQ(device.texture, gameTexture);
-    EXPECT_EQ(static_cast<FakeTexture*>(gameTexture)->References(), gameTextureReferences);
-    EXPECT_EQ(device.fvf, 0x44u);
-    device.SetTexture(0, nullptr);
-    gameTexture->Release();
+    EXPECT_EQ(RenderStates(device), std::vector<DWORD>(std::begin(kTextRenderStates), std::end(kTextRenderStates)));
+    EXPECT_EQ(StageStates(device), std::vector<DWORD>(std::begin(kTextStageStates), std::end(kTextStageStates)));
+    DWORD fvf = 0;
+    device->GetVertexShader(&fvf);
+    EXPECT_EQ(fvf, static_cast<DWORD>(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1));
+    ASSERT_EQ(font->End(), D3D_OK);
+    ExpectGameStatesBack();
 }
 
-INSTANTIATE_TEST_SUITE_P(BeginEnd, SystemFontStates, testing::Bool());
+// Outside Begin/End the call brackets itself: the same pixels as drawn with the text states, and the
+// game's states back afterwards.
+TEST_F(SystemFontStates, ADrawOutsideBeginAndEndBracketsItself) {
+    Draw("Hello", {3, 3, 1024, 768}, 0xFFFFFFFFu);
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) expected.push_back(Pixel(x, y));
+
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
+    SetGameStates();
+    RECT rect{3, 3, 1024, 768};
+    font->DrawTextA("Hello", 5, &rect, 0, 0xFFFFFFFFu);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(Pixel(x, y), expected[y * kWidth + x]) << x << ", " << y;
+    ExpectGameStatesBack();
+}
 
 TEST_F(SystemFontTest, BeginAndEndMustPair) {
     EXPECT_NE(font->End(), D3D_OK);
@@ -185,30 +299,45 @@ TEST_F(SystemFontTest, BeginAndEndMustPair) {
 }
 
 TEST_F(SystemFontTest, RepeatedLinesReuseTheirTexture) {
+    IDirect3DTexture8* hello = Draw("Hello", {0, 0, 1024, 768}, 0xFFFFFFFFu).texture;
+    EXPECT_EQ(Draw("Hello", {0, 0, 1024, 768}, 0x80FF0000u).texture, hello);
+    EXPECT_NE(Draw("Hellp", {0, 0, 1024, 768}, 0xFFFFFFFFu).texture, hello);
+    // The count cuts the text to the same line.
     RECT rect{0, 0, 1024, 768};
-    font->DrawTextA("Hello", -1, &rect, 0, 0xFFFFFFFFu);
-    font->DrawTextA("Hello", -1, &rect, 0, 0x80FF0000u);
-    font->DrawTextA("Hello world", 5, &rect, 0, 0xFFFFFFFFu);  // the count cuts it to the same line
-    EXPECT_EQ(device.texturesCreated, 1);
-    font->DrawTextA("Hellp", -1, &rect, 0, 0xFFFFFFFFu);
-    EXPECT_EQ(device.texturesCreated, 2);
+    font->Begin();
+    font->DrawTextA("Hello world", 5, &rect, 0, 0xFFFFFFFFu);
+    const DrawnLine cut = BoundLine(device);
+    font->End();
+    EXPECT_EQ(cut.texture, hello);
+    if (cut.texture) cut.texture->Release();
 }
 
+// The test holds a reference to every line texture, so the font's own shows in the count: two while
+// the line is cached, one once it has been dropped.
 TEST_F(SystemFontTest, CacheStaysBoundedAndDropsTheOldestLine) {
-    RECT rect{0, 0, 1024, 768};
-    for (int i = 0; i <= 64; ++i) font->DrawTextA(("line " + std::to_string(i)).c_str(), -1, &rect, 0, 0xFFFFFFFFu);
-    EXPECT_EQ(device.texturesLive, 64);
-    font->DrawTextA("line 64", -1, &rect, 0, 0xFFFFFFFFu);
-    EXPECT_EQ(device.texturesCreated, 65);
-    font->DrawTextA("line 0", -1, &rect, 0, 0xFFFFFFFFu);
-    EXPECT_EQ(device.texturesCreated, 66);
-    EXPECT_EQ(device.texturesLive, 64);
+    std::vector<IDirect3DTexture8*> lines;
+    for (int i = 0; i <= 64; ++i)
+        lines.push_back(Draw(("line " + std::to_string(i)).c_str(), {0, 0, 1024, 768}, 0xFFFFFFFFu).texture);
+    EXPECT_EQ(References(lines[0]), 1u) << "the 65th line drops the oldest";
+    for (int i = 1; i <= 64; ++i) ASSERT_EQ(References(lines[i]), 2u) << "line " << i;
+
+    EXPECT_EQ(Draw("line 64", {0, 0, 1024, 768}, 0xFFFFFFFFu).texture, lines[64]);
+    IDirect3DTexture8* again = Draw("line 0", {0, 0, 1024, 768}, 0xFFFFFFFFu).texture;
+    EXPECT_NE(again, lines[0]);
+    EXPECT_EQ(References(lines[1]), 1u) << "now line 1 is the oldest";
+
+    font->Release();
+    font = nullptr;
+    for (IDirect3DTexture8* texture : held)
+        ASSERT_EQ(References(texture), static_cast<ULONG>(std::count(held.begin(), held.end(), texture)))
+            << "the font still holds a line";
 }
 
 // Writes font_sample.png beside the test program for a look by eye.
 TEST(SystemFontSample, SavesALine) {
-    FakeDevice device(360, 44, 0xFF101830u);
-    ID3DXFont* font = CreateArial(&device, 16);
+    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(360, 44);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF101830u, 1.0f, 0);
+    ID3DXFont* font = CreateArial(device, 16);
     ASSERT_NE(font, nullptr);
     RECT rect{6, 4, 1024, 768};
     font->Begin();
@@ -217,11 +346,8 @@ TEST(SystemFontSample, SavesALine) {
     font->DrawTextA("Clipped at x = 200: the rest never shows", -1, &rect, 0, 0xC0FFD040u);
     font->End();
     font->Release();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(device.pixels.data(), device.width, device.height, 32,
-                                                              device.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(IMG_SavePNG(surface, "font_sample.png"), 0);
-    SDL_FreeSurface(surface);
+    EXPECT_TRUE(D3D8_SaveBackBufferPng(device, "font_sample.png"));
+    device->Release();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/case_names.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/replay_runner.h"
 
@@ -76,11 +77,6 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
     EXPECT_EQ(actual.size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, testing::ValuesIn(CaseNames()), [](const auto& info) {
-    std::string name = info.param;
-    for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, testing::ValuesIn(CaseNames()), StringName());
 
 }  // namespace

@@ -7,14 +7,13 @@
 
 #include "tests/install/install_fixture.h"
 #include "tests/install/xml_text.h"
+#include "tests/support/case_names.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char* const Programs[] = {"tetherlink", "tetherlink-levelcheck", "tetherlink-replay"};
-
-std::string ProgramName(const testing::TestParamInfo<const char*>& info) { return Underscored(info.param); }
 
 // The release the AppStream file announces, which every program's --version must match.
 std::string ReleasedVersion() {
@@ -116,7 +115,7 @@ TEST_P(ProgramTest, EveryOptionInTheHelpIsAcceptedAndInTheManPage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), ProgramName);
+INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), StringName());
 
 // What a page must tell beyond the options.
 struct ManPage {
@@ -148,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "TETHERLINK_DATA_DIR", "SDL_AUDIODRIVER", "Alt+Enter", "Esc", "Left", "Up", "controller"}},
                     ManPage{"tetherlink-levelcheck", {"FILE:LINE: message", "EXIT STATUS"}},
                     ManPage{"tetherlink-replay", {"TETHERLINK_DATA_DIR", "\\ufffd", "INPUT SCRIPT", "EXIT STATUS"}}),
-    [](const testing::TestParamInfo<ManPage>& info) { return Underscored(info.param.program); });
+    PrintedName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/install/install_fixture.h"
+#include "tests/support/case_names.h"
 #include "tests/support/scratch_directory.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Installed, ReportNameTest,
                                                     "Caf\xc3\xa9 \xc3\x9c"
                                                     "ber"},
                                          NamedLevel{"InvalidBytes", "Caf\xe9 \xff!", "Caf\\ufffd \\ufffd!"}),
-                         [](const testing::TestParamInfo<NamedLevel>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -39,10 +39,3 @@ inline std::string AttributeOf(const std::string& text, const std::string& tag, 
     const size_t from = at + key.size();
     return startTag.substr(from, startTag.find('"', from) - from);
 }
-
-// `text` with '-' made '_', for test names.
-inline std::string Underscored(std::string text) {
-    for (char& c : text)
-        if (c == '-') c = '_';
-    return text;
-}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level_checks.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct CheckCase {
     std::string text;
     std::vector<Expected> findings;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Checks : public testing::TestWithParam<CheckCase> {};
 
@@ -73,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RandomWithPlanets", "Random=4\n" + Good, {{3, "reuse the planet numbers"}}},
         CheckCase{"RandomNotACount", "Random=x\nPlayer=1,2\n", {{1, "is not a plain count: the game reads 0"}}},
         CheckCase{"CrLfLikeLf", "Planet=200,384,0\r\nPlanet=824,384,0\r\nPlayer=100,700\r\n", {}}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

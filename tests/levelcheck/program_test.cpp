@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct Outcome {
@@ -38,6 +40,7 @@ struct ProgramCase {
     int status;
     const char* output;
 };
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.arguments; }
 
 class Program : public testing::TestWithParam<ProgramCase> {};
 
@@ -60,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Levelcheck, Program,
                                          ProgramCase{"findings.txt", 1, FindingsReport},
                                          ProgramCase{"missing.txt clean.txt", 2, ""},
                                          // An unreadable file wins over findings, which are still reported.
-                                         ProgramCase{"missing.txt findings.txt", 2, FindingsReport}));
+                                         ProgramCase{"missing.txt findings.txt", 2, FindingsReport}),
+                         PrintedName());
 
 }  // namespace

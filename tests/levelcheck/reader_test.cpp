@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level_reader.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ struct FieldCase {
     const char* value;
     std::vector<std::string> fields;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
 
 class Fields : public testing::TestWithParam<FieldCase> {};
 
@@ -18,7 +20,8 @@ TEST_P(Fields, SplitAtEveryComma) { EXPECT_EQ(SplitFields(GetParam().value), Get
 
 INSTANTIATE_TEST_SUITE_P(Reader, Fields,
                          testing::Values(FieldCase{"", {}}, FieldCase{",", {"", ""}}, FieldCase{"1,2,", {"1", "2", ""}},
-                                         FieldCase{"1, 2, 3", {"1", " 2", " 3"}}, FieldCase{"abc", {"abc"}}));
+                                         FieldCase{"1, 2, 3", {"1", " 2", " 3"}}, FieldCase{"abc", {"abc"}}),
+                         ValueName());
 
 struct NumberCase {
     const char* field;
@@ -27,6 +30,9 @@ struct NumberCase {
     bool hasDigits;
     const char* rest;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << (c.decimal ? "decimal \"" : "integer \"") << c.field << '"';
+}
 
 class Numbers : public testing::TestWithParam<NumberCase> {};
 
@@ -46,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"x", false, 0, false, "x"}, NumberCase{"-", false, 0, false, "-"},
                     NumberCase{"22.5", true, 22.5, true, ""}, NumberCase{"-1e2", true, -100, true, ""},
                     NumberCase{".5", true, 0.5, true, ""}, NumberCase{"45deg", true, 45, true, "deg"},
-                    NumberCase{"3e", true, 3, true, "e"}));
+                    NumberCase{"3e", true, 3, true, "e"}),
+    ValueName());
 
 TEST(Entries, DropCarriageReturnsAndSkipWhatTheGameSkips) {
     std::vector<Entry> e = ReadEntries("#c\r\n\r\nno equals\r\nName=A=B\r\nPla\rnet=1,2,3\nPlayer=1,2");

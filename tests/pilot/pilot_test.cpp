@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "tests/support/case_names.h"
 #include "tools/replay/autopilot.h"
 #include "tools/replay/pilot_field.h"
 #include "tools/replay/pilot_grid.h"
@@ -90,7 +91,8 @@ TEST_P(PlanOfLevel, JoinsEveryPlanetWithItsOwnColourAlongClearWays) {
 }
 
 // Level 5 is random; the others are fixed layouts.
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, PlanOfLevel, testing::Values(1, 2, 3, 4, 6, 7, 8, 9));
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PlanOfLevel, testing::Values(1, 2, 3, 4, 6, 7, 8, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(InSourceTree, ThreePlanetsOfOneColourGetTwoCablesIntoTheMiddleOne) {
     World world;
@@ -123,6 +125,7 @@ struct Flight {
     int level;
     double seconds;  // allowed game time
 };
+void PrintTo(const Flight& c, std::ostream* os) { *os << "level " << c.level; }
 
 class FlyLevel : public InSourceTree, public testing::WithParamInterface<Flight> {};
 
@@ -140,7 +143,7 @@ TEST_P(FlyLevel, ConnectsEveryPlanetInTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, FlyLevel,
-                         testing::Values(Flight{1, 10}, Flight{3, 20}, Flight{4, 25}, Flight{9, 45}));
+                         testing::Values(Flight{1, 10}, Flight{3, 20}, Flight{4, 25}, Flight{9, 45}), PrintedName());
 
 // From rest with the nose turned away from the way (the wish 120 to 150 degrees off the nose, where
 // neither turning nor braking alone would do), the ship still gets going along it.
@@ -166,6 +169,6 @@ TEST_P(StartFacingAway, ReachesTheEndOfAStraightWay) {
 }
 
 // Nose up, down-left, straight back and down-right of the way to the right.
-INSTANTIATE_TEST_SUITE_P(Headings, StartFacingAway, testing::Values(0.0f, 210.0f, 270.0f, -45.0f, 135.0f));
+INSTANTIATE_TEST_SUITE_P(Headings, StartFacingAway, testing::Values(0.0f, 210.0f, 270.0f, -45.0f, 135.0f), ValueName());
 
 }  // namespace

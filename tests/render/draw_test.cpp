@@ -1,5 +1,6 @@
 // Quads, sprites and lines as vertices: corner positions, half-pixel shifts, colours, flags.
 #include "app_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ struct ColourCase {
     D3DCOLOR c0, c1, c2, c3;
     D3DCOLOR expected[4];
 };
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << std::hex << c.c0 << " " << c.c1 << " " << c.c2 << " " << c.c3;
+}
 
 class CornerColours : public Draw, public ::testing::WithParamInterface<ColourCase> {};
 
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CornerColours,
     ::testing::Values(
         ColourCase{0xFFFFFFFF, 0, 0xFF000000, 0xFF000000, {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}},
-        ColourCase{1, 2, 3, 4, {1, 2, 3, 4}}, ColourCase{5, 6, 0, 0, {5, 6, 0, 0}}));
+        ColourCase{1, 2, 3, 4, {1, 2, 3, 4}}, ColourCase{5, 6, 0, 0, {5, 6, 0, 0}}),
+    PrintedName());
 
 // Position and size after the size override, the quarter turn's exchange and the alignment bits.
 struct PlacementCase {
@@ -104,6 +109,7 @@ struct PlacementCase {
     int spriteWidth, spriteHeight, width, height, flags;
     Corner topLeft, bottomRight;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class Placement : public Draw, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -129,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"turn_swaps_size", 3, 48, -1, -1, SF_ROT90CCW, {99.5f, 199.5f}, {147.5f, 202.5f}},
         PlacementCase{"turn_then_align", 3, 48, -1, -1, SF_ROT90CW | SF_ALIGN_RIGHT, {52.5f, 199.5f}, {100.5f, 202.5f}},
         PlacementCase{"own_flags_when_zero", 8, 2, -1, -1, 0, {99.5f, 199.5f}, {107.5f, 201.5f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Draw, SpritesOwnFlagsApplyWhenTheCallPassesNone) {
     g_App.DrawSprite(100, 200, Sheet(8, 2, SF_CENTER_H), 0xFFFFFFFF, 0, 0, 0, -1, -1, 0);
@@ -142,6 +148,7 @@ struct UvCase {
     int flags;
     float uv[8];
 };
+void PrintTo(const UvCase& c, std::ostream* os) { *os << c.name; }
 
 class TextureTurns : public Draw, public ::testing::WithParamInterface<UvCase> {};
 
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextureTurns,
                                            UvCase{"half_turn", SF_ROT180, {1, 1, 0, 1, 1, 0, 0, 0}},
                                            UvCase{
                                                "mirror_then_cw", SF_MIRROR_H | SF_ROT90CW, {1, 1, 1, 0, 0, 1, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(Draw, SpriteBindsItsSheetAndDrawsWithNoneWhenItHasNone) {
     const Sprite s = Sheet(4, 4);

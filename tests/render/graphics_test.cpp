@@ -1,10 +1,13 @@
 // Loading and releasing the graphics on the software device, and the frame set-up.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/application.h"
 #include "platform/d3d8_testing.h"
-#include "recording_device.h"
 #include "render/atlas.h"
+#include "render/stage_states.h"
+#include "render/vertices.h"
 #include "sheets.h"
 
 namespace {
@@ -117,46 +120,84 @@ TEST_F(Graphics, SpritesOnTheSheetsKeyTintAndHide) {
     EXPECT_EQ(Pixel(62, 2) & 0xFFFFFF, sheets::SpriteColour(14) & 0xFFFFFF);
 }
 
-class RecordingState : public CGameState {
-public:
-    explicit RecordingState(RecordingDevice& d) : device(d) {}
-    void Display(IDirect3DDevice8* d) override {
-        EXPECT_EQ(d, &device);
-        device.calls.push_back("Display");
-    }
-    void Update(float) override {}
-    RecordingDevice& device;
+// The states RenderFrame sets up around the state's Display, as the device holds them.
+constexpr D3DRENDERSTATETYPE kFrameRenderStates[] = {D3DRS_ALPHATESTENABLE, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF};
+constexpr D3DTEXTURESTAGESTATETYPE kFrameStageStates[] = {D3DTSS_COLOROP,   D3DTSS_COLORARG1, D3DTSS_COLORARG2,
+                                                          D3DTSS_ALPHAOP,   D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2,
+                                                          D3DTSS_MINFILTER, D3DTSS_MAGFILTER, D3DTSS_MIPFILTER};
+
+struct FrameStates {
+    std::vector<DWORD> render, stage;
+    bool operator==(const FrameStates&) const = default;
 };
 
-TEST(RenderFrame, SeventeenDeviceCallsAroundTheStatesDisplay) {
-    RecordingDevice recorder;
-    g_App.device = &recorder;
-    RecordingState state(recorder);
+FrameStates ReadFrameStates(IDirect3DDevice8* device) {
+    FrameStates states;
+    for (D3DRENDERSTATETYPE state : kFrameRenderStates) device->GetRenderState(state, &states.render.emplace_back());
+    for (D3DTEXTURESTAGESTATETYPE state : kFrameStageStates)
+        device->GetTextureStageState(0, state, &states.stage.emplace_back());
+    return states;
+}
+
+// Sprites are alpha-tested from 8 up and take texel times vertex colour, bilinear while the state draws.
+const FrameStates kWhileDisplaying = {{TRUE, D3DCMP_GREATEREQUAL, 8},
+                                      {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
+                                       D3DTA_DIFFUSE, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_LINEAR}};
+// Afterwards the filters are back to point sampling.
+const FrameStates kAfterTheFrame = {{TRUE, D3DCMP_GREATEREQUAL, 8},
+                                    {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
+                                     D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_POINT}};
+
+// Writes down the states it finds and draws a white pixel at (1, 1) just in front of the far plane.
+class ProbeState : public CGameState {
+public:
+    void Display(IDirect3DDevice8* device) override {
+        seen = ReadFrameStates(device);
+        const ColoredVertex quad[4] = {{0.5f, 0.5f, 0.99f, 1, 0xFFFFFFFF},
+                                       {1.5f, 0.5f, 0.99f, 1, 0xFFFFFFFF},
+                                       {0.5f, 1.5f, 0.99f, 1, 0xFFFFFFFF},
+                                       {1.5f, 1.5f, 0.99f, 1, 0xFFFFFFFF}};
+        device->SetVertexShader(ColoredVertexFvf);
+        device->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(ColoredVertex));
+    }
+    void Update(float) override {}
+    FrameStates seen;
+};
+
+class RenderFrame : public Graphics {
+protected:
+    // A device left as another frame might leave it: white, depth at the near plane, other states.
+    void SetUp() override {
+        Graphics::SetUp();
+        IDirect3DDevice8* device = g_App.device;
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFFFFFFFF, 0.0f, 0);
+        device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+        device->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_ALWAYS);
+        device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
+        device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+        SetStageFilters(device, D3DTEXF_POINT);
+    }
+    void TearDown() override {
+        g_App.currentState = nullptr;
+        Graphics::TearDown();
+    }
+};
+
+TEST_F(RenderFrame, TheStateDisplaysOnAClearedFrameWithTheSpriteStates) {
+    ProbeState state;
     g_App.currentState = &state;
     g_App.RenderFrame();
-    g_App.currentState = nullptr;
-    g_App.RenderFrame();  // no state: the frame is still set up and cleared
-    g_App.device = nullptr;
-    const std::vector<std::string> frame = {"RS 15 1",
-                                            "RS 25 7",
-                                            "RS 24 8",
-                                            "TSS 0 1 4",
-                                            "TSS 0 2 2",
-                                            "TSS 0 3 0",
-                                            "TSS 0 4 4",
-                                            "TSS 0 5 2",
-                                            "TSS 0 6 0",
-                                            "TSS 0 17 2",
-                                            "TSS 0 16 2",
-                                            "TSS 0 18 2",
-                                            "Clear 0 3 4278190080 1.000000 0"};
-    const std::vector<std::string> after = {"TSS 0 17 1", "TSS 0 16 1", "TSS 0 18 1"};
-    std::vector<std::string> expected = frame;
-    expected.push_back("Display");
-    expected.insert(expected.end(), after.begin(), after.end());
-    expected.insert(expected.end(), frame.begin(), frame.end());
-    expected.insert(expected.end(), after.begin(), after.end());
-    EXPECT_EQ(recorder.calls, expected);
+    EXPECT_EQ(state.seen.render, kWhileDisplaying.render);
+    EXPECT_EQ(state.seen.stage, kWhileDisplaying.stage);
+    EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0u) << "the back buffer is cleared to black";
+    EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu) << "the depth buffer is cleared to the far plane";
+    EXPECT_EQ(ReadFrameStates(g_App.device), kAfterTheFrame);
+}
+
+TEST_F(RenderFrame, WithoutAStateTheFrameIsStillSetUpAndCleared) {
+    g_App.RenderFrame();
+    EXPECT_EQ(Pixel(5, 5) & 0xFFFFFF, 0u);
+    EXPECT_EQ(ReadFrameStates(g_App.device), kAfterTheFrame);
 }
 
 // A sound buffer that only counts its references.

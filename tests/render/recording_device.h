@@ -1,8 +1,7 @@
-// A device that only writes down what it is asked: states, bindings and the vertices of each draw.
+// A device that only writes down each draw: its primitive, vertex format, bound texture and vertices.
 #pragma once
 
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "platform/d3d8.h"
@@ -27,30 +26,19 @@ public:
     HRESULT BeginScene() override { return D3D_OK; }
     HRESULT EndScene() override { return D3D_OK; }
     HRESULT Present(const RECT*, const RECT*, HWND, const void*) override { return D3D_OK; }
-    HRESULT Clear(DWORD count, const D3DRECT*, DWORD flags, D3DCOLOR colour, float z, DWORD stencil) override {
-        calls.push_back("Clear " + std::to_string(count) + " " + std::to_string(flags) + " " + std::to_string(colour) +
-                        " " + std::to_string(z) + " " + std::to_string(stencil));
-        return D3D_OK;
-    }
-    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override {
-        calls.push_back("RS " + std::to_string(state) + " " + std::to_string(value));
-        return D3D_OK;
-    }
+    HRESULT Clear(DWORD, const D3DRECT*, DWORD, D3DCOLOR, float, DWORD) override { return D3D_OK; }
+    HRESULT SetRenderState(D3DRENDERSTATETYPE, DWORD) override { return D3D_OK; }
     HRESULT GetRenderState(D3DRENDERSTATETYPE, DWORD* value) override {
         *value = 0;
         return D3D_OK;
     }
-    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override {
-        calls.push_back("TSS " + std::to_string(stage) + " " + std::to_string(type) + " " + std::to_string(value));
-        return D3D_OK;
-    }
+    HRESULT SetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD) override { return D3D_OK; }
     HRESULT GetTextureStageState(DWORD, D3DTEXTURESTAGESTATETYPE, DWORD* value) override {
         *value = 0;
         return D3D_OK;
     }
     HRESULT SetTexture(DWORD, IDirect3DBaseTexture8* t) override {
         texture = t;
-        calls.push_back("SetTexture");
         return D3D_OK;
     }
     HRESULT GetTexture(DWORD, IDirect3DBaseTexture8** t) override {
@@ -59,7 +47,6 @@ public:
     }
     HRESULT SetVertexShader(DWORD code) override {
         fvf = code;
-        calls.push_back("SetVertexShader " + std::to_string(code));
         return D3D_OK;
     }
     HRESULT GetVertexShader(DWORD* code) override {
@@ -86,7 +73,6 @@ public:
             }
         }
         draws.push_back(d);
-        calls.push_back("Draw");
         return D3D_OK;
     }
     // No textures: sheets loaded through this device stay null.
@@ -95,7 +81,6 @@ public:
         return D3DERR_INVALIDCALL;
     }
 
-    std::vector<std::string> calls;
     std::vector<RecordedDraw> draws;
     IDirect3DBaseTexture8* texture = nullptr;
     DWORD fvf = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 IDirect3DTexture8* FakeSheet() { return reinterpret_cast<IDirect3DTexture8*>(static_cast<uintptr_t>(0x40)); }
@@ -13,6 +15,9 @@ struct SetCase {
     int expectWidth, expectHeight;
     float uLeft, uRight, vTop, vBottom;
 };
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << (c.textured ? "sheet" : "no sheet") << " at " << c.x << " " << c.y << " size " << c.width << " " << c.height;
+}
 
 class SpriteSet : public ::testing::TestWithParam<SetCase> {};
 
@@ -36,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetCase{true, 0, 0, -1, -1, 256, 256, 0, 1, 0, 1}, SetCase{false, 5, 5, -1, -1, 0, 0, 0, 0, 0, 0},
                       SetCase{true, 99, 1, 61, 10, 61, 10, 99 / 256.0f, 160 / 256.0f, 1 / 256.0f, 11 / 256.0f},
                       SetCase{true, 4, 8, -1, 20, 0, 20, 4 / 256.0f, 4 / 256.0f, 8 / 256.0f, 28 / 256.0f},
-                      SetCase{false, 1, 1, 46, 46, 46, 46, 0, 0, 0, 0}));
+                      SetCase{false, 1, 1, 46, 46, 46, 46, 0, 0, 0, 0}),
+    ValueName());
 
 TEST(Sprite, DefaultIsAllZero) {
     const Sprite s;

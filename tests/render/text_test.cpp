@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 #include "render/atlas.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ struct LayoutCase {
     const char* text;
     std::vector<int> pens;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class Layout : public Text, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -63,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"right", 2, 100, "ab", {79, 90}},
         // Odd width 11 centred on 100: 100 - 5.
         LayoutCase{"odd_width", 1, 100, "a", {95}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct WaveCase {
     float waveAngle;
     int offset;
 };
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.waveAngle << " degrees"; }
 
 class Wave : public Text, public ::testing::WithParamInterface<WaveCase> {};
 
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Wave,
                          // from 0, and truncation toward zero turns -3.9999... into -3.
                          ::testing::Values(WaveCase{0.0f, 4}, WaveCase{180.0f, -3}, WaveCase{90.0f, 0},
                                            WaveCase{60.0f, 2}, WaveCase{45.0f, 2}, WaveCase{135.0f, -2},
-                                           WaveCase{720.0f, 3}));
+                                           WaveCase{720.0f, 3}),
+                         ValueName());
 
 TEST_F(Text, CentredWavyIsTheWave) {
     g_App.waveAngle = 0.0f;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct JsonCase {
@@ -38,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
                     JsonCase{"Surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
                     JsonCase{"AboveU10FFFF", "\xf4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
                     JsonCase{"StrayContinuationThenAscii", "\x80x", "\"\\ufffdx\""}),
-    [](const testing::TestParamInfo<JsonCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

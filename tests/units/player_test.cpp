@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/support/case_names.h"
 #include "tests/units/cable_fixture.h"
 #include "units/fire.h"
 
@@ -209,6 +210,7 @@ struct TailCase {
     float angle;
     Point offset;
 };
+void PrintTo(const TailCase& c, std::ostream* os) { *os << c.angle << " degrees"; }
 
 class TailPoint : public testing::TestWithParam<TailCase> {};
 
@@ -221,7 +223,8 @@ TEST_P(TailPoint, BehindTheShip) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, TailPoint,
                          testing::Values(TailCase{0, {0, 24}}, TailCase{90, {-24, 0}}, TailCase{180, {0, -24}},
-                                         TailCase{45, {-16, 16}}, TailCase{450, {-24, 0}}));
+                                         TailCase{45, {-16, 16}}, TailCase{450, {-24, 0}}),
+                         ValueName());
 
 class Steering : public testing::Test, public CableField {};
 

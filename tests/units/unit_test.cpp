@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/case_names.h"
 #include "units/fire.h"
 #include "units/obstacle.h"
 #include "units/planet.h"
@@ -23,6 +24,7 @@ struct MoveCase {
     Vector2 expectedFraction;
     Vector2 expectedVelocity;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class NormalizePosition : public testing::TestWithParam<MoveCase> {};
 
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A remainder that cannot be walked off pixel by pixel is dropped instead of hanging.
         MoveCase{"InfiniteFraction", {100, 100}, {kInf, -kInf}, {1, 1}, false, {100, 100}, {0, 0}, {1, 1}},
         MoveCase{"HugeFraction", {100, 100}, {1e30f, 0.5f}, {1, 1}, true, {100, 100}, {0, 0.5f}, {1, 1}}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(NormalizePosition, NaNFractionIsDropped) {
     Unit unit;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32_events.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct KeyCase {
     DWORD bitsSet;
     DWORD bitsClear;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
 class KeyMessages : public testing::TestWithParam<KeyCase> {};
 
@@ -99,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 VK_RETURN,
                 ReleaseBit | PreviousBit,
                 AltBit}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const auto& info) { return TestNameFrom(info.param.what); });
 
 TEST(TextInput, EachByteBecomesOneCharacterUnlessAltIsHeld) {
     EventTranslator t;

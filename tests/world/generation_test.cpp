@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "units/planet.h"
 #include "world/planet_colours.h"
 #include "world/world.h"
@@ -32,6 +33,7 @@ struct CountCase {
     int asked;
     int placed;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.asked << " asked"; }
 
 class ColourPlan : public testing::TestWithParam<CountCase> {};
 
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, ColourPlan,
                                          CountCase{6, 6}, CountCase{7, 7}, CountCase{8, 8}, CountCase{9, 9},
                                          CountCase{10, 10}, CountCase{11, 11}, CountCase{12, 12}, CountCase{13, 13},
                                          CountCase{14, 14}, CountCase{15, 15}, CountCase{16, 16}, CountCase{17, 17},
-                                         CountCase{18, 17}, CountCase{1000, 17}, CountCase{INT_MAX, 17}));
+                                         CountCase{18, 17}, CountCase{1000, 17}, CountCase{INT_MAX, 17}),
+                         ValueName());
 
 TEST(GenerateLevel, NeighbouringPlanetsKeepTheirDistance) {
     for (unsigned seed = 1; seed <= 20; ++seed) {

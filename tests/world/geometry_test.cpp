@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "units/obstacle.h"
 #include "units/player.h"
 #include "world/world.h"
@@ -13,6 +14,7 @@ struct SegmentCase {
     Vector2 a1, a2, b1, b2;
     int expected;
 };
+void PrintTo(const SegmentCase& c, std::ostream* os) { *os << c.name; }
 
 class Segments : public testing::TestWithParam<SegmentCase> {};
 
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Segments,
                                          SegmentCase{"PointOffTheEnd", {12, 0}, {12, 0}, O, X10, 0},
                                          SegmentCase{"EqualPoints", {3, 3}, {3, 3}, {3, 3}, {3, 3}, 1},
                                          SegmentCase{"DifferentPoints", {3, 3}, {3, 3}, {4, 3}, {4, 3}, 0}),
-                         [](const testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(IsPointBetween, EndsIncludedOnOneCoordinate) {
     EXPECT_TRUE(IsPointBetween({5, 0}, {0, 0}, {10, 0}));
@@ -69,6 +71,7 @@ struct ShipCase {
     float shipAngle;
     bool hits;
 };
+void PrintTo(const ShipCase& c, std::ostream* os) { *os << c.name; }
 
 class ShipAndObstacle : public testing::TestWithParam<ShipCase> {};
 
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShipAndObstacle,
                                          ShipCase{"TurnedShipBackClear", 0, {100, 134}, 180, false},
                                          ShipCase{"BeyondTheEnd", 0, {185, 100}, 0, false},
                                          ShipCase{"AlongTheBar", 0, {150, 100}, 37, true}),
-                         [](const testing::TestParamInfo<ShipCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The search looks at the ship's present position, not at the cell it was filed in.
 TEST(ShipAndObstacle, UsesTheShipsCurrentPosition) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/level_files.h"
+#include "tests/support/case_names.h"
 #include "units/obstacle.h"
 #include "units/planet.h"
 #include "units/player.h"
@@ -142,6 +143,7 @@ struct GrammarCase {
     int obstacles;
     int ships;
 };
+void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelGrammar : public LevelLoader, public testing::WithParamInterface<GrammarCase> {};
 
@@ -174,13 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                     GrammarCase{"EveryPlayerLineAddsAShip", "Player=5,6\nPlayer=7,8\nPlayer=1,2,3\n", "", 0, 0, 2},
                     GrammarCase{"UnknownKeys", "Star=1,2\nRandom\n=5\n", "", 0, 0, 0},
                     GrammarCase{"RandomEmptyOrText", "Random=\nRandom=x\n", "", 0, 0, 0}),
-    [](const testing::TestParamInfo<GrammarCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct NumberCase {
     const char* line;
     Point pos;
     int sprite;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << "planet \"" << c.line + 7 << '"'; }
 
 class LenientNumbers : public LevelLoader, public testing::WithParamInterface<NumberCase> {};
 
@@ -199,12 +202,14 @@ INSTANTIATE_TEST_SUITE_P(Fields, LenientNumbers,
                                          NumberCase{"Planet=\t 40,  -0050,2.9", {8, -82}, 3},
                                          NumberCase{"Planet=--4,+-4,1", {-32, -32}, 2},
                                          NumberCase{"Planet=99999999999999999999,-99999999999,6", {9968, -10032}, 7},
-                                         NumberCase{"Planet=10001,-10000,5", {9968, -10032}, 6}));
+                                         NumberCase{"Planet=10001,-10000,5", {9968, -10032}, 6}),
+                         ValueName());
 
 struct AngleCase {
     const char* line;
     float angle;
 };
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << "angle \"" << c.line + 13 << '"'; }
 
 class ObstacleAngle : public LevelLoader, public testing::WithParamInterface<AngleCase> {};
 
@@ -222,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ObstacleAngle,
                                          AngleCase{"Obstacle=1,2,3e", 3}, AngleCase{"Obstacle=1,2,3e+", 3},
                                          AngleCase{"Obstacle=1,2,1e999", 0}, AngleCase{"Obstacle=1,2,nan", 0},
                                          AngleCase{"Obstacle=1,2,inf", 0}, AngleCase{"Obstacle=1,2,0x10", 0},
-                                         AngleCase{"Obstacle=1,2,.", 0}, AngleCase{"Obstacle=1,2,", 0}));
+                                         AngleCase{"Obstacle=1,2,.", 0}, AngleCase{"Obstacle=1,2,", 0}),
+                         ValueName());
 
 TEST_F(LevelLoader, PlanetLinesAfterRandomCountFromZeroAgain) {
     Load("Random=4\nPlanet=1000,700,7\nPlanet=1000,100,7\n");

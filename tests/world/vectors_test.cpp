@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/support/case_names.h"
+
 namespace {
 
 struct PointTurn {
@@ -11,6 +13,7 @@ struct PointTurn {
     double degrees;
     Point expected;
 };
+void PrintTo(const PointTurn& c, std::ostream* os) { *os << c.degrees << " degrees"; }
 
 class PointRotation : public testing::TestWithParam<PointTurn> {};
 
@@ -24,7 +27,8 @@ TEST_P(PointRotation, TruncatesTowardZero) {
 INSTANTIATE_TEST_SUITE_P(Tail, PointRotation,
                          testing::Values(PointTurn{{0, 24}, 0, {0, 24}}, PointTurn{{0, 24}, 45, {-16, 16}},
                                          PointTurn{{0, 24}, 90, {-24, 0}}, PointTurn{{0, 24}, 180, {0, -24}},
-                                         PointTurn{{0, 24}, -45, {16, 16}}));
+                                         PointTurn{{0, 24}, -45, {16, 16}}),
+                         ValueName());
 
 TEST(Vector2Rotation, PositiveAngleTurnsClockwiseOnScreen) {
     Vector2 right = Vector2(0, -20).Rotate(90);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_names.h"
 #include "units/unit.h"
 #include "world/world.h"
 
@@ -60,6 +61,7 @@ struct StepSequence {
     float stepClock;
     std::vector<Frame> frames;
 };
+void PrintTo(const StepSequence& c, std::ostream* os) { *os << c.name; }
 
 class StepClock : public testing::TestWithParam<StepSequence> {};
 
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepSequence{"StallIsBounded",
                                  0,
                                  {{2.0f, {U(1.98f), S, U(1.96f), S}, 0.1f}, {0.016f, {U(0.096f), S}, 0.096f}}}),
-    [](const testing::TestParamInfo<StepSequence>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(StepClockBound, NonFiniteElapsedNeitherHangsNorPoisonsTheClock) {
     std::vector<Call> log;
@@ -134,6 +136,7 @@ struct CellCase {
     Point at;
     Point cell;
 };
+void PrintTo(const CellCase& c, std::ostream* os) { *os << "at " << c.at.x << " " << c.at.y; }
 
 class CellMembership : public testing::TestWithParam<CellCase> {};
 
@@ -152,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, CellMembership,
                          testing::Values(CellCase{{0, 0}, {0, 0}}, CellCase{{-1, -1}, {0, 0}},
                                          CellCase{{-127, 127}, {0, 0}}, CellCase{{-128, 0}, {-1, 0}},
                                          CellCase{{128, -129}, {1, -1}}, CellCase{{-300, -256}, {-2, -2}},
-                                         CellCase{{500, 300}, {3, 2}}, CellCase{{100, 700}, {0, 5}}));
+                                         CellCase{{500, 300}, {3, 2}}, CellCase{{100, 700}, {0, 5}}),
+                         ValueName());
 
 TEST(CellMembership, StaysInItsFirstCellWhereverItMoves) {
     std::vector<Call> log;
@@ -245,6 +249,9 @@ struct CompletionCase {
     float completeTime;
     bool complete;
 };
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+    *os << c.connected.size() << " of " << c.planetCount << " after " << c.completeTime << " s";
+}
 
 class LevelCompletion : public testing::TestWithParam<CompletionCase> {};
 
@@ -258,7 +265,8 @@ TEST_P(LevelCompletion, NeedsEveryPlanetAndThreeSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelCompletion,
                          testing::Values(CompletionCase{2, {0, 1}, 2.99f, false}, CompletionCase{2, {0, 1}, 3.0f, true},
-                                         CompletionCase{3, {0, 1}, 5.0f, false}, CompletionCase{0, {}, 3.0f, true}));
+                                         CompletionCase{3, {0, 1}, 5.0f, false}, CompletionCase{0, {}, 3.0f, true}),
+                         ValueName());
 
 TEST(LevelCompletion, CompleteTimeRunsOnlyWhileSolved) {
     World world;
