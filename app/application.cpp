@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/frame_clock.h"
+#include "app/window_size.h"
 #include "render/stage_states.h"
 #include "states/menu_state.h"
 #include "world/field.h"
@@ -14,6 +15,18 @@ CApplication g_App;
 namespace {
 
 constexpr int IconResource = 103;
+constexpr DWORD WindowStyle = WS_POPUP | WindowedStyle;
+
+// The client area the window starts with: what the desktop leaves free, less the frame.
+ClientSize StartSize(const Settings& settings) {
+    RECT work = {0, 0, kFieldWidth, kFieldHeight};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRect(&frame, WindowStyle, FALSE);
+    const ClientSize usable{work.right - work.left - (frame.right - frame.left),
+                            work.bottom - work.top - (frame.bottom - frame.top)};
+    return StartClientSize({settings.windowWidth, settings.windowHeight}, usable);
+}
 
 }  // namespace
 
@@ -53,6 +66,7 @@ void CApplication::Run() {
 }
 
 bool CApplication::Startup() {
+    shell.Start(commandLine);
     if (FAILED(DirectSoundCreate(nullptr, &directSound, nullptr))) {
         directSound = nullptr;
         MessageBoxA(nullptr, "Couldn't create DirectSound object", "Error", MB_OK);
@@ -77,6 +91,7 @@ bool CApplication::Startup() {
     LoadGraphics();
     StartMusic();
     SetStageFilters(device, D3DTEXF_LINEAR);
+    if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
     currentState = new CGSMenu();
@@ -85,8 +100,9 @@ bool CApplication::Startup() {
 }
 
 void CApplication::CreateGameWindow() {
-    const DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-    RECT rect = {0, 0, kFieldWidth, kFieldHeight};
+    const DWORD style = WindowStyle;
+    const ClientSize size = StartSize(shell.files.settings);
+    RECT rect = {0, 0, size.width, size.height};
     AdjustWindowRect(&rect, style, FALSE);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -141,6 +157,7 @@ void CApplication::RunFramePass() {
     if (SUCCEEDED(hr)) {
         if (SUCCEEDED(device->BeginScene())) {
             RenderFrame();
+            shell.DrawOverlay();
             device->EndScene();
             device->Present(nullptr, nullptr, nullptr, nullptr);
         }
@@ -151,15 +168,22 @@ void CApplication::RunFramePass() {
 
     const float elapsed = FrameClock(ClockReadDelta);
     waveAngle += elapsed * 250;
-    if (currentState) currentState->Update(elapsed);
-    if (nextState) {
-        delete currentState;
-        currentState = nextState;
-        nextState = nullptr;
-    }
+    // A paused game's World gets no time.
+    if (currentState && !shell.Paused()) currentState->Update(elapsed);
+    if (nextState) SwitchState();
+    shell.AfterFrame(elapsed);
+}
+
+void CApplication::SwitchState() {
+    shell.OnStateChange(currentState, nextState);
+    delete currentState;
+    currentState = nextState;
+    nextState = nullptr;
 }
 
 void CApplication::Shutdown() {
+    shell.OnStateChange(currentState, nullptr);
+    shell.files.SaveChanges();
     delete currentState;
     currentState = nullptr;
     // A state still waiting to be installed is dropped with the program.

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game_state.h"
+#include "app/shell.h"
 #include "audio/direct_sound_ogg.h"
 #include "audio/sound_ids.h"
 #include "platform/d3d8.h"
@@ -95,10 +96,13 @@ public:
     POINT windowedPosition;
     // What the player asked for on the command line (the shell's additions read it).
     CommandLine commandLine;
+    // Pause, volume, continue and the remembered settings, around the states.
+    CShell shell;
 
 private:
     bool Startup();
     void CreateGameWindow();
+    void SwitchState();
     void FillPresentParams();
     bool CreateDeviceWithFallback();
     void StartMusic();

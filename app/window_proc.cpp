@@ -1,5 +1,6 @@
 // The window procedure: input state, forwarding to the current state, and the fullscreen toggle.
 #include "app/application.h"
+#include "app/window_size.h"
 
 namespace {
 
@@ -20,8 +21,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (shell.OnMessage(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_GETMINMAXINFO: {
+        RECT smallest = {0, 0, MinClientWidth, MinClientHeight};
+        AdjustWindowRect(&smallest, WindowedStyle, FALSE);
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.right - smallest.left,
+                                                                 smallest.bottom - smallest.top};
+        return 0;
+    }
     case WM_KEYDOWN:
         keyDown[wParam & 0xFF] = true;
         if (currentState) currentState->OnKeyDown(static_cast<int>(wParam));
@@ -78,7 +87,7 @@ void CApplication::ToggleFullscreen() {
         windowedPosition.x = rect.left;
         windowedPosition.y = rect.top;
     } else {
-        style = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        style = WindowedStyle;
         exStyle = WS_EX_WINDOWEDGE;
     }
     SetWindowLongA(window, GWL_STYLE, style);

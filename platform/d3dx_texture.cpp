@@ -43,8 +43,13 @@ bool AnnouncedSize(SDL_RWops* rw, bool png, int64_t* width, int64_t* height) {
 // bad file could reach for nothing. Converts to 0xAARRGGBB whatever the file held (palette,
 // 24-bit, with or without alpha).
 SDL_Surface* LoadArgb(LPCSTR file) {
-    SDL_RWops* rw = SDL_RWFromFile(DataFilePath(file).c_str(), "rb");
-    if (!rw) return nullptr;
+    FILE* opened = OpenDataFile(file, "rb");
+    if (!opened) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFP(opened, SDL_TRUE);
+    if (!rw) {
+        std::fclose(opened);
+        return nullptr;
+    }
     const bool png = IMG_isPNG(rw) != 0;
     const bool bmp = !png && IMG_isBMP(rw) != 0;
     int64_t width = 0, height = 0;

@@ -58,3 +58,5 @@ HRESULT DirectSoundCreate(const GUID*, IDirectSound** result, IUnknown*) {
     *result = new DirectSoundObject;
     return DS_OK;
 }
+
+void DirectSoundSetMasterVolume(float gain) { Output().mixer.SetMasterGain(gain); }

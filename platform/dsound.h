@@ -88,3 +88,6 @@ struct IDirectSound : IUnknown {
 
 // Opens (or shares) the audio device; falls back to a silent device whose cursors still move.
 HRESULT DirectSoundCreate(const GUID* device, IDirectSound** result, IUnknown* outer);
+
+// The master volume, 0 (silent) to 1, applied to the sum of every buffer after their own volumes.
+void DirectSoundSetMasterVolume(float gain);

@@ -105,5 +105,17 @@ void SoundMixer::Mix(int16_t* stereo, int frames) {
     }
     sum.assign(2 * static_cast<size_t>(frames), 0.0f);
     for (const Slice& slice : slices) AddSlice(slice);
-    for (size_t i = 0; i < sum.size(); ++i) stereo[i] = Clip(sum[i]);
+    WriteScaled(stereo, frames);
+}
+
+// The master gain glides over the period from where the last one ended, so a volume step does not click.
+void SoundMixer::WriteScaled(int16_t* stereo, int frames) {
+    const float target = masterGain.load();
+    const float step = frames > 0 ? (target - appliedGain) / static_cast<float>(frames) : 0.0f;
+    for (int i = 0; i < frames; ++i) {
+        const float gain = i + 1 == frames ? target : appliedGain + step * static_cast<float>(i + 1);
+        stereo[2 * i] = Clip(sum[2 * i] * gain);
+        stereo[2 * i + 1] = Clip(sum[2 * i + 1] * gain);
+    }
+    appliedGain = target;
 }

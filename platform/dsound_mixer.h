@@ -2,6 +2,8 @@
 // 44 100 Hz stereo 16-bit frames. No device here; whoever owns a SoundMixer calls Mix.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -21,6 +23,8 @@ public:
     // Fills `frames` stereo frames with the sum of every playing buffer and advances their cursors.
     // One caller at a time (the device callback, or a test that owns the mixer).
     void Mix(int16_t* stereo, int frames);
+    // Scales the whole sum from the next period on, 0 to 1; any thread.
+    void SetMasterGain(float gain) { masterGain.store(std::clamp(gain, 0.0f, 1.0f)); }
 
 private:
     friend class SoundBuffer;
@@ -29,6 +33,8 @@ private:
     // against the copies Mix takes, so sample data written between them is seen whole.
     std::mutex mutex;
     std::vector<SoundBuffer*> buffers;
+    std::atomic<float> masterGain{1.0f};
+    float appliedGain = 1.0f;  // mixing thread: the gain the last period ended on
 
     // Gain factor at the first frame of a slice and its change per frame; kept within 0..1.
     struct Ramp {
@@ -80,6 +86,8 @@ private:
     void TakeTail(Tail& tail, int frames);
     // Outside the lock: adds one slice, interpolated and scaled, into `sum`.
     void AddSlice(const Slice& slice);
+    // Clips `sum` into the output, scaled by the master gain.
+    void WriteScaled(int16_t* stereo, int frames);
 };
 
 // Validates the description and creates a buffer mixed by `mixer`. `owner` (may be null) is held

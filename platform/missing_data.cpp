@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "platform/data_folders.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+// The music thread looks up its file too.
+std::mutex guard;
 std::vector<std::string> missing;
 bool reported = false;
 
@@ -35,10 +38,12 @@ std::string FoldersLookedIn() {
 }  // namespace
 
 void NoteMissingDataFile(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(guard);
     if (std::find(missing.begin(), missing.end(), name) == missing.end()) missing.push_back(name);
 }
 
 void ReportMissingDataFiles() {
+    const std::lock_guard<std::mutex> lock(guard);
     if (missing.empty() || reported) return;
     reported = true;
     TellPlayerOnce("missing data",

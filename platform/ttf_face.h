@@ -17,8 +17,9 @@ public:
     TtfFace(const TtfFace&) = delete;
     TtfFace& operator=(const TtfFace&) = delete;
 
-    // The line antialiased in white, its coverage in alpha, as an A8R8G8B8 texture of exactly the
-    // line's size; null for an empty line or on failure. The caller owns the reference.
+    // The line antialiased in white inside a thin black ring, its coverage in alpha, as an A8R8G8B8
+    // texture of exactly the line's size; null for an empty line or on failure. The caller owns the
+    // reference.
     IDirect3DTexture8* RenderLine(IDirect3DDevice8* device, const std::string& line, int* width, int* height) const;
 
 private:

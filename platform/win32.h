@@ -66,6 +66,14 @@ struct MSG {
     POINT pt;
 };
 
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
 struct WINDOWPLACEMENT {
     UINT length;
     UINT flags;
@@ -87,8 +95,12 @@ struct WINDOWPLACEMENT {
 // ---- Messages ----------------------------------------------------------------
 #define WM_NULL 0x0000
 #define WM_DESTROY 0x0002
+#define WM_SIZE 0x0005
+#define WM_SETFOCUS 0x0007
+#define WM_KILLFOCUS 0x0008
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
+#define WM_GETMINMAXINFO 0x0024
 #define WM_SETICON 0x0080
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -106,6 +118,11 @@ struct WINDOWPLACEMENT {
 #define WM_MBUTTONDOWN 0x0207
 #define WM_MBUTTONUP 0x0208
 #define WM_MOUSEWHEEL 0x020A
+
+// WM_SIZE: wParam says how, lParam holds the new client width and height.
+#define SIZE_RESTORED 0
+#define SIZE_MINIMIZED 1
+#define SIZE_MAXIMIZED 2
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
@@ -137,13 +154,18 @@ struct WINDOWPLACEMENT {
 #define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
 #define VK_MENU 0x12
+#define VK_PAUSE 0x13
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
 #define VK_LEFT 0x25
 #define VK_UP 0x26
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
 #define VK_F4 0x73
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_MINUS 0xBD
 // Letters and digits use their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
 // What WM_CHAR carries for Esc: the ASCII escape character (our name; Win32 has none for it).
 constexpr int EscapeCharacter = 27;
@@ -153,7 +175,9 @@ constexpr int EscapeCharacter = 27;
 #define WS_VISIBLE 0x10000000u
 #define WS_CAPTION 0x00C00000u
 #define WS_SYSMENU 0x00080000u
+#define WS_THICKFRAME 0x00040000u
 #define WS_MINIMIZEBOX 0x00020000u
+#define WS_MAXIMIZEBOX 0x00010000u
 #define WS_EX_TOPMOST 0x00000008u
 #define WS_EX_WINDOWEDGE 0x00000100u
 
@@ -170,6 +194,10 @@ constexpr int EscapeCharacter = 27;
 #define SWP_FRAMECHANGED 0x0020
 #define HWND_NOTOPMOST ((HWND)(intptr_t)-2)
 
+#define SW_SHOWNORMAL 1
+#define SW_SHOWMAXIMIZED 3
+
+#define SPI_GETWORKAREA 0x0030
 #define SPI_GETWHEELSCROLLLINES 0x0068
 
 #define MB_OK 0x00000000u
@@ -187,7 +215,9 @@ BOOL DestroyWindow(HWND window);
 BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
 // Primary display size in pixels (1024×768 when no display is known).
 int GetSystemMetrics(int index);
-// GWL_WNDPROC installs the procedure; GWL_STYLE / GWL_EXSTYLE record the style. Returns the old value.
+// GWL_WNDPROC installs the procedure and asks it for the smallest size (WM_GETMINMAXINFO); GWL_STYLE
+// records the style and shows its frame (WS_CAPTION) and sizing border (WS_THICKFRAME) whenever the
+// window is not fullscreen; GWL_EXSTYLE records. Returns the old value.
 intptr_t SetWindowLongA(HWND window, int index, intptr_t value);
 // WM_SETICON sets the window icon; any other message is sent to the window procedure at once.
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -206,13 +236,16 @@ LRESULT DispatchMessageA(const MSG* msg);
 // Default handling: WM_CLOSE destroys the window, everything else returns 0.
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The client rectangle, with showCmd SW_SHOWMAXIMIZED for a maximised window.
 BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
+// Leaves fullscreen, shows the style's frame again, then maximises or restores size and position.
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 BOOL GetWindowRect(HWND window, RECT* rect);
 // Moves the window; with WS_POPUP|WS_EX_TOPMOST style it covers the display (desktop fullscreen).
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 
-// SPI_GETWHEELSCROLLLINES writes a UINT line count (3 unless the harness sets another).
+// SPI_GETWHEELSCROLLLINES writes a UINT line count (3 unless the harness sets another);
+// SPI_GETWORKAREA a RECT, the primary display less its panels (1024×768 when no display is known).
 BOOL SystemParametersInfoA(UINT action, UINT param, void* value, UINT winIni);
 
 // Shows a simple message box and always writes "caption: text" to standard error.

@@ -57,6 +57,30 @@ void TranslateButton(const SDL_MouseButtonEvent& button, EventTranslator& state,
     out.push_back(MakeMessage(window, message, MouseFlags(state), MAKELPARAM(button.x, button.y)));
 }
 
+// Focus, minimising and sizing as the messages Windows sends for them; closing as WM_CLOSE.
+void TranslateWindowEvent(const SDL_WindowEvent& event, HWND window, std::vector<MSG>& out) {
+    SDL_Window* sdl = SDL_GetWindowFromID(event.windowID);
+    const bool maximized = sdl && (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MAXIMIZED);
+    int width = 0, height = 0;
+    if (sdl) SDL_GetWindowSize(sdl, &width, &height);
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: out.push_back(MakeMessage(window, WM_CLOSE, 0, 0)); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeMessage(window, WM_SETFOCUS, 0, 0)); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(MakeMessage(window, WM_KILLFOCUS, 0, 0)); break;
+    case SDL_WINDOWEVENT_MINIMIZED: out.push_back(MakeMessage(window, WM_SIZE, SIZE_MINIMIZED, 0)); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        out.push_back(
+            MakeMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width, height)));
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        out.push_back(MakeMessage(window, WM_SIZE, maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                                  MAKELPARAM(event.data1, event.data2)));
+        break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,6 +114,12 @@ WPARAM VirtualKeyFromSdl(SDL_Keycode key) {
     case SDLK_RCTRL: return VK_CONTROL;
     case SDLK_LALT:
     case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_MINUS: return VK_OEM_MINUS;
+    case SDLK_EQUALS:
+    case SDLK_PLUS: return VK_OEM_PLUS;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_KP_PLUS: return VK_ADD;
     default: return 0;
     }
 }
@@ -134,9 +164,7 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
                                   MAKELPARAM(state.mouseX, state.mouseY)));
         break;
     }
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(MakeMessage(window, WM_CLOSE, 0, 0));
-        break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, window, out); break;
     case SDL_QUIT: out.push_back(MakeMessage(window, WM_CLOSE, 0, 0)); break;
     case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:

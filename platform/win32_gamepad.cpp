@@ -35,8 +35,9 @@ int PadDirection(Uint8 button) {
 // The key and the character a face button stands for.
 bool ButtonKey(Uint8 button, WPARAM& vk, char& character) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_START: vk = 'P', character = 'p'; return true;
+    case SDL_CONTROLLER_BUTTON_A: vk = 'P', character = 'p'; return true;
+    // Start is the Pause key in play and "p" on the title screen.
+    case SDL_CONTROLLER_BUTTON_START: vk = VK_PAUSE, character = 'p'; return true;
     case SDL_CONTROLLER_BUTTON_X: vk = 'R', character = 'r'; return true;
     case SDL_CONTROLLER_BUTTON_Y: vk = 'N', character = 'n'; return true;
     // Esc's character comes from TranslateMessage, as for the keyboard.

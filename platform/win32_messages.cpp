@@ -30,7 +30,11 @@ void PumpSdlEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     std::vector<MSG> translated;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) TranslateSdlEvent(event, queue.translator, CurrentWindow(), translated);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN)
+            PlatformWindowShown(CurrentWindow());
+        TranslateSdlEvent(event, queue.translator, CurrentWindow(), translated);
+    }
     for (const MSG& msg : translated) queue.posted.push_back(msg);
 }
 
@@ -63,6 +67,8 @@ void ResetMessageQueue() {
 }
 
 void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
+
+void HarnessPumpEvents() { PumpSdlEvents(); }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     queue.posted.push_back(MakeMessage(window, message, wParam, lParam));

@@ -29,9 +29,18 @@ void HarnessSetWheelScrollLines(UINT lines) { wheelScrollLines = lines; }
 void HarnessSetMessageBoxHook(std::function<void(const char*, const char*)> hook) { messageBoxHook = std::move(hook); }
 
 BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
-    if (action != SPI_GETWHEELSCROLLLINES || !value) return FALSE;
-    *static_cast<UINT*>(value) = wheelScrollLines;
-    return TRUE;
+    if (!value) return FALSE;
+    if (action == SPI_GETWHEELSCROLLLINES) {
+        *static_cast<UINT*>(value) = wheelScrollLines;
+        return TRUE;
+    }
+    if (action == SPI_GETWORKAREA) {
+        SDL_Rect usable{0, 0, 1024, 768};
+        if (PlatformVideoAvailable()) SDL_GetDisplayUsableBounds(0, &usable);
+        *static_cast<RECT*>(value) = {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+        return TRUE;
+    }
+    return FALSE;
 }
 
 // Every box the game shows ends the run. The box keeps the game's own words; standard error gets

@@ -1,6 +1,7 @@
 // Windows as SDL windows: creation, styles, placement, desktop fullscreen and destruction.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -13,8 +14,63 @@
 namespace {
 
 std::unique_ptr<WindowObject> theWindow;
+constexpr int FrameWaitMs = 250;
 
 bool WantsFullscreen(const WindowObject& w) { return (w.style & WS_POPUP) && !(w.style & WS_CAPTION); }
+
+bool IsFullscreen(const WindowObject& w) { return SDL_GetWindowFlags(w.sdl) & SDL_WINDOW_FULLSCREEN; }
+
+// SDL ignores frame changes on a fullscreen window, so the style's frame is shown only outside
+// fullscreen; the captionless fullscreen style keeps the frame until fullscreen hides it.
+void ShowStyleFrame(const WindowObject& w) {
+    if (IsFullscreen(w) || WantsFullscreen(w)) return;
+    SDL_SetWindowBordered(w.sdl, (w.style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowResizable(w.sdl, (w.style & WS_THICKFRAME) ? SDL_TRUE : SDL_FALSE);
+}
+
+void LeaveFullscreen(const WindowObject& w) {
+    if (IsFullscreen(w)) SDL_SetWindowFullscreen(w.sdl, 0);
+    ShowStyleFrame(w);
+}
+
+// Windows asks the procedure for the limits whenever it sizes the window; SDL forgets them when it
+// re-creates the window for a renderer, so they are asked again each time the window is shown.
+void AskMinimumSize(const WindowObject& w) {
+    if (!w.procedure) return;
+    MINMAXINFO info{};
+    w.procedure(const_cast<WindowObject*>(&w), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (info.ptMinTrackSize.x > 0 && info.ptMinTrackSize.y > 0)
+        SDL_SetWindowMinimumSize(w.sdl, info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+}
+
+// Windows keeps a new window on the work area; here the desktop draws the frame, so only once the
+// window is shown is its size known. A window that does not fit with its frame shrinks, keeping its
+// shape, and is centred on the work area.
+void KeepOnWorkArea(SDL_Window* sdl) {
+    int top = 0, left = 0, bottom = 0, right = 0, width = 0, height = 0, x = 0, y = 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    // The window manager tells the frame a moment after the window appears; without one it stays 0.
+    for (int waited = 0; waited < FrameWaitMs && top == 0; waited += 10) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(sdl, &top, &left, &bottom, &right) != 0) return;
+        if (top == 0) SDL_Delay(10);
+    }
+    SDL_GetWindowSize(sdl, &width, &height);
+    SDL_GetWindowPosition(sdl, &x, &y);
+    // Under a window manager SDL's position is the frame's corner.
+    const SDL_Rect framed{x, y, width + left + right, height + top + bottom};
+    if (framed.x >= usable.x && framed.y >= usable.y && framed.x + framed.w <= usable.x + usable.w &&
+        framed.y + framed.h <= usable.y + usable.h)
+        return;
+    const double scale =
+        std::min({1.0, double(usable.w - left - right) / width, double(usable.h - top - bottom) / height});
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
+    SDL_SetWindowSize(sdl, width, height);
+    SDL_SetWindowPosition(sdl, usable.x + (usable.w - left - right - width) / 2,
+                          usable.y + (usable.h - top - bottom - height) / 2);
+}
 
 }  // namespace
 
@@ -23,6 +79,14 @@ WindowObject* CurrentWindow() { return theWindow.get(); }
 bool IsLiveWindow(HWND window) { return window && window == theWindow.get() && !window->destroyed; }
 
 SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? window->sdl : nullptr; }
+
+void PlatformWindowShown(HWND window) {
+    if (!IsLiveWindow(window)) return;
+    AskMinimumSize(*window);
+    // Once, when the window the game draws in (SDL may re-create it for the renderer) first appears.
+    if (!window->placed && (window->style & WS_CAPTION)) KeepOnWorkArea(window->sdl);
+    window->placed = true;
+}
 
 bool PlatformWindowIsFullscreen(HWND window) {
     return IsLiveWindow(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -35,6 +99,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         return nullptr;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!(style & WS_VISIBLE)) flags |= SDL_WINDOW_HIDDEN;
+    if (style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, width, height, flags);
     if (!sdl) {
         NoteStartupFailure(std::string("cannot open a window: ") + SDL_GetError());
@@ -78,11 +143,12 @@ intptr_t SetWindowLongA(HWND window, int index, intptr_t value) {
     case GWL_WNDPROC:
         previous = reinterpret_cast<intptr_t>(window->procedure);
         window->procedure = reinterpret_cast<WNDPROC>(value);
+        AskMinimumSize(*window);
         break;
     case GWL_STYLE:
         previous = window->style;
         window->style = static_cast<DWORD>(value);
-        SDL_SetWindowBordered(window->sdl, (window->style & WS_CAPTION) ? SDL_TRUE : SDL_FALSE);
+        ShowStyleFrame(*window);
         break;
     case GWL_EXSTYLE:
         previous = window->exStyle;
@@ -107,14 +173,18 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement) {
         !GetWindowRect(window, &placement->rcNormalPosition))
         return FALSE;
     placement->flags = 0;
-    placement->showCmd = 1;
+    placement->showCmd = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     return TRUE;
 }
 
 BOOL SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement) {
     if (!IsLiveWindow(window) || !placement) return FALSE;
     const RECT& r = placement->rcNormalPosition;
-    SDL_SetWindowFullscreen(window->sdl, 0);
+    LeaveFullscreen(*window);
+    if (placement->showCmd == SW_SHOWMAXIMIZED) {
+        SDL_MaximizeWindow(window->sdl);
+        return TRUE;
+    }
     SDL_SetWindowSize(window->sdl, r.right - r.left, r.bottom - r.top);
     SDL_SetWindowPosition(window->sdl, r.left, r.top);
     return TRUE;
@@ -127,7 +197,8 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int, int, UINT flags) {
         SDL_SetWindowFullscreen(window->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
         return TRUE;
     }
-    SDL_SetWindowFullscreen(window->sdl, 0);
-    if (!(flags & SWP_NOMOVE)) SDL_SetWindowPosition(window->sdl, x, y);
+    LeaveFullscreen(*window);
+    const bool maximized = SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED;
+    if (!(flags & SWP_NOMOVE) && !maximized) SDL_SetWindowPosition(window->sdl, x, y);
     return TRUE;
 }

@@ -11,6 +11,7 @@ struct WindowObject {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool destroyed = false;
+    bool placed = false;  // kept on the work area once shown
 };
 
 // The window of the process (the game has one), or null before CreateWindowExA.
@@ -19,3 +20,5 @@ WindowObject* CurrentWindow();
 bool IsLiveWindow(HWND window);
 // A new window starts a new run: the queue forgets what was left and frames count from 0 again.
 void ResetMessageQueue();
+// The window has been (re-)mapped: its size limits are set again.
+void PlatformWindowShown(HWND window);

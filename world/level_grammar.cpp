@@ -1,5 +1,8 @@
 #include "world/level_grammar.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -11,6 +14,15 @@ size_t SkipDigits(const std::string& s, size_t i) {
 }
 
 }  // namespace
+
+LevelRead ReadLevelText(FILE* file, std::string& text) {
+    text.clear();
+    char chunk[4096];
+    for (size_t n; text.size() <= kLevelSizeLimit && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, n);
+    if (text.size() > kLevelSizeLimit) return LevelRead::TooLarge;
+    return std::ferror(file) ? LevelRead::Unreadable : LevelRead::Read;
+}
 
 std::vector<Entry> ReadEntries(const std::string& text) {
     std::vector<Entry> entries;
@@ -64,4 +76,36 @@ NumberSpan ScanNumber(const std::string& field, bool decimal) {
     }
     span.end = span.hasDigits ? end : span.start;
     return span;
+}
+
+int ReadLevelInt(const std::string& field) {
+    const NumberSpan span = ScanNumber(field, false);
+    if (!span.hasDigits) return 0;
+    size_t i = span.start;
+    const bool negative = field[i] == '-';
+    if (field[i] == '+' || field[i] == '-') ++i;
+    long long value = 0;
+    constexpr long long kLimit = 2147483648LL;
+    for (; i < span.end; ++i) {
+        value = value * 10 + (field[i] - '0');
+        if (value > kLimit) value = kLimit;
+    }
+    if (negative) value = -value;
+    return value > 2147483647LL ? 2147483647 : static_cast<int>(value);
+}
+
+float ReadLevelFloat(const std::string& field) {
+    const NumberSpan span = ScanNumber(field, true);
+    if (!span.hasDigits) return 0;
+    const float value = std::strtof(field.substr(span.start, span.end - span.start).c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+int ReadLevelCoordinate(const std::string& field) {
+    // Far outside the field (world/field.h), and near enough that distances between units stay well
+    // inside int when squared.
+    constexpr int kReach = 10000;
+    const int value = ReadLevelInt(field);
+    if (value > kReach) return kReach;
+    return value < -kReach ? -kReach : value;
 }

@@ -2,8 +2,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+// A level is a few kB; a file larger than this is refused whole, so that a device such as /dev/zero
+// in place of a level cannot take all memory.
+constexpr size_t kLevelSizeLimit = 1 << 20;
+enum class LevelRead { Read, Unreadable, TooLarge };
+// Reads all of `file` into `text`, taking at most kLevelSizeLimit + 1 bytes.
+LevelRead ReadLevelText(FILE* file, std::string& text);
 
 // One "Key=value" line; `line` counts from 1.
 struct Entry {
@@ -27,3 +35,13 @@ struct NumberSpan {
     bool hasDigits = false;
 };
 NumberSpan ScanNumber(const std::string& field, bool decimal);
+
+// The game's numbers. A whole number: an optional sign and the longest run of digits after leading
+// blanks; anything after is ignored, no number reads as 0, and runs too long for an int stop at its
+// limits.
+int ReadLevelInt(const std::string& field);
+// A decimal number with optional sign, fraction and exponent; one without digits, or too large for a
+// float, reads as 0.
+float ReadLevelFloat(const std::string& field);
+// A whole number brought back to within 10000 of 0.
+int ReadLevelCoordinate(const std::string& field);

@@ -14,8 +14,15 @@ World::~World() { DeleteAllUnits(); }
 
 void World::Display(IDirect3DDevice8* device) {
     for (Unit* unit : decorations) unit->Display(device);
-    for (auto& [key, list] : cells) {
-        for (Unit* unit : list) unit->Display(device);
+    // The ship keeps its spawn cell all level, so drawn in cell order it would pass under planets and
+    // cables of later cells; it is drawn last, over everything.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool ships = pass == 1;
+        for (auto& [key, list] : cells) {
+            for (Unit* unit : list) {
+                if ((unit->kind == KindPlayer) == ships) unit->Display(device);
+            }
+        }
     }
 }
 

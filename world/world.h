@@ -26,7 +26,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Decorations first, then every cell's units in key order; dead units not yet removed are drawn too.
+    // Decorations first, then every cell's units in key order, the ship last; dead units not yet
+    // removed are drawn too.
     void Display(IDirect3DDevice8* device);
     // Advances the clocks and runs the update and step passes of the fixed 0.02 s step.
     void Update(float elapsed);

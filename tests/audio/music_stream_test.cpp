@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/dsound_mixer.h"
+#include "platform/harness.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 #include "tests/support/eventually.h"
@@ -139,6 +140,7 @@ public:
     PipeFeed(const std::vector<uint8_t>& bytes, size_t stallAfter)
         : link(TempPath("feed.ogg")), copy(TempPath("feed-copy.ogg")), pipe(TempPath("feed-pipe.ogg")) {
         std::signal(SIGPIPE, SIG_IGN);  // the reader may close before the end
+        HarnessAllowPipesAsDataFiles(true);
         WriteBytes(copy, bytes);
         unlink(link.c_str());
         unlink(pipe.c_str());
@@ -158,6 +160,7 @@ public:
     ~PipeFeed() {
         Release();
         writer.join();
+        HarnessAllowPipesAsDataFiles(false);
         unlink(link.c_str());
         unlink(pipe.c_str());
     }

@@ -38,16 +38,18 @@ struct Rect {
     bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-// The drawn sprites of the units sheet: ship, rope, fire, obstacle, small and large star.
-constexpr std::array<Rect, 6> UnitSprites = {Rect{1, 1, 46, 46},  Rect{48, 0, 3, 48}, Rect{1, 97, 17, 17},
-                                             Rect{99, 1, 61, 10}, Rect{1, 116, 5, 5}, Rect{8, 116, 11, 11}};
+// The drawn sprites of the units sheet: ship, rope, fire, obstacle, small and large star; and the
+// rows the filter reads past the rope's ends (the top one wrapping to the last row).
+constexpr std::array<Rect, 8> UnitSprites = {Rect{1, 1, 46, 46},  Rect{48, 0, 3, 48}, Rect{1, 97, 17, 17},
+                                             Rect{99, 1, 61, 10}, Rect{1, 116, 5, 5}, Rect{8, 116, 11, 11},
+                                             Rect{48, 48, 3, 1},  Rect{48, 255, 3, 1}};
 
 TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites) {
     Sheet s = Load("units.png");
     ASSERT_TRUE(s.surface);
     ASSERT_EQ(s.surface->w, 256);
     ASSERT_EQ(s.surface->h, 256);
-    std::array<int, 6> drawn{};
+    std::array<int, UnitSprites.size()> drawn{};
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
             uint32_t p = s.At(x, y);
@@ -71,11 +73,13 @@ TEST(UnitsSheet, IsKeyedEverywhereOutsideItsSprites) {
 TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle) {
     Sheet s = Load("units.png");
     ASSERT_TRUE(s.surface);
-    for (int y = 1; y < 48; ++y) {
-        for (int x = 48; x < 51; ++x) {
-            EXPECT_EQ(s.At(x, y), s.At(x, 0)) << x << "," << y;
-        }
-    }
+    const auto sameAsRowZero = [&](int y) {
+        for (int x = 48; x < 51; ++x) EXPECT_EQ(s.At(x, y), s.At(x, 0)) << x << "," << y;
+    };
+    // The rope's rows, then the rows past its ends that the filter reads.
+    for (int y = 1; y < 48; ++y) sameAsRowZero(y);
+    sameAsRowZero(48);
+    sameAsRowZero(255);
     for (int y = 1; y < 11; ++y) {
         for (int x = 99; x < 160; ++x) {
             EXPECT_NE(s.At(x, y), Magenta) << x << "," << y;
@@ -161,6 +165,31 @@ TEST(FontSheet, HoldsGreyGlyphsOnlyInsideTheirCells) {
             EXPECT_EQ(ink[i], 0) << c;
         } else {
             EXPECT_GT(ink[i], 4) << c;
+        }
+    }
+}
+
+// Drawn alpha-tested over any colour, the letters keep a near-black ring: every bright pixel's
+// eight neighbours are drawn (not the key), and some of them dark.
+TEST(FontSheet, RingsEveryBrightPixelInDark) {
+    Sheet s = Load("font.bmp");
+    ASSERT_TRUE(s.surface);
+    for (const GlyphCell& g : GlyphCells) {
+        int dark = 0;
+        for (int y = g.y; y < g.y + GlyphHeight; ++y) {
+            for (int x = g.x; x < g.x + g.width; ++x) {
+                const uint32_t p = s.At(x, y);
+                dark += p != 0xFF000000 && (p & 255) < 0x30;
+                if ((p & 255) < 0x80) continue;
+                const bool inner = x > g.x && y > g.y && x + 1 < g.x + g.width && y + 1 < g.y + GlyphHeight;
+                ASSERT_TRUE(inner) << g.character << ": no room for the ring at " << x << "," << y;
+                for (int j = y - 1; j <= y + 1; ++j)
+                    for (int i = x - 1; i <= x + 1; ++i)
+                        EXPECT_NE(s.At(i, j), 0xFF000000) << g.character << " at " << i << "," << j;
+            }
+        }
+        if (g.width > 0 && g.character != ' ') {
+            EXPECT_GT(dark, 4) << g.character;
         }
     }
 }

@@ -41,11 +41,11 @@ TEST_P(Effect, IsCanonicalMono16BitPcm) {
     EXPECT_EQ(w.bytes.compare(0, 4, "RIFF"), 0);
     EXPECT_EQ(w.bytes.compare(8, 8, "WAVEfmt "), 0);
     EXPECT_EQ(w.U32(16), 16u);
-    EXPECT_EQ(w.U16(20), 1);  // PCM
-    EXPECT_EQ(w.U16(22), 1);  // mono
-    EXPECT_TRUE(w.U32(24) == 22050 || w.U32(24) == 44100);
-    EXPECT_EQ(w.U16(32), 2);   // block alignment
-    EXPECT_EQ(w.U16(34), 16);  // bits
+    EXPECT_EQ(w.U16(20), 1);       // PCM
+    EXPECT_EQ(w.U16(22), 1);       // mono
+    EXPECT_EQ(w.U32(24), 44100u);  // the mixer's rate: played unconverted
+    EXPECT_EQ(w.U16(32), 2);       // block alignment
+    EXPECT_EQ(w.U16(34), 16);      // bits
     EXPECT_EQ(w.bytes.compare(36, 4, "data"), 0);
     EXPECT_EQ(w.U32(40), w.bytes.size() - 44);
     EXPECT_EQ(w.U32(4), w.bytes.size() - 8);
@@ -61,7 +61,6 @@ TEST_P(Effect, IsNeitherClippedNorOffCentre) {
         peak = std::max(peak, std::abs(v));
     }
     EXPECT_LT(peak, 32000);
-    EXPECT_GT(peak, 16000);  // loud enough to be heard next to the others
     EXPECT_LT(std::abs(double(sum) / double(s.size())), 16.0);
 }
 

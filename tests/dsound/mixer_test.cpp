@@ -174,4 +174,20 @@ TEST_F(MixerTest, SetCurrentPositionMovesTheCursorAndStaysInside) {
     EXPECT_EQ(PlayCursor(buffer), (500u + 1024u) % 1000u * 4u);
 }
 
+// The master volume scales the sum after each buffer's own volume, so clipping happens after it,
+// and it glides to a new value over one period instead of stepping.
+TEST_F(MixerTest, MasterGainScalesTheSumAndGlidesToANewValue) {
+    IDirectSoundBuffer* a = Make16(1, 44100, std::vector<int16_t>(4096, 30000));
+    IDirectSoundBuffer* b = Make16(1, 44100, std::vector<int16_t>(4096, 30000));
+    PlayFadedIn({a, b}, DSBPLAY_LOOPING);
+    mixer.SetMasterGain(0.25f);
+    const std::vector<int16_t> gliding = Mix(1024);
+    EXPECT_GT(gliding[0], 15000) << "starts near full volume";
+    EXPECT_EQ(gliding[2 * 1023], 15000) << "60000 * 0.25, not the clipped 32767 * 0.25";
+    EXPECT_EQ(Mix(1024), std::vector<int16_t>(2048, 15000));
+    mixer.SetMasterGain(0.0f);
+    Mix(1024);
+    EXPECT_EQ(Mix(1024), std::vector<int16_t>(2048, 0));
+}
+
 }  // namespace

@@ -180,6 +180,22 @@ TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
         for (int x = 0; x < kWidth; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
+// The dark ring around the letters: white text still shows on a white ground, as a dark outline
+// hugging the letters and nowhere far from them.
+TEST_F(SystemFontTest, WhiteTextReadsOnAWhiteGround) {
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
+    Draw("Hello", {5, 3, 1024, 768}, 0xFFFFFFFFu);
+    int dark = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if ((Pixel(x, y) & 0xFF) >= 0x80) continue;
+            ++dark;
+            EXPECT_TRUE(x >= 4 && y >= 2 && y <= 3 + 16) << "dark pixel far from the line at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(dark, 40);
+}
+
 class SystemFontHeight : public testing::TestWithParam<int> {};
 
 TEST_P(SystemFontHeight, LineHeightFitsTheCell) {

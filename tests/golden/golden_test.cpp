@@ -72,8 +72,14 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
 
     const std::vector<std::string> expected = Lines(Read(dir / "report.jsonl"));
     const std::vector<std::string> actual = Lines(Read(root.Path() / "report.jsonl"));
-    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "first difference at report line " << i + 1;
+    // The report only grows: every recorded field must read the same, fields added since are not compared.
+    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
+        const ReportLine want = ParseReportLine(expected[i]), got = ParseReportLine(actual[i]);
+        for (const auto& [key, value] : want.fields) {
+            ASSERT_TRUE(got.fields.count(key)) << "report line " << i + 1 << " lost \"" << key << "\"";
+            ASSERT_EQ(got[key], value) << "first difference at report line " << i + 1 << ", \"" << key << "\"";
+        }
+    }
     EXPECT_EQ(actual.size(), expected.size());
 }
 

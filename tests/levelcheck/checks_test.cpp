@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RandomFine", "Random=17\nPlayer=1,2\n", {}},
         CheckCase{"RandomWithPlanets", "Random=4\n" + Good, {{3, "reuse the planet numbers"}}},
         CheckCase{"RandomNotACount", "Random=x\nPlayer=1,2\n", {{1, "is not a plain count: the game reads 0"}}},
+        // Numbers as the game reads them: a float angle too large is 0, ints stop at their limits,
+        // coordinates come back to within 10000 of 0.
+        // Read as a double, 1e39 degrees turns the bar by 32 degrees, away from the planet at its end.
+        CheckCase{"AngleTooLargeForAFloatIsZero",
+                  Good + "Obstacle=544,416,1e39\nPlanet=597,384,3\nPlanet=512,650,3\n",
+                  {{6, "overlaps the obstacle on line 5"}}},
+        CheckCase{"AngleTooLargeForADoubleIsZero", Good + "Obstacle=544,416,1e309\n", {}},
+        CheckCase{
+            "ColourTooLargeForAnInt", Good + "Planet=512,150,99999999999\n", {{5, "colour 2147483647 is outside"}}},
+        CheckCase{
+            "ColourTooSmallForAnInt", Good + "Planet=512,150,-99999999999\n", {{5, "colour -2147483648 is outside"}}},
+        CheckCase{
+            "RandomTooLargeForAnInt", "Random=99999999999\nPlayer=1,2\n", {{1, "count 2147483647 cannot be served"}}},
+        CheckCase{"CoordinatesBeyondTheReach",
+                  "Planet=99999,384,0\nPlanet=10000,384,0\nPlayer=1,2\n",
+                  {{1, "planet at (10000,384) is off the field"},
+                   {2, "off the field"},
+                   {2, "0 px from the planet on line 1"}}},
         CheckCase{"CrLfLikeLf", "Planet=200,384,0\r\nPlanet=824,384,0\r\nPlayer=100,700\r\n", {}}),
     CaseName());
 

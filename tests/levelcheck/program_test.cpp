@@ -6,6 +6,8 @@
 #include <string>
 
 #include "tests/support/case_names.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/special_file.h"
 
 namespace {
 
@@ -14,8 +16,10 @@ struct Outcome {
     std::string output;
 };
 
-Outcome Check(const std::string& arguments) {
-    std::string command = std::string("\"") + TETHERLINK_LEVELCHECK + "\" " + arguments + " 2>/dev/null";
+// Standard error is dropped unless `withErrors`, which mixes it into the output.
+Outcome Check(const std::string& arguments, bool withErrors = false) {
+    std::string command = std::string("timeout -s KILL 60 \"") + TETHERLINK_LEVELCHECK + "\" " + arguments +
+                          (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* p = popen(command.c_str(), "r");
     Outcome r{-1, ""};
     if (!p) return r;
@@ -65,5 +69,39 @@ INSTANTIATE_TEST_SUITE_P(Levelcheck, Program,
                                          // An unreadable file wins over findings, which are still reported.
                                          ProgramCase{"missing.txt findings.txt", 2, FindingsReport}),
                          PrintedName());
+
+struct SpecialFileCase {
+    const char* name;
+    const char* kind;  // as testing_support::MakeSpecialFile takes it
+    const char* message;
+};
+
+void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFile : public testing::TestWithParam<SpecialFileCase> {};
+
+// What the game would never read is refused at once, with the reason; the timeout is a safety net
+// only (a FIFO without a writer used to block the open for ever).
+TEST_P(SpecialFile, IsRefusedWithItsReason) {
+    testing_support::ScratchDirectory scratch;
+    ASSERT_TRUE(testing_support::MakeSpecialFile("level.txt", GetParam().kind));
+    const Outcome r = Check("level.txt \"" + Fixtures + "clean.txt\"", true);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, std::string("level.txt: ") + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levelcheck, SpecialFile,
+    testing::Values(SpecialFileCase{"DevZero", "zero",
+                                    "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
+                    SpecialFileCase{"DevUrandom", "urandom",
+                                    "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
+                    SpecialFileCase{"Fifo", "fifo",
+                                    "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
+                    SpecialFileCase{"Folder", "folder",
+                                    "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
+                    SpecialFileCase{"OverOneMegabyte", "huge",
+                                    "larger than 1 MB, too large for a level: the game reads none of it"}),
+    CaseName());
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "app/application.h"
 #include "tests/support/case_names.h"
+#include "tests/support/hard_levels.h"
+#include "tests/support/scratch_directory.h"
 #include "tools/replay/autopilot.h"
 #include "tools/replay/pilot_field.h"
 #include "tools/replay/pilot_grid.h"
@@ -118,6 +121,30 @@ TEST_F(InSourceTree, ConnectedPlanetsAreNotPlannedAgain) {
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(std::set<int>({tasks[0].source, tasks[0].target}), std::set<int>({2, 3}));
 }
+
+// Every planet of a ring could take a cable from any other: the plan still comes at once, with the
+// fewest cables, and no planet is left by two of them.
+class PlanOfRing : public testing::TestWithParam<int> {};
+
+TEST_P(PlanOfRing, JoinsEveryPlanetWithTheFewestCables) {
+    const int planets = GetParam();
+    testing_support::ScratchDirectory scratch({"data"});
+    std::ofstream("data/level1.txt") << testing_support::RingLevel(planets);
+    World world;
+    world.LoadLevel(1);
+    ASSERT_EQ(world.planetCount, planets);
+    const std::vector<Task> tasks = PlanCables(ReadField(world));
+    EXPECT_EQ(static_cast<int>(tasks.size()), (planets + 1) / 2);
+    std::set<int> joined, sources;
+    for (const Task& task : tasks) {
+        joined.insert({task.source, task.target});
+        EXPECT_TRUE(sources.insert(task.source).second) << "planet " << task.source << " is left by two cables";
+    }
+    EXPECT_EQ(static_cast<int>(joined.size()), planets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planner, PlanOfRing, testing::Values(9, 10, 11, 12),
+                         [](const auto& info) { return "Ring" + std::to_string(info.param); });
 
 // Flying a level with World::Update as the play state does, the pilot's keys set straight into the
 // held-key flags.

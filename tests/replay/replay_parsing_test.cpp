@@ -9,10 +9,12 @@ namespace {
 
 TEST(ReplayOptions, ReadsEveryOption) {
     std::string error;
-    const auto options = ParseReplayOptions(
-        {"--root", "r", "--seed", "7", "--dt", "0.02", "--frames", "10", "--input", "in.txt", "--shot", "5:a.png",
-         "--shot", "9:b.png", "--autopilot", "--lose-device", "3", "--report", "out.jsonl"},
-        error);
+    const auto options = ParseReplayOptions({"--root",        "r",         "--seed",   "7",         "--dt",
+                                             "0.02",          "--frames",  "10",       "--input",   "in.txt",
+                                             "--shot",        "5:a.png",   "--shot",   "9:b.png",   "--autopilot",
+                                             "--lose-device", "3",         "--report", "out.jsonl", "--config-dir",
+                                             "cfg",           "--realtime"},
+                                            error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->root, "r");
     EXPECT_EQ(options->seed, 7u);
@@ -23,8 +25,10 @@ TEST(ReplayOptions, ReadsEveryOption) {
     EXPECT_EQ(options->shots[1].frame, 9);
     EXPECT_EQ(options->shots[1].file, "b.png");
     EXPECT_TRUE(options->autopilot);
+    EXPECT_TRUE(options->realtime);
     EXPECT_EQ(options->loseDeviceFrames, std::vector<int>{3});
     EXPECT_EQ(options->reportFile, "out.jsonl");
+    EXPECT_EQ(options->configDir, "cfg");
 }
 
 TEST(ReplayOptions, RefusesBadArguments) {
@@ -57,7 +61,7 @@ TEST(ReplayOptions, NamesTheOptionThatIsWrongAsGetoptWould) {
         {{"--frobnicate=1"}, "unrecognized option '--frobnicate=1'"},
         {{"--autopilot=yes"}, "option '--autopilot' doesn't allow an argument"},
         {{"--seed=1", "--report"}, "option '--report' requires an argument"},
-        {{"--frames=10x"}, "bad value for --frames: '10x' (expected a frame count)"},
+        {{"--frames=10x"}, "bad value for --frames: '10x' (expected a frame count from 0 to 2147483647)"},
     };
     for (const auto& [args, expected] : cases) {
         std::string error;
@@ -103,6 +107,25 @@ TEST(ReplayScript, ParsesEventsByFrameInFileOrder) {
     EXPECT_EQ(script->at(9)[0].type, ScriptEventType::Close);
 }
 
+TEST(ReplayScript, WindowEventsAndTheShellsKeys) {
+    std::string error;
+    const auto script = ParseInputScript(
+        "1 focus out\n2 focus in\n3 minimize\n4 restore\n5 resize 800 600\n"
+        "6 key down pause\n6 key down m\n6 key down minus\n6 key down plus\n",
+        "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->at(1)[0].type, ScriptEventType::FocusOut);
+    EXPECT_EQ(script->at(2)[0].type, ScriptEventType::FocusIn);
+    EXPECT_EQ(script->at(3)[0].type, ScriptEventType::Minimize);
+    EXPECT_EQ(script->at(4)[0].type, ScriptEventType::Restore);
+    EXPECT_EQ(script->at(5)[0].type, ScriptEventType::Resize);
+    EXPECT_EQ(script->at(5)[0].x, 800);
+    EXPECT_EQ(script->at(5)[0].y, 600);
+    const std::vector<int> keys = {script->at(6)[0].key, script->at(6)[1].key, script->at(6)[2].key,
+                                   script->at(6)[3].key};
+    EXPECT_EQ(keys, (std::vector<int>{SDLK_PAUSE, SDLK_m, SDLK_MINUS, SDLK_PLUS}));
+}
+
 TEST(ReplayScript, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> bad[] = {{"1 char p\n2 jump\n", "s.txt:2:"},
                                                        {"x char p\n", "s.txt:1:"},
@@ -115,7 +138,13 @@ TEST(ReplayScript, BadLinesNameFileAndLine) {
                                                        {"1 mouse 1 99999\n", "s.txt:1:"},
                                                        {"#ok\n\n3 button middle down\n", "s.txt:3:"},
                                                        {"1 wheel 1.5\n", "s.txt:1:"},
-                                                       {"1 close now\n", "s.txt:1:"}};
+                                                       {"1 close now\n", "s.txt:1:"},
+                                                       {"1 focus\n", "s.txt:1:"},
+                                                       {"1 focus sideways\n", "s.txt:1:"},
+                                                       {"1 minimize now\n", "s.txt:1:"},
+                                                       {"1 resize 800\n", "s.txt:1:"},
+                                                       {"1 resize 0 600\n", "s.txt:1:"},
+                                                       {"1 resize 800 x\n", "s.txt:1:"}};
     for (auto [text, where] : bad) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(text, "s.txt", error)) << text;

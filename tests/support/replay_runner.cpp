@@ -81,12 +81,14 @@ ReportLine ParseReportLine(const std::string& line) {
     return report;
 }
 
-ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, const std::string& script) {
+ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, const std::string& script,
+                    const ReplayLaunch& launch) {
     const fs::path reportFile = root.Path() / "report.jsonl";
     const fs::path scriptFile = root.Path() / "script.txt";
     const fs::path outFile = root.Path() / "stdout.txt";
     const fs::path errFile = root.Path() / "stderr.txt";
-    std::string command =
+    std::string command = launch.wrapper.empty() ? "" : launch.wrapper + " ";
+    command +=
         Quote(TETHERLINK_REPLAY) + " --root " + Quote(root.Path().string()) + " --report " + Quote(reportFile.string());
     if (!script.empty()) {
         std::ofstream(scriptFile) << script;
@@ -97,7 +99,8 @@ ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, 
         command += ' ';
         command += Quote(arg);
     }
-    command += " >" + Quote(outFile.string()) + " 2>" + Quote(errFile.string());
+    command += " >" + Quote(launch.standardOutput.empty() ? outFile.string() : launch.standardOutput) + " 2>" +
+               Quote(errFile.string());
 
     ReplayRun run;
     const int status = std::system(command.c_str());

@@ -34,7 +34,14 @@ private:
     std::filesystem::path path;
 };
 
+// How the harness is started beyond its arguments, for the tests of signals and failing output.
+struct ReplayLaunch {
+    std::string wrapper;         // shell words put before the harness's command ("timeout 60")
+    std::string standardOutput;  // where standard output goes instead of the run's own file
+};
+
 // Runs the harness with `args` and the script text (may be empty) from `root`.
-ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, const std::string& script = "");
+ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, const std::string& script = "",
+                    const ReplayLaunch& launch = {});
 
 ReportLine ParseReportLine(const std::string& line);

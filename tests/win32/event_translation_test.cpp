@@ -163,6 +163,48 @@ TEST(Mouse, WheelNotchesAreMultiplesOf120) {
     }
 }
 
+SDL_Event WindowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+
+// The shell pauses on losing focus and on minimising, and remembers the size the window is given.
+TEST(Window, FocusMinimisingAndSizingBecomeTheirMessages) {
+    const struct {
+        Uint8 event;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } table[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, WM_KILLFOCUS, 0, 0},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, WM_SETFOCUS, 0, 0},
+        {SDL_WINDOWEVENT_MINIMIZED, WM_SIZE, SIZE_MINIMIZED, 0},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600)},
+    };
+    for (const auto& row : table) {
+        EventTranslator t;
+        const auto out = Translate(t, WindowEvent(row.event, 800, 600));
+        ASSERT_EQ(out.size(), 1u) << int(row.event);
+        EXPECT_EQ(out[0].message, row.message) << int(row.event);
+        EXPECT_EQ(out[0].wParam, row.wParam) << int(row.event);
+        EXPECT_EQ(out[0].lParam, row.lParam) << int(row.event);
+    }
+}
+
+TEST(Keys, TheShellsKeysHaveTheirCodes) {
+    const std::pair<SDL_Keycode, WPARAM> table[] = {
+        {SDLK_PAUSE, VK_PAUSE},     {SDLK_m, 'M'},
+        {SDLK_MINUS, VK_OEM_MINUS}, {SDLK_EQUALS, VK_OEM_PLUS},
+        {SDLK_PLUS, VK_OEM_PLUS},   {SDLK_KP_MINUS, VK_SUBTRACT},
+        {SDLK_KP_PLUS, VK_ADD},
+    };
+    for (const auto& [sym, vk] : table) EXPECT_EQ(VirtualKeyFromSdl(sym), vk) << SDL_GetKeyName(sym);
+}
+
 TEST(Window, CloseBoxBecomesWmClose) {
     EventTranslator t;
     SDL_Event close{};

@@ -38,7 +38,7 @@ TEST(Gamepad, FaceButtonsTypeTheGameLetters) {
         Messages release;
     } table[] = {
         {SDL_CONTROLLER_BUTTON_A, {{WM_KEYDOWN, 'P'}, {WM_CHAR, 'p'}}, {{WM_KEYUP, 'P'}}},
-        {SDL_CONTROLLER_BUTTON_START, {{WM_KEYDOWN, 'P'}, {WM_CHAR, 'p'}}, {{WM_KEYUP, 'P'}}},
+        {SDL_CONTROLLER_BUTTON_START, {{WM_KEYDOWN, VK_PAUSE}, {WM_CHAR, 'p'}}, {{WM_KEYUP, VK_PAUSE}}},
         {SDL_CONTROLLER_BUTTON_X, {{WM_KEYDOWN, 'R'}, {WM_CHAR, 'r'}}, {{WM_KEYUP, 'R'}}},
         {SDL_CONTROLLER_BUTTON_Y, {{WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}}, {{WM_KEYUP, 'N'}}},
         {SDL_CONTROLLER_BUTTON_B, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},

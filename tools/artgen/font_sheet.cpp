@@ -1,5 +1,5 @@
-// The bitmap font: each glyph rendered large from a TrueType font, squeezed sideways where
-// needed to fit its cell, and box-filtered down onto a common baseline.
+// The bitmap font: each glyph rendered large from a TrueType font, condensed to fit its cell,
+// made a little bolder, box-filtered down onto a common baseline and ringed in near black.
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int Oversample = 4;
-constexpr int PointSize = 21;
+constexpr int PointSize = 18;
 constexpr int Baseline = 24;  // row of the baseline within the 33-pixel line
 
 struct Ink {
@@ -40,40 +40,89 @@ float Coverage(const SDL_Surface* s, float x, float y) {
     return (row[ix] >> 24) / 255.0f;
 }
 
-// Free space to leave beside the ink of a glyph of this width, split over both sides.
-int Margin(int width) { return width <= 7 ? 1 : 2; }
+// A glyph is scaled sideways to fill its cell, but stretched by no more than this, so that stems
+// keep about one weight from letter to letter. The font's even advances suit the sheet's cells,
+// which are nearly all 10 or 11 pixels wide.
+constexpr float MaxStretch = 1.2f;
+// Stems grow by this much on each side (in sheet pixels) after condensing: bolder, and as heavy
+// across as along.
+constexpr float BoldX = 0.3f, BoldY = 0.15f;
+// The dark ring around the ink that keeps the letters readable on any colour. It stays inside the
+// cell and is not the key colour, so the alpha test draws it.
+constexpr int Ring = 1;
+constexpr int RingGrey = 12;
+constexpr float RingCoverage = 0.2f;
+
+// Coverage of the large rendering at (x, y), grown by (dx, dy) in its pixels.
+float BoldCoverage(const SDL_Surface* s, float x, float y, float dx, float dy) {
+    return std::max({Coverage(s, x, y), Coverage(s, x - dx, y), Coverage(s, x + dx, y), Coverage(s, x, y - dy),
+                     Coverage(s, x, y + dy)});
+}
+
+// Where the ink of a glyph lands in its cell: offset and scale from sheet to large rendering.
+struct Placement {
+    float left, scaleX, scaleY, ascent;
+    Ink ink;
+};
+
+Placement Place(TTF_Font* font, const SDL_Surface* s, const GlyphCell& cell) {
+    const Ink ink = InkBox(s);
+    const float ascent = float(TTF_FontAscent(font));
+    // Fill the cell inside its ring sideways, shrink only if it would leave the line,
+    // always keeping the baseline.
+    const float inkW = float(ink.right - ink.left) / Oversample + 2 * BoldX;
+    const float scaleX = std::min(MaxStretch, float(cell.width - 2 * Ring) / inkW);
+    const float above = (ascent - ink.top) / Oversample, below = (ink.bottom - ascent) / Oversample;
+    const float scaleY = std::min({1.0f, (Baseline - Ring - 1) / std::max(above, 1.0f),
+                                   (GlyphHeight - Baseline - Ring - 1) / std::max(below, 1.0f)});
+    return {cell.x + (cell.width - inkW * scaleX) / 2 + BoldX * scaleX, scaleX, scaleY, ascent, ink};
+}
+
+// Box-filtered coverage of the cell's pixels, row by row.
+std::vector<float> CellCoverage(const SDL_Surface* s, const GlyphCell& cell, const Placement& p) {
+    constexpr int n = 6;  // samples per pixel and axis
+    const float dx = BoldX / p.scaleX * Oversample, dy = BoldY / p.scaleY * Oversample;
+    std::vector<float> coverage(size_t(cell.width) * GlyphHeight);
+    for (int py = 0; py < GlyphHeight; ++py) {
+        for (int px = 0; px < cell.width; ++px) {
+            float sum = 0;
+            for (int sy = 0; sy < n; ++sy) {
+                for (int sx = 0; sx < n; ++sx) {
+                    float tx = cell.x + px + (sx + 0.5f) / n, ty = py + (sy + 0.5f) / n;
+                    float bx = p.ink.left + (tx - p.left) / p.scaleX * Oversample;
+                    float by = p.ascent + (ty - Baseline) / p.scaleY * Oversample;
+                    sum += BoldCoverage(s, bx, by, dx, dy);
+                }
+            }
+            coverage[size_t(py) * cell.width + px] = sum / (n * n);
+        }
+    }
+    return coverage;
+}
+
+// Whether a pixel of the cell lies within the ring of ink around it.
+bool NearInk(const std::vector<float>& coverage, int width, int x, int y) {
+    for (int j = std::max(0, y - Ring); j <= std::min(GlyphHeight - 1, y + Ring); ++j)
+        for (int i = std::max(0, x - Ring); i <= std::min(width - 1, x + Ring); ++i)
+            if (coverage[size_t(j) * width + i] >= RingCoverage) return true;
+    return false;
+}
 
 void DrawGlyph(TTF_Font* font, const GlyphCell& cell, std::vector<uint32_t>& sheet) {
     SDL_Surface* big = TTF_RenderGlyph32_Blended(font, uint8_t(cell.character), SDL_Color{255, 255, 255, 255});
     if (!big) return;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(big, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(big);
-    Ink ink = InkBox(s);
-    if (ink.right > ink.left) {
-        const float ascent = float(TTF_FontAscent(font));
-        // Target size of the ink; squeeze sideways to fit the cell, shrink only if it would
-        // leave the line, always keeping the baseline.
-        float inkW = float(ink.right - ink.left) / Oversample;
-        float scaleX = std::min(1.0f, float(cell.width - Margin(cell.width)) / inkW);
-        float above = (ascent - ink.top) / Oversample, below = (ink.bottom - ascent) / Oversample;
-        float scaleY = std::min(
-            {1.0f, (Baseline - 1) / std::max(above, 1.0f), (GlyphHeight - Baseline - 1) / std::max(below, 1.0f)});
-        float left = cell.x + (cell.width - inkW * scaleX) / 2;
-        constexpr int n = 6;  // samples per pixel and axis
+    const Placement p = Place(font, s, cell);
+    if (p.ink.right > p.ink.left) {
+        const std::vector<float> coverage = CellCoverage(s, cell, p);
         for (int py = 0; py < GlyphHeight; ++py) {
-            for (int px = cell.x; px < cell.x + cell.width; ++px) {
-                float sum = 0;
-                for (int sy = 0; sy < n; ++sy) {
-                    for (int sx = 0; sx < n; ++sx) {
-                        float tx = px + (sx + 0.5f) / n, ty = py + (sy + 0.5f) / n;
-                        float bx = ink.left + (tx - left) / scaleX * Oversample;
-                        float by = ascent + (ty - Baseline) / scaleY * Oversample;
-                        sum += Coverage(s, bx, by);
-                    }
-                }
-                // A slight gamma keeps the squeezed stems from thinning out.
-                int v = int(std::lround(std::pow(sum / (n * n), 0.75f) * 255));
-                sheet[(cell.y + py) * SheetSize + px] = 0xFF000000u | uint32_t(v) * 0x010101u;
+            for (int px = 0; px < cell.width; ++px) {
+                if (!NearInk(coverage, cell.width, px, py)) continue;
+                // The ink's own edge blends into the ring, not into the ground.
+                const float c = coverage[size_t(py) * cell.width + px];
+                const int v = RingGrey + int(std::lround(c * (255 - RingGrey)));
+                sheet[(cell.y + py) * SheetSize + cell.x + px] = 0xFF000000u | uint32_t(v) * 0x010101u;
             }
         }
     }

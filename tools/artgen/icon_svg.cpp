@@ -132,9 +132,20 @@ std::string StripeBand(float side, Rgb c) {
                                {"fill", Colour(c)}});
 }
 
+std::string NozzleGradient() {
+    using namespace ship;
+    return Element("radialGradient", {{"id", "nozzle"}}, Stop(0, NozzleCore) + Stop(1, NozzleRim));
+}
+
 std::string ShipDetails() {
     using namespace ship;
     std::string svg = StripeBand(1, Stripe * StripeShade) + StripeBand(-1, Stripe);
+    for (float x : NozzleXs)
+        svg += Element("ellipse", {{"cx", Number(x)},
+                                   {"cy", Number(NozzleY)},
+                                   {"rx", Number(NozzleRadius)},
+                                   {"ry", Number(NozzleRadius / NozzleSquash)},
+                                   {"fill", "url(#nozzle)"}});
     // Centred on the outline and clipped by the hull: EdgeWidth inside it, as on the sprite.
     svg += Element("polygon", {{"points", Points({Nose, RightTip, Notch, LeftTip})},
                                {"fill", "none"},
@@ -146,12 +157,6 @@ std::string ShipDetails() {
                                {"rx", Number(CanopyRadii.x)},
                                {"ry", Number(CanopyRadii.y)},
                                {"fill", "url(#canopy)"}});
-    for (float x : NozzleXs)
-        svg += Element("rect", {{"x", Number(x - NozzleHalfWidth)},
-                                {"y", Number(NozzleTop)},
-                                {"width", Number(2 * NozzleHalfWidth)},
-                                {"height", Number(NozzleBottom - NozzleTop)},
-                                {"fill", Colour(Nozzle)}});
     return svg;
 }
 
@@ -174,6 +179,7 @@ std::string IconSvg() {
     defs += FlankGradient("lit", ship::Light);
     defs += FlankGradient("shaded", ship::Shade);
     defs += CanopyGradient();
+    defs += NozzleGradient();
     std::string content = "\n";
     content += Element("defs", {}, defs);
     content += '\n';

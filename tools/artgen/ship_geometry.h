@@ -26,10 +26,11 @@ constexpr P2 CanopyCentre{23, 21}, CanopyRadii{3.6f, 7.5f}, GlintAt{-0.35f, -0.4
 constexpr float GlintFalloff = 2.2f;
 constexpr Rgb CanopyDark{0.10f, 0.25f, 0.50f}, CanopyGlint{0.75f, 0.9f, 1.0f};
 
-// The glowing engine nozzles: centred at these x, NozzleHalfWidth wide each way, from NozzleTop to NozzleBottom.
+// The glowing engine nozzles: ellipses about (x, NozzleY) for these x, NozzleRadius wide and
+// NozzleRadius / NozzleSquash high each way, from a bright core to a hot rim.
 constexpr float NozzleXs[] = {15.5f, 30.5f};
-constexpr float NozzleHalfWidth = 2.5f, NozzleTop = 40.5f, NozzleBottom = 44.5f;
-constexpr Rgb Nozzle{1.0f, 0.72f, 0.25f};
+constexpr float NozzleY = 38.4f, NozzleRadius = 2.2f, NozzleSquash = 1.5f;
+constexpr Rgb NozzleCore{1.0f, 0.95f, 0.7f}, NozzleRim{1.0f, 0.55f, 0.15f};
 
 }  // namespace ship
 

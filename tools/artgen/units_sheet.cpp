@@ -26,24 +26,35 @@ Sample ShipShape(float x, float y) {
         const float glint = std::max(0.0f, 1 - std::hypot(cx - GlintAt.x, cy - GlintAt.y) * GlintFalloff);
         c = Mix(CanopyDark, CanopyGlint, glint);
     }
+    // Glowing engine nozzles just inside the trailing edges, where the exhaust leaves.
     for (float ex : NozzleXs) {
-        if (std::fabs(x - ex) < NozzleHalfWidth && y > NozzleTop && y < NozzleBottom) c = Nozzle;
+        const float n = std::hypot(x - ex, (y - NozzleY) * NozzleSquash) / NozzleRadius;
+        if (n < 1 && !edge) c = Mix(NozzleCore, NozzleRim, n);
     }
     return {true, c};
 }
 
 namespace {
 
-// Uniform along its length so that it stretches to any piece length.
+// Uniform along its length so that it stretches to any piece length: a full-bright core and
+// softer sides, so that even the darkest planet colour it is tinted with shows on black.
 Sample Rope(float x, float) {
-    float k = x >= 1 && x < 2 ? 1.0f : 0.55f;
+    float k = x >= 1 && x < 2 ? 1.0f : 0.78f;
     return {true, Rgb{1, 1, 1} * k};
 }
 
+// A spark of exhaust, tinted yellow in the game: brightest at its heart and fading smoothly to
+// near black at a lumpy rim, so that a trail of them reads as flame rather than as beads.
 Sample Fire(float x, float y) {
-    float r = std::hypot(x - 8.5f, y - 8.5f) / 8.4f;
-    if (r >= 1) return {};
-    return {true, Rgb{1, 1, 1} * (1 - 0.55f * r * r)};
+    const float dx = x - 8.5f, dy = y - 8.5f;
+    const float a = std::atan2(dy, dx);
+    const float rim = 7.6f * (1 + 0.07f * std::sin(3 * a + 0.6f) + 0.05f * std::sin(5 * a + 2.1f));
+    const float r = std::hypot(dx, dy) / rim;
+    // The dimmest tenth is left out: each spark is drawn opaque, and where sparks overlap the dark
+    // band one lays over another stays thin.
+    const float glow = r < 1 ? std::pow(1 - r * r, 1.2f) : 0;
+    if (glow < 0.1f) return {};
+    return {true, Rgb{1, 1, 1} * glow};
 }
 
 // A steel bar with yellow and black hazard stripes; it fills its whole rectangle, which is
@@ -74,6 +85,10 @@ std::vector<uint32_t> DrawUnitsSheet() {
     Canvas c(SheetSize, SheetSize);
     c.Draw(1, 1, 46, 46, ShipShape, 6);
     c.Draw(48, 0, 3, 48, Rope, 1);
+    // The filter reads a row past each end of the rope, the top one wrapping to the sheet's last
+    // row; the rope's colours there keep the joints between pieces from showing dark notches.
+    c.Draw(48, 48, 3, 1, Rope, 1);
+    c.Draw(48, SheetSize - 1, 3, 1, Rope, 1);
     c.Draw(1, 97, 17, 17, Fire);
     c.Draw(99, 1, 61, 10, Obstacle);
     c.Draw(1, 116, 5, 5, Star(2.5f, 0.0f));

@@ -88,6 +88,8 @@ std::optional<std::vector<double>> Numbers(const Entry& e, const KeyRule& rule, 
     for (size_t i = 0; i < fields.size(); ++i) {
         bool decimal = rule.key == std::string("Obstacle") && i == 2;
         Number n = decimal ? ReadDecimal(fields[i]) : ReadInteger(fields[i]);
+        // x and y of every key with fields; the game brings them back to within 10000 of 0.
+        if (i < 2) n.value = ReadLevelCoordinate(fields[i]);
         std::string where = "field " + std::to_string(i + 1) + " of " + Quoted(rule.key) + " " + Quoted(fields[i]);
         if (!n.hasDigits)
             out.push_back({e.line, where + " has no number: the game reads it as 0"});

@@ -9,7 +9,8 @@
 
 // A field read leniently as the game does: leading blanks skipped, an optional sign, the
 // longest run of digits (for decimals also a fraction and an exponent); what follows is
-// ignored, and a field without a number reads as 0.
+// ignored, and a field without a number reads as 0. The value is the game's own reading: whole
+// numbers stop at the limits of an int, decimals too large for a float read as 0.
 struct Number {
     double value = 0;
     bool hasDigits = false;

@@ -1,14 +1,18 @@
 // tetherlink-levelcheck FILE...: reports, as FILE:LINE: message, what the game would skip or
 // get wrong in each level file. Exit 0 when all are clean, 1 with findings, 2 when a file
-// cannot be read or the command line is wrong.
+// cannot be read or is not one the game would read (not a regular file, or larger than 1 MB),
+// or the command line is wrong.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "level_checks.h"
+#include "platform/files.h"
 #include "platform/gnu_options.h"
+#include "world/level_grammar.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ constexpr const char* Usage =
     "  --               end of options: every later word is a file\n"
     "\n"
     "Exit status: 0 when every level is clean, 1 with findings, 2 when a file cannot be read\n"
-    "or the command line is wrong.\n";
+    "(or is no regular file, or is larger than 1 MB) or the command line is wrong.\n";
 
 // The files named on the command line, or the exit code when the program should end at once.
 std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** argv) {
@@ -46,17 +50,20 @@ std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** arg
     return files;
 }
 
-std::optional<std::string> ReadFile(const char* path) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    bool failed = std::ferror(f) != 0;  // a directory, for one
+// Why a file cannot be checked, or nothing when `text` holds it.
+std::optional<std::string> ReadFile(const char* path, std::string& text) {
+    FILE* f = OpenRegularFile(path, "rb");
+    std::error_code error;
+    if (!f && std::filesystem::exists(path, error))
+        return "not a regular file (a pipe, a device or a folder): the game treats it as missing";
+    if (!f) return "cannot read the file";
+    const LevelRead read = ReadLevelText(f, text);
     std::fclose(f);
-    if (failed) return std::nullopt;
-    return text;
+    if (read == LevelRead::TooLarge)
+        return "larger than " + std::to_string(kLevelSizeLimit >> 20) +
+               " MB, too large for a level: the game reads none of it";
+    if (read == LevelRead::Unreadable) return "cannot read the file";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,13 +73,13 @@ int main(int argc, char** argv) {
     if (const int* exitCode = std::get_if<int>(&files)) return *exitCode;
     int status = 0;
     for (const char* file : std::get<std::vector<const char*>>(files)) {
-        std::optional<std::string> text = ReadFile(file);
-        if (!text) {
-            std::fprintf(stderr, "%s: %s: cannot read the file\n", Program, file);
+        std::string text;
+        if (const std::optional<std::string> failure = ReadFile(file, text)) {
+            std::fprintf(stderr, "%s: %s\n", file, failure->c_str());
             status = 2;
             continue;
         }
-        for (const Finding& f : CheckLevel(*text)) {
+        for (const Finding& f : CheckLevel(text)) {
             std::printf("%s:%d: %s\n", file, f.line, f.message.c_str());
             if (status == 0) status = 1;
         }

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
     FoldTail(dry.left);
     FoldTail(dry.right);
-    Finish(dry, 0.7f);  // headroom for the lossy encoder
+    Finish(dry, 0.85f);  // headroom for the lossy encoder
 
     const std::filesystem::path out = sounds / "gameloop.ogg";
     if (!WriteOggVorbis(out, dry, 0.2f)) {

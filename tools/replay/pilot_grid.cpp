@@ -69,31 +69,43 @@ bool Grid::Clear(V a, V b) const {
     return true;
 }
 
-std::optional<std::vector<V>> Grid::Route(V from, V to) const {
-    const int start = CellIndex(CellOf(from.x, kWidth), CellOf(from.y, kHeight));
-    const int goal = CellIndex(CellOf(to.x, kWidth), CellOf(to.y, kHeight));
-    if (blocked[goal]) return std::nullopt;
-    // A start in a blocked cell (the ship a little too near a planet or a bar) may leave through the
-    // blocked cells around it, up to kEscape pixels away.
-    constexpr double kEscape = 80;
+std::vector<bool> Grid::EscapeCells(int start, V from) const {
     std::vector<bool> escape(blocked.size(), false);
-    if (blocked[start]) {
-        std::vector<int> stack{start};
-        escape[start] = true;
-        while (!stack.empty()) {
-            const int i = stack.back();
-            stack.pop_back();
-            const int cx = i % kWidth, cy = i / kWidth;
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const int nx = cx + dx, ny = cy + dy;
-                if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
-                const int n = CellIndex(nx, ny);
-                if (escape[n] || !blocked[n] || Distance(CellCentre(n), from) > kEscape) continue;
-                escape[n] = true;
-                stack.push_back(n);
-            }
+    if (!blocked[start]) return escape;
+    std::vector<int> stack{start};
+    escape[start] = true;
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int n = Neighbour(i, dx, dy);
+            if (n < 0 || escape[n] || !blocked[n] || Distance(CellCentre(n), from) > kEscape) continue;
+            escape[n] = true;
+            stack.push_back(n);
         }
     }
+    return escape;
+}
+
+int Grid::Neighbour(int index, int dx, int dy) const {
+    const int nx = index % kWidth + dx, ny = index / kWidth + dy;
+    if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) return -1;
+    return CellIndex(nx, ny);
+}
+
+// Calls visit(cell, length) for each cell one step from `index` that a way may enter.
+template <typename Visit>
+void Grid::ForEachStep(int index, const std::vector<bool>& escape, Visit visit) const {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int n = (dx || dy) ? Neighbour(index, dx, dy) : -1;
+            if (n >= 0 && (!blocked[n] || escape[n])) visit(n, (dx && dy) ? std::sqrt(2.0) : 1.0);
+        }
+    }
+}
+
+// A* over the 8-connected cells; the parent of each cell reached, or nothing when `goal` is not.
+std::optional<std::vector<int>> Grid::Search(int start, int goal, const std::vector<bool>& escape) const {
     std::vector<double> cost(blocked.size(), 1e18);
     std::vector<int> parent(blocked.size(), -1);
     auto heuristic = [&](int i) {
@@ -108,46 +120,44 @@ std::optional<std::vector<V>> Grid::Route(V from, V to) const {
     while (!open.empty()) {
         const auto [f, i] = open.top();
         open.pop();
-        if (i == goal) break;
+        if (i == goal) return parent;
         if (f - heuristic(i) > cost[i] + 1e-9) continue;
-        const int cx = i % kWidth, cy = i / kWidth;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if (!dx && !dy) continue;
-                const int nx = cx + dx, ny = cy + dy;
-                if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) continue;
-                const int n = CellIndex(nx, ny);
-                if (blocked[n] && !escape[n]) continue;
-                const double step = (dx && dy) ? std::sqrt(2.0) : 1.0;
-                if (cost[i] + step < cost[n]) {
-                    cost[n] = cost[i] + step;
-                    parent[n] = i;
-                    open.push({cost[n] + heuristic(n), n});
-                }
-            }
-        }
+        ForEachStep(i, escape, [&](int n, double step) {
+            if (cost[i] + step >= cost[n]) return;
+            cost[n] = cost[i] + step;
+            parent[n] = i;
+            open.push({cost[n] + heuristic(n), n});
+        });
     }
-    if (cost[goal] >= 1e17) return std::nullopt;
-    std::vector<V> cells;
-    for (int i = goal; i != -1; i = parent[i]) cells.push_back(CellCentre(i));
-    std::reverse(cells.begin(), cells.end());
-    cells.front() = from;
-    cells.back() = to;
-    // Straighten: from each kept point jump to the farthest point still in clear sight.
+    return std::nullopt;
+}
+
+// From each kept point jump to the farthest point still in clear sight.
+std::vector<V> Grid::Straightened(const std::vector<V>& cells) const {
     std::vector<V> path{cells.front()};
     size_t at = 0;
     while (at + 1 < cells.size()) {
         size_t next = at + 1;
-        for (size_t j = cells.size() - 1; j > at + 1; --j) {
-            if (Clear(cells[at], cells[j])) {
-                next = j;
-                break;
-            }
-        }
+        for (size_t j = cells.size() - 1; j > at + 1 && next == at + 1; --j)
+            if (Clear(cells[at], cells[j])) next = j;
         path.push_back(cells[next]);
         at = next;
     }
     return path;
+}
+
+std::optional<std::vector<V>> Grid::Route(V from, V to) const {
+    const int start = CellIndex(CellOf(from.x, kWidth), CellOf(from.y, kHeight));
+    const int goal = CellIndex(CellOf(to.x, kWidth), CellOf(to.y, kHeight));
+    if (blocked[goal]) return std::nullopt;
+    const auto parent = Search(start, goal, EscapeCells(start, from));
+    if (!parent) return std::nullopt;
+    std::vector<V> cells;
+    for (int i = goal; i != -1; i = (*parent)[i]) cells.push_back(CellCentre(i));
+    std::reverse(cells.begin(), cells.end());
+    cells.front() = from;
+    cells.back() = to;
+    return Straightened(cells);
 }
 
 double PathLength(const std::vector<V>& path) {

@@ -36,6 +36,16 @@ private:
     void Mark(V low, V high, bool value, Inside inside);
     int CellIndex(int cx, int cy) const { return cy * kWidth + cx; }
     V CellCentre(int index) const;
+    // The cell dx, dy away, or -1 off the grid.
+    int Neighbour(int index, int dx, int dy) const;
+    // A start in a blocked cell (the ship a little too near a planet or a bar) may leave through the
+    // blocked cells around it, up to kEscape pixels away: those cells.
+    static constexpr double kEscape = 80;
+    std::vector<bool> EscapeCells(int start, V from) const;
+    std::optional<std::vector<int>> Search(int start, int goal, const std::vector<bool>& escape) const;
+    template <typename Visit>
+    void ForEachStep(int index, const std::vector<bool>& escape, Visit visit) const;
+    std::vector<V> Straightened(const std::vector<V>& cells) const;
 
     std::vector<bool> blocked;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/replay/pilot_grid.h"
+#include "tools/replay/pilot_pairing.h"
 
 namespace pilot {
 
@@ -51,64 +52,46 @@ struct Candidate {
     bool eitherWay;  // both ends are still unconnected, so either may be the source
 };
 
-// Per colour, the fewest new pairs that give every unconnected planet a connection, shortest in sum.
+using Group = std::vector<const PlanetView*>;
+
+// The fewest new pairs of one colour that give each of its unconnected planets a connection.
+std::vector<std::pair<int, int>> PairGroup(const Field& field, const Group& group) {
+    std::vector<V> points;
+    std::vector<bool> open;
+    for (const PlanetView* p : group) {
+        points.push_back(p->centre);
+        open.push_back(!field.connectedPlanets.count(p->index));
+    }
+    return PairPlanets(points, open, [&](int i, int j) {
+        return !field.connections.count(PairKey(group[i]->index, group[j]->index));
+    });
+}
+
+// The pairs make stars: their leaves are the sources and the centre takes every cable, so no planet
+// is left by two cables. A lone pair may go either way when both ends are open.
+void AddStars(const Field& field, const Group& group, const std::vector<std::pair<int, int>>& pairs,
+              std::vector<Candidate>& chosen) {
+    std::map<int, int> degree;
+    for (const auto& [i, j] : pairs) {
+        ++degree[i];
+        ++degree[j];
+    }
+    for (const auto& [i, j] : pairs) {
+        const bool iOpen = !field.connectedPlanets.count(group[i]->index);
+        const bool jOpen = !field.connectedPlanets.count(group[j]->index);
+        const bool iSource = iOpen && (degree[i] == 1 || !jOpen) && !(degree[j] == 1 && degree[i] > 1 && jOpen);
+        const int source = iSource ? i : j, target = iSource ? j : i;
+        chosen.push_back(
+            {group[source]->index, group[target]->index, iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
+    }
+}
+
+// Per colour, the fewest new pairs that give every unconnected planet a connection, short in sum.
 std::vector<Candidate> ChoosePairs(const Field& field) {
-    std::map<uint32_t, std::vector<const PlanetView*>> byColour;
+    std::map<uint32_t, Group> byColour;
     for (const PlanetView& p : field.planets) byColour[p.colour].push_back(&p);
     std::vector<Candidate> chosen;
-    for (const auto& entry : byColour) {
-        // A plain reference, not a structured binding: clang 14 cannot capture those in the lambda below.
-        const std::vector<const PlanetView*>& group = entry.second;
-        std::vector<int> open;  // positions in group of the unconnected planets
-        for (size_t i = 0; i < group.size(); ++i)
-            if (!field.connectedPlanets.count(group[i]->index)) open.push_back(static_cast<int>(i));
-        if (open.empty() || group.size() < 2) continue;
-        // Each unconnected planet picks a partner; the set of distinct pairs is one cover.
-        std::vector<int> pick(open.size(), 0);
-        std::vector<std::pair<int, int>> best;
-        double bestLength = 0;
-        std::function<void(size_t)> search = [&](size_t k) {
-            if (k == open.size()) {
-                std::vector<std::pair<int, int>> pairs;
-                double length = 0;
-                for (size_t i = 0; i < open.size(); ++i) {
-                    const std::pair<int, int> pair{std::min(open[i], pick[i]), std::max(open[i], pick[i])};
-                    if (std::find(pairs.begin(), pairs.end(), pair) != pairs.end()) continue;
-                    pairs.push_back(pair);
-                    length += Distance(group[pair.first]->centre, group[pair.second]->centre);
-                }
-                if (best.empty() || pairs.size() < best.size() ||
-                    (pairs.size() == best.size() && length < bestLength - 1e-9)) {
-                    best = pairs;
-                    bestLength = length;
-                }
-                return;
-            }
-            for (size_t j = 0; j < group.size(); ++j) {
-                const int partner = static_cast<int>(j);
-                if (partner == open[k] || field.connections.count(PairKey(group[open[k]]->index, group[j]->index)))
-                    continue;
-                pick[k] = partner;
-                search(k + 1);
-            }
-        };
-        search(0);
-        // The cover is made of stars: their leaves are the sources and the centre takes every cable,
-        // so no planet is left by two cables. A lone pair may go either way when both ends are open.
-        std::map<int, int> degree;
-        for (const auto& [i, j] : best) {
-            ++degree[i];
-            ++degree[j];
-        }
-        for (const auto& [i, j] : best) {
-            const bool iOpen = !field.connectedPlanets.count(group[i]->index);
-            const bool jOpen = !field.connectedPlanets.count(group[j]->index);
-            const bool iSource = iOpen && (degree[i] == 1 || !jOpen) && !(degree[j] == 1 && degree[i] > 1 && jOpen);
-            const int source = iSource ? i : j, target = iSource ? j : i;
-            chosen.push_back(
-                {group[source]->index, group[target]->index, iOpen && jOpen && degree[i] == 1 && degree[j] == 1});
-        }
-    }
+    for (const auto& [colour, group] : byColour) AddStars(field, group, PairGroup(field, group), chosen);
     return chosen;
 }
 

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "app/application.h"
 #include "platform/d3d8_testing.h"
@@ -11,9 +13,28 @@
 #include "platform/win32_video.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
+#include "tools/replay/replay_interrupt.h"
+
+namespace {
+
+Uint8 WindowEventFor(ScriptEventType type) {
+    switch (type) {
+    case ScriptEventType::FocusOut: return SDL_WINDOWEVENT_FOCUS_LOST;
+    case ScriptEventType::FocusIn: return SDL_WINDOWEVENT_FOCUS_GAINED;
+    case ScriptEventType::Minimize: return SDL_WINDOWEVENT_MINIMIZED;
+    case ScriptEventType::Restore: return SDL_WINDOWEVENT_RESTORED;
+    default: return SDL_WINDOWEVENT_CLOSE;
+    }
+}
+
+}  // namespace
 
 ReplayDriver::ReplayDriver(const ReplayOptions& options, InputScript script, FILE* reportFile)
-    : options(options), script(std::move(script)), reportFile(reportFile), autopilot(options.seed.value_or(0)) {
+    : options(options),
+      script(std::move(script)),
+      reportFile(reportFile),
+      autopilot(options.seed.value_or(0)),
+      pacer(options.dt) {
     lastReport.state = "none";
 }
 
@@ -23,21 +44,10 @@ void ReplayDriver::Install() {
 
 void ReplayDriver::BetweenFrames(int framesDone) {
     if (closing) return;
-    if (framesDone > 0) {
-        lastReport = TakeFrameReport(framesDone);
-        if (reportFile) {
-            std::fprintf(reportFile, "%s\n", FrameReportJson(lastReport, false).c_str());
-            std::fflush(reportFile);
-        }
-        for (const ScreenshotRequest& shot : options.shots) {
-            if (shot.frame != framesDone) continue;
-            if (!D3D8_SaveBackBufferPng(g_App.device, shot.file.c_str())) {
-                std::fprintf(stderr, "tetherlink-replay: cannot write screenshot %s\n", shot.file.c_str());
-                shotsOk = false;
-            }
-        }
-    }
-    if (options.frames && framesDone >= *options.frames) {
+    if (options.realtime) pacer.Wait(framesDone);
+    const bool interrupted = CaughtInterrupt() != 0;
+    if (framesDone > 0) Record(framesDone, interrupted);
+    if (interrupted || (options.frames && framesDone >= *options.frames)) {
         closing = true;
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
         return;
@@ -49,6 +59,40 @@ void ReplayDriver::BetweenFrames(int framesDone) {
     if (auto events = script.find(next); events != script.end())
         for (const ScriptEvent& event : events->second) Deliver(event);
     Play();
+}
+
+// The frame during which a signal came is the last: its line says so.
+void ReplayDriver::Record(int framesDone, bool interrupted) {
+    lastReport = TakeFrameReport(framesDone);
+    lastReport.interrupted = interrupted;
+    WriteReportLine();
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (shot.frame != framesDone) continue;
+        if (!D3D8_SaveBackBufferPng(g_App.device, shot.file.c_str())) {
+            std::fprintf(stderr, "tetherlink-replay: cannot write screenshot %s\n", shot.file.c_str());
+            complete = false;
+        }
+    }
+}
+
+void ReplayDriver::WriteReportLine() {
+    if (!reportFile || reportBroken) return;
+    std::fprintf(reportFile, "%s\n", FrameReportJson(lastReport, false).c_str());
+    if (std::fflush(reportFile) == 0 && !std::ferror(reportFile)) return;
+    std::fprintf(stderr, "tetherlink-replay: cannot write report %s: %s\n", options.reportFile.c_str(),
+                 std::strerror(errno));
+    reportBroken = true;
+    complete = false;
+}
+
+bool ReplayDriver::Complete() {
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (shot.frame <= lastReport.frame) continue;
+        std::fprintf(stderr, "tetherlink-replay: screenshot %s not taken: the run ended after frame %ld\n",
+                     shot.file.c_str(), lastReport.frame);
+        complete = false;
+    }
+    return complete;
 }
 
 void ReplayDriver::Play() {
@@ -125,10 +169,25 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
         event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         break;
     case ScriptEventType::Close:
+    case ScriptEventType::FocusOut:
+    case ScriptEventType::FocusIn:
+    case ScriptEventType::Minimize:
+    case ScriptEventType::Restore:
         event.type = SDL_WINDOWEVENT;
         event.window.windowID = windowId;
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        event.window.event = WindowEventFor(e.type);
         break;
+    case ScriptEventType::Resize:
+        // The window really changes size, and SDL reports it as it does for the desktop's resizing.
+        SDL_SetWindowSize(PlatformSdlWindow(g_App.window), e.x, e.y);
+        return;
     }
-    SDL_PushEvent(&event);
+    // SDL's queue holds about 65 000 events: when it is full, what it holds moves on into the game's
+    // message queue, still before the frame pass the event belongs to.
+    if (SDL_PushEvent(&event) >= 0) return;
+    HarnessPumpEvents();
+    if (SDL_PushEvent(&event) >= 0) return;
+    std::fprintf(stderr, "tetherlink-replay: an event before frame %ld was lost: %s\n", lastReport.frame + 1,
+                 SDL_GetError());
+    complete = false;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/replay/autopilot.h"
+#include "tools/replay/frame_pacer.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
 #include "tools/replay/replay_script.h"
@@ -15,11 +16,16 @@ public:
     void Install();
     // The last frame's report (state "none" before the first frame).
     const FrameReport& LastReport() const { return lastReport; }
-    // False when a screenshot could not be written.
-    bool AllShotsWritten() const { return shotsOk; }
+    // False when a screenshot, a report line or a script event went missing: a screenshot that
+    // could not be written or whose frame never came, a report that could not be written, an event
+    // SDL would not take. Says on standard error which screenshots the run ended before; the rest
+    // was said when it happened.
+    bool Complete();
 
 private:
     void BetweenFrames(int framesDone);
+    void Record(int framesDone, bool interrupted);
+    void WriteReportLine();
     void Deliver(const ScriptEvent& event);
     // The typing that --level and --autopilot do, and the pilot's keys.
     void Play();
@@ -30,8 +36,10 @@ private:
     FILE* reportFile;
     FrameReport lastReport;
     bool closing = false;
-    bool shotsOk = true;
+    bool complete = true;
+    bool reportBroken = false;
     Autopilot autopilot;
+    FramePacer pacer;
     pilot::Keys held;
     bool startTyped = false;
     bool startReached = false;

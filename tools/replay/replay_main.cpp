@@ -1,17 +1,21 @@
 // tetherlink-replay: the real game, headless, driven by a script and reporting every frame.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/application.h"
 #include "platform/gnu_options.h"
 #include "platform/harness.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
 #include "tools/replay/replay_driver.h"
+#include "tools/replay/replay_interrupt.h"
 
 namespace {
 
@@ -24,9 +28,17 @@ int Fail(const std::string& message) {
 // Output and input files are named relative to where the harness was started, not to --root.
 std::string Absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
+// Standard output on a full disk fails only when flushed.
+bool StandardOutputWritten() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "tetherlink-replay: cannot write standard output: %s\n", std::strerror(errno));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    CatchInterrupts();
     std::string error;
     auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return BadUsage("tetherlink-replay", error);
@@ -44,6 +56,7 @@ int main(int argc, char** argv) {
         script = std::move(*parsed);
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
+    if (!options->configDir.empty()) g_App.shell.files.UseFolder(Absolute(options->configDir));
 
     FILE* report = nullptr;
     if (!options->reportFile.empty()) {
@@ -61,8 +74,14 @@ int main(int argc, char** argv) {
     driver.Install();
     const int result = PlatformExitCode(WinMain(nullptr, nullptr, nullptr, 0));
 
-    std::printf("%s\n", FrameReportJson(driver.LastReport(), true).c_str());
-    if (report) std::fclose(report);
+    FrameReport last = driver.LastReport();
+    // A signal that came after the last frame's line still marks the run.
+    last.interrupted = CaughtInterrupt() != 0;
+    std::printf("%s\n", FrameReportJson(last, true).c_str());
+    bool complete = driver.Complete();
+    complete = StandardOutputWritten() && complete;
+    if (report) std::fclose(report);  // every line was flushed and checked as it was written
+    if (CaughtInterrupt()) return 128 + CaughtInterrupt();
     if (result != 0) return result;
-    return driver.AllShotsWritten() ? 0 : 1;
+    return complete ? 0 : 1;
 }

@@ -12,7 +12,7 @@ const char* const ReplayUsage =
     "\n"
     "  --root=DIR              play the data in DIR (default: the working directory)\n"
     "  --seed=N                seed the game's random numbers\n"
-    "  --dt=SECONDS            game time per frame, 0 to 10 (default 1/60)\n"
+    "  --dt=SECONDS            game time per frame, 0.0001 to 10 (default 1/60)\n"
     "  --frames=N              stop after N frames\n"
     "  --input=FILE            read the input script from FILE\n"
     "  --shot=FRAME:FILE.png   save a screenshot after FRAME (may be repeated)\n"
@@ -20,12 +20,18 @@ const char* const ReplayUsage =
     "  --lose-device=FRAME     lose the graphics device at FRAME (may be repeated)\n"
     "  --report=FILE           write one JSON line a frame to FILE\n"
     "  --level=N               start at level N, 1 to 9\n"
+    "  --realtime              hold the frames to the wall clock too\n"
+    "  --config-dir=DIR        read and write settings.ini and progress.ini in DIR\n"
     "  --help                  show this help and exit\n"
     "  --version               show the version and exit\n"
     "\n"
     "The script format and the report are described in tetherlink-replay(6).\n";
 
 namespace {
+
+// A frame time must move the game's clock: its float timers stop advancing long before the
+// counter's nanosecond ticks would.
+constexpr double kShortestFrame = 0.0001, kLongestFrame = 10;
 
 bool ParseSeconds(const std::string& text, double& value) {
     size_t used = 0;
@@ -34,13 +40,24 @@ bool ParseSeconds(const std::string& text, double& value) {
     } catch (...) {
         return false;
     }
-    return used == text.size() && std::isfinite(value) && value >= 0 && value <= 10;
+    return used == text.size() && std::isfinite(value) && value >= kShortestFrame && value <= kLongestFrame;
+}
+
+// A shot past the last frame would never be taken.
+bool ShotsWithinRun(const ReplayOptions& options, std::string& error) {
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (!options.frames || shot.frame <= *options.frames) continue;
+        error = "--shot " + std::to_string(shot.frame) + ":" + shot.file + " lies past the last frame (--frames " +
+                std::to_string(*options.frames) + ")";
+        return false;
+    }
+    return true;
 }
 
 // The options that take a value, as "--name VALUE" or "--name=VALUE".
 bool TakesValue(const std::string& name) {
-    for (const char* known :
-         {"--root", "--seed", "--dt", "--frames", "--input", "--shot", "--lose-device", "--level", "--report"})
+    for (const char* known : {"--root", "--seed", "--dt", "--frames", "--input", "--shot", "--lose-device", "--level",
+                              "--report", "--config-dir"})
         if (name == known) return true;
     return false;
 }
@@ -52,10 +69,11 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
     for (size_t i = 0; i < args.size(); ++i) {
         const OptionWord word = SplitOptionWord(args[i]);
         const std::string& arg = word.name;
-        bool* flag = arg == "--autopilot" ? &options.autopilot
-                     : arg == "--help"    ? &options.help
-                     : arg == "--version" ? &options.version
-                                          : nullptr;
+        bool* flag = arg == "--autopilot"  ? &options.autopilot
+                     : arg == "--realtime" ? &options.realtime
+                     : arg == "--help"     ? &options.help
+                     : arg == "--version"  ? &options.version
+                                           : nullptr;
         if (flag) {
             if (word.value) {
                 error = UnwantedValue(arg);
@@ -84,19 +102,20 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             if (!ParseWholeNumber(value, seed)) return bad("expected a whole number");
             options.seed = seed;
         } else if (arg == "--dt") {
-            if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0 to 10");
+            if (!ParseSeconds(value, options.dt)) return bad("expected seconds from 0.0001 to 10");
         } else if (arg == "--frames") {
-            long frames;
-            if (!ParseWholeNumber(value, frames) || frames < 0) return bad("expected a frame count");
+            int frames;  // the game counts its frame passes in an int
+            if (!ParseWholeNumber(value, frames) || frames < 0)
+                return bad("expected a frame count from 0 to 2147483647");
             options.frames = frames;
         } else if (arg == "--input") {
             options.inputFile = value;
         } else if (arg == "--shot") {
             const size_t colon = value.find(':');
             int frame;
-            if (colon == std::string::npos || !ParseWholeNumber(value.substr(0, colon), frame) || frame < 0 ||
+            if (colon == std::string::npos || !ParseWholeNumber(value.substr(0, colon), frame) || frame < 1 ||
                 colon + 1 == value.size())
-                return bad("expected FRAME:FILE.png");
+                return bad("expected FRAME:FILE.png with a frame from 1");
             options.shots.push_back({frame, value.substr(colon + 1)});
         } else if (arg == "--lose-device") {
             int frame;
@@ -106,9 +125,12 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             int level;
             if (!ParseWholeNumber(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
             options.startLevel = level;
-        } else {  // --report, the last name TakesValue knows
+        } else if (arg == "--report") {
             options.reportFile = value;
+        } else {  // --config-dir, the last name TakesValue knows
+            options.configDir = value;
         }
     }
+    if (!ShotsWithinRun(options, error)) return std::nullopt;
     return options;
 }

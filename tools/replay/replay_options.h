@@ -18,10 +18,14 @@ struct ReplayOptions {
     std::string inputFile;
     std::vector<ScreenshotRequest> shots;
     bool autopilot = false;
+    // Frames paced at dt in wall-clock time instead of run as fast as they go.
+    bool realtime = false;
     // Typed into the game as "p" and then "n" until this level is in play.
     std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
     std::string reportFile;
+    // Where the game's settings.ini and progress.ini are read and written; none are without it.
+    std::string configDir;
     bool help = false;     // --help: print the usage and exit
     bool version = false;  // --version: print the version and exit
 };

@@ -32,6 +32,9 @@ void DescribeWorld(const World& world, FrameReport& report) {
 FrameReport TakeFrameReport(long frame) {
     FrameReport report;
     report.frame = frame;
+    report.paused = g_App.shell.Paused();
+    report.volume = g_App.shell.Volume();
+    report.muted = g_App.shell.Muted();
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";

@@ -14,6 +14,11 @@ struct FrameReport {
     int ropes = 0;
     std::optional<std::pair<int, int>> ship;
     bool cable = false;
+    bool interrupted = false;  // the run was cut short by SIGINT or SIGTERM after this frame
+    // The shell's: pause, master volume in per cent, mute.
+    bool paused = false;
+    int volume = 100;
+    bool muted = false;
 };
 
 // Reads the current state of g_App.

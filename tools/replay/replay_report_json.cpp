@@ -32,6 +32,13 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     }
     json += ",\"cable\":";
     json += r.cable ? "true" : "false";
+    json += ",\"paused\":";
+    json += r.paused ? "true" : "false";
+    json += ",\"volume\":";
+    json += std::to_string(r.volume);
+    json += ",\"muted\":";
+    json += r.muted ? "true" : "false";
+    if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
     return json;

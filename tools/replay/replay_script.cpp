@@ -9,7 +9,10 @@
 
 namespace {
 
-// Key names of the script: the cursor keys, escape, return, alt, or one letter or digit.
+// The game counts its frame passes in an int: a later frame never comes.
+constexpr long kLastFrame = 2147483647;
+
+// Key names of the script: the cursor keys, escape, return, alt, pause, minus, plus, or one letter or digit.
 int KeyFromName(const std::string& name) {
     if (name == "left") return SDLK_LEFT;
     if (name == "right") return SDLK_RIGHT;
@@ -18,8 +21,19 @@ int KeyFromName(const std::string& name) {
     if (name == "escape") return SDLK_ESCAPE;
     if (name == "return") return SDLK_RETURN;
     if (name == "alt") return SDLK_LALT;
+    if (name == "pause") return SDLK_PAUSE;
+    if (name == "minus") return SDLK_MINUS;
+    if (name == "plus") return SDLK_PLUS;
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
     return 0;
+}
+
+// The window events that take no arguments.
+std::optional<ScriptEventType> BareWindowEvent(const std::string& name) {
+    if (name == "close") return ScriptEventType::Close;
+    if (name == "minimize") return ScriptEventType::Minimize;
+    if (name == "restore") return ScriptEventType::Restore;
+    return std::nullopt;
 }
 
 std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std::string& reason) {
@@ -64,9 +78,22 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
             return reason = "wheel notches must be a whole number from -100 to 100", std::nullopt;
         event.type = ScriptEventType::Wheel;
         event.x = static_cast<int>(notches);
-    } else if (what == "close") {
-        if (!expect(0, "close")) return std::nullopt;
-        event.type = ScriptEventType::Close;
+    } else if (what == "focus") {
+        if (!expect(1, "focus out|in")) return std::nullopt;
+        if (words[2] != "out" && words[2] != "in") return reason = "focus events are 'out' or 'in'", std::nullopt;
+        event.type = words[2] == "out" ? ScriptEventType::FocusOut : ScriptEventType::FocusIn;
+    } else if (const auto bare = BareWindowEvent(what)) {
+        if (!expect(0, what.c_str())) return std::nullopt;
+        event.type = *bare;
+    } else if (what == "resize") {
+        long width, height;
+        if (!expect(2, "resize W H")) return std::nullopt;
+        if (!ParseWholeNumber(words[2], width) || !ParseWholeNumber(words[3], height) || width < 1 || width > 16384 ||
+            height < 1 || height > 16384)
+            return reason = "window sizes must be whole numbers from 1 to 16384", std::nullopt;
+        event.type = ScriptEventType::Resize;
+        event.x = static_cast<int>(width);
+        event.y = static_cast<int>(height);
     } else {
         reason = "unknown event '" + what + "'";
         return std::nullopt;
@@ -92,7 +119,8 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
             return std::nullopt;
         };
         long frame;
-        if (!ParseWholeNumber(words[0], frame) || frame < 1) return fail("a line starts with a frame number from 1");
+        if (!ParseWholeNumber(words[0], frame) || frame < 1 || frame > kLastFrame)
+            return fail("a line starts with a frame number from 1 to 2147483647");
         if (words.size() < 2) return fail("missing event after the frame number");
         std::string reason;
         const auto event = ParseEvent(words, reason);

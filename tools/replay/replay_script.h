@@ -6,13 +6,27 @@
 #include <string>
 #include <vector>
 
-enum class ScriptEventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, Wheel, Close };
+enum class ScriptEventType {
+    KeyDown,
+    KeyUp,
+    Char,
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+    Close,
+    FocusOut,
+    FocusIn,
+    Minimize,
+    Restore,
+    Resize,
+};
 
 struct ScriptEvent {
     ScriptEventType type;
     int key = 0;  // SDL keycode for key events
     char character = 0;
-    int x = 0, y = 0;  // mouse position, or the wheel notches in x
+    int x = 0, y = 0;  // mouse position, the new window size, or the wheel notches in x
     int button = 0;    // SDL button number
 };
 

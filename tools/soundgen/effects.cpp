@@ -23,15 +23,16 @@ float Bell(float t, float frequency) {
 }  // namespace
 
 std::vector<float> PickupCable() {
-    std::vector<float> s = Silence(0.16f);
+    constexpr float length = 0.16f;
+    std::vector<float> s = Silence(length);
     Oscillator osc;
     for (size_t i = 0; i < s.size(); ++i) {
         float t = Time(i);
-        float f = 520 * std::pow(2.0f, t / 0.16f * 1.4f);
+        float f = 440 * std::pow(2.0f, t / length);  // A4 up to A5
         float p = osc.Step(f, Rate);
-        s[i] = (SineWave(p) + 0.3f * SineWave(2 * p)) * Gate(t, 0.16f, 0.01f) * (1 - 0.5f * t / 0.16f);
+        s[i] = (SineWave(p) + 0.2f * SineWave(2 * p)) * Gate(t, length, 0.01f) * (1 - 0.5f * t / length);
     }
-    Normalise(s, 0.8f);
+    Normalise(s, EffectPeak);
     return s;
 }
 
@@ -42,7 +43,7 @@ std::vector<float> CableConnect() {
         float t = Time(i);
         s[i] = (Bell(t, first) + Bell(t - 0.09f, second)) * Gate(t, 0.75f, 0.005f);
     }
-    Normalise(s, 0.8f);
+    Normalise(s, EffectPeak);
     return s;
 }
 
@@ -63,7 +64,7 @@ std::vector<float> CableLost() {
         float buzz = body.Step(SoftSquare(osc.Step(f, Rate), 9)) * Pluck(t - 0.01f, 0.01f, 0.2f);
         s[i] = (0.9f * snap + 0.8f * buzz) * Gate(t, 0.6f, 0.002f);
     }
-    Normalise(s, 0.8f);
+    Normalise(s, EffectPeak);
     return s;
 }
 
@@ -82,7 +83,7 @@ std::vector<float> LevelDone() {
         }
         s[i] = v * Gate(t, 1.0f, 0.005f);
     }
-    Normalise(s, 0.8f);
+    Normalise(s, EffectPeak);
     return s;
 }
 
@@ -95,15 +96,18 @@ std::vector<float> ShipLoop() {
     struct Partial {
         float frequency, amplitude, phase;
     };
-    std::vector<Partial> partials = {{56, 1.0f, 0}, {112, 0.6f, 0.3f}, {168, 0.35f, 0.1f}, {224, 0.2f, 0.7f}};
-    // The roar: many partials with random phases between 300 and 1200 Hz.
-    for (int f = 300; f <= 1200; f += 6)
-        partials.push_back({float(f), 0.06f * 300.0f / float(f), 0.5f * (noise.Next() + 1)});
+    // A low tone with few, quickly falling harmonics: a soft hum rather than a buzz.
+    std::vector<Partial> partials = {{80, 1.0f, 0}, {160, 0.45f, 0.3f}, {240, 0.2f, 0.1f}, {320, 0.08f, 0.7f}};
+    // The rush of the exhaust: partials with random phases between 200 and 700 Hz, falling steeply.
+    for (int f = 200; f <= 700; f += 4) {
+        const float fall = 200.0f / float(f);
+        partials.push_back({float(f), 0.05f * fall * fall, 0.5f * (noise.Next() + 1)});
+    }
     for (size_t i = 0; i < s.size(); ++i) {
         float t = Time(i), v = 0;
         for (const Partial& p : partials) v += p.amplitude * SineWave(p.frequency * t + p.phase);
-        s[i] = v * (1 + 0.2f * SineWave(8 * t));  // a throb, 4 times per loop
+        s[i] = v * (1 + 0.15f * SineWave(8 * t));  // a throb, 4 times per loop
     }
-    Normalise(s, 0.7f);
+    NormaliseRms(s, HumRms);
     return s;
 }

@@ -54,19 +54,35 @@ float LowPass::Step(float x) {
     return y;
 }
 
-void Normalise(std::vector<float>& samples, float peak) {
-    if (samples.empty()) return;
+namespace {
+
+void RemoveMean(std::vector<float>& samples) {
     double mean = 0;
     for (float s : samples) mean += s;
     mean /= double(samples.size());
+    for (float& s : samples) s -= float(mean);
+}
+
+void Scale(std::vector<float>& samples, float k) {
+    for (float& s : samples) s *= k;
+}
+
+}  // namespace
+
+void Normalise(std::vector<float>& samples, float peak) {
+    if (samples.empty()) return;
+    RemoveMean(samples);
     float top = 0;
-    for (float& s : samples) {
-        s -= float(mean);
-        top = std::max(top, std::fabs(s));
-    }
-    if (top > 0) {
-        for (float& s : samples) s *= peak / top;
-    }
+    for (float s : samples) top = std::max(top, std::fabs(s));
+    if (top > 0) Scale(samples, peak / top);
+}
+
+void NormaliseRms(std::vector<float>& samples, float rms) {
+    if (samples.empty()) return;
+    RemoveMean(samples);
+    double power = 0;
+    for (float s : samples) power += double(s) * s;
+    if (power > 0) Scale(samples, rms / float(std::sqrt(power / double(samples.size()))));
 }
 
 std::vector<int16_t> ToPcm16(const std::vector<float>& samples) {

@@ -58,6 +58,8 @@ private:
 
 // Removes the mean and scales the peak to `peak` (of full scale).
 void Normalise(std::vector<float>& samples, float peak);
+// Removes the mean and scales the root mean square to `rms` (of full scale).
+void NormaliseRms(std::vector<float>& samples, float rms);
 
 // Rounds to 16-bit integers, clamped to the range.
 std::vector<int16_t> ToPcm16(const std::vector<float>& samples);

@@ -1,0 +1,120 @@
+// Small text files written by writing a temporary file beside them and renaming it over them, so a
+// crash or a full disk never leaves half a file.
+#include "app/saved_files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DesktopFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    // A relative value is to be ignored, as the desktop's base-directory rules say.
+    if (value && value[0] == '/') return fs::path(value) / "tetherlink";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / fallback / "tetherlink";
+}
+
+enum class ReadResult { Missing, Read, Unreadable };
+
+ReadResult ReadSmallFile(const fs::path& file, std::string& text) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return ReadResult::Missing;
+    if (error || !fs::is_regular_file(status) || fs::file_size(file, error) > CSavedFiles::MaxFileBytes || error)
+        return ReadResult::Unreadable;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in && !in.eof()) return ReadResult::Unreadable;
+    text = content.str();
+    return ReadResult::Read;
+}
+
+std::optional<Settings> Parse(const std::string& text, const Settings*) { return ParseSettings(text); }
+std::optional<Progress> Parse(const std::string& text, const Progress*) { return ParseProgress(text); }
+
+bool WriteAtomically(const fs::path& file, const std::string& text) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path temporary = file.string() + ".tmp" + std::to_string(getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            fs::remove(temporary, error);
+            return false;
+        }
+    }
+    fs::rename(temporary, file, error);
+    if (error) fs::remove(temporary, error);
+    return !error;
+}
+
+}  // namespace
+
+void CSavedFiles::UseDesktopFolders() {
+    settingsFile = DesktopFolder("XDG_CONFIG_HOME", ".config") / "settings.ini";
+    progressFile = DesktopFolder("XDG_DATA_HOME", ".local/share") / "progress.ini";
+}
+
+void CSavedFiles::UseFolder(const fs::path& folder) {
+    settingsFile = folder / "settings.ini";
+    progressFile = folder / "progress.ini";
+}
+
+template <typename Value>
+void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
+    value = stored = Value();
+    if (file.empty()) return;
+    std::string text;
+    const ReadResult result = ReadSmallFile(file, text);
+    if (result == ReadResult::Missing) return;
+    const std::optional<Value> parsed =
+        result == ReadResult::Read ? Parse(text, static_cast<const Value*>(nullptr)) : std::nullopt;
+    if (!parsed) {
+        std::fprintf(stderr, "tetherlink: ignoring %s (damaged or not ours); it is replaced on the next change\n",
+                     file.c_str());
+        return;
+    }
+    value = stored = *parsed;
+}
+
+void CSavedFiles::Load() {
+    LoadOne(settingsFile, settings, storedSettings);
+    LoadOne(progressFile, progress, storedProgress);
+}
+
+void CSavedFiles::Forget() {
+    std::error_code ignored;
+    for (const fs::path& file : {settingsFile, progressFile})
+        if (!file.empty()) fs::remove(file, ignored);
+    settings = storedSettings = Settings();
+    progress = storedProgress = Progress();
+}
+
+void CSavedFiles::SaveOne(const fs::path& file, const std::string& text) {
+    if (WriteAtomically(file, text) || warned) return;
+    warned = true;
+    std::fprintf(stderr, "tetherlink: cannot write %s; settings and progress are not remembered this time\n",
+                 file.c_str());
+}
+
+void CSavedFiles::SaveChanges() {
+    if (!settingsFile.empty() && settings != storedSettings) {
+        SaveOne(settingsFile, FormatSettings(settings));
+        storedSettings = settings;
+    }
+    if (!progressFile.empty() && progress != storedProgress) {
+        SaveOne(progressFile, FormatProgress(progress));
+        storedProgress = progress;
+    }
+}

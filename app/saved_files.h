@@ -1,0 +1,41 @@
+// The settings and progress files: where they live, reading them once, writing what changed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/settings.h"
+
+class CSavedFiles {
+public:
+    // Larger files are not ours: they are ignored like a damaged one.
+    static constexpr std::uintmax_t MaxFileBytes = 4096;
+
+    // $XDG_CONFIG_HOME/tetherlink/settings.ini and $XDG_DATA_HOME/tetherlink/progress.ini, falling
+    // back to ~/.config and ~/.local/share.
+    void UseDesktopFolders();
+    // Both files in one folder (the harness's --config-dir).
+    void UseFolder(const std::filesystem::path& folder);
+    // Reads both files. A missing one gives the defaults; a damaged one the defaults and one line
+    // on standard error, and it is replaced by the next change.
+    void Load();
+    // Removes both files; the defaults stay in memory.
+    void Forget();
+    // Writes each file whose values differ from what was last read or written, atomically.
+    // A file that cannot be written leaves the game playing, with one warning for the run.
+    void SaveChanges();
+
+    Settings settings;
+    Progress progress;
+
+private:
+    template <typename Value>
+    void LoadOne(const std::filesystem::path& file, Value& value, Value& stored);
+    void SaveOne(const std::filesystem::path& file, const std::string& text);
+
+    std::filesystem::path settingsFile;  // empty: nothing is read or written
+    std::filesystem::path progressFile;
+    Settings storedSettings;
+    Progress storedProgress;
+    bool warned = false;
+};

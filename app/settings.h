@@ -1,0 +1,30 @@
+// What the game remembers between runs: the player's settings and the level they left play on,
+// as the text of two small INI files. Reading is strict: a file is taken whole or not at all.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct Settings {
+    static constexpr int VolumeStep = 10;
+    bool fullscreen = false;
+    int windowWidth = 0;  // 0: the start-up size
+    int windowHeight = 0;
+    int volume = 100;  // master volume in per cent, a multiple of VolumeStep
+    bool muted = false;
+    bool autopause = true;
+    bool operator==(const Settings&) const = default;
+};
+
+// The level to continue at; 0 when there is none.
+struct Progress {
+    int level = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+std::string FormatSettings(const Settings& settings);
+// Nothing when a line is not one of the known "key=value" lines with a value in range.
+std::optional<Settings> ParseSettings(const std::string& text);
+
+std::string FormatProgress(const Progress& progress);
+std::optional<Progress> ParseProgress(const std::string& text);

@@ -1,0 +1,48 @@
+// What the shell adds around the game: pause, the master volume and its readout, the continue line
+// on the title screen, and the remembered settings and progress. It watches the window's messages
+// and draws over the state's picture; the states know nothing of it.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/saved_files.h"
+#include "platform/win32.h"
+
+class CGameState;
+
+class CShell {
+public:
+    static constexpr float ReadoutSeconds = 1.5f;
+
+    // Reads (or with --forget removes) the saved files and sets the mixer's master volume.
+    void Start(const CommandLine& commandLine);
+    // Sees a window message before the state does; true when the state must not see it.
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // `leaving` is replaced by `entering` (null when the program ends): progress, and no pause outside play.
+    void OnStateChange(CGameState* leaving, CGameState* entering);
+    // After the frame's drawing and update: the readout's clock, and the files if something changed.
+    void AfterFrame(float elapsed);
+    // Over the state's picture: the pause notice, the volume readout, the continue line.
+    void DrawOverlay();
+
+    bool Paused() const { return paused; }
+    int Volume() const { return files.settings.volume; }
+    bool Muted() const { return files.settings.muted; }
+    // Should the game start in fullscreen: the command line first, else the remembered choice.
+    bool StartsFullscreen() const;
+
+    CSavedFiles files;
+
+private:
+    void SetPaused(bool on);
+    void ChangeVolume(int step);
+    void ToggleMute();
+    void ApplyVolume();
+    void StartContinuing();
+
+    CommandLine::Display display = CommandLine::Display::Remembered;
+    bool autopause = true;
+    bool paused = false;
+    bool humPaused = false;
+    float readoutLeft = 0;
+    int continueAt = 0;  // the level "c" asked for, reached once play begins
+};

@@ -1,0 +1,122 @@
+#include "tests/desktop/desktop_session.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OnPath(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+int FieldAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label);
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + label.size()));
+}
+
+}  // namespace
+
+void PauseSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+DesktopSession::DesktopSession(int width, int height) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
+        if (!OnPath(tool)) {
+            problem = std::string(tool) + " is not installed";
+            return;
+        }
+    }
+    // Xvfb picks a free display and writes its number to the pipe.
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return;
+    const pid_t xvfb = fork();
+    if (xvfb == 0) {
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]),
+                          screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        // -noreset: Xvfb would otherwise reset when the first client leaves and fail writing its number again.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    started.push_back(xvfb);
+    char number[16] = {};
+    // The read end stays open while Xvfb runs: a write to a closed pipe would end it.
+    numberPipe = pipeFds[0];
+    const ssize_t got = read(numberPipe, number, sizeof number - 1);
+    if (got <= 0) {
+        problem = "Xvfb did not start";
+        return;
+    }
+    // Formatted in C: building it from std::strings trips a false -Wrestrict in GCC 12 at -O2.
+    char name[24];
+    std::snprintf(name, sizeof name, ":%d", std::atoi(number));
+    display = name;
+    Launch({"sh", "-c", "exec openbox >/dev/null 2>&1"}, {}, fs::current_path());
+    // openbox is up once it has claimed the screen as its window manager.
+    for (int i = 0; i < 100 && !ready; ++i) {
+        ready = Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+        if (!ready) PauseSeconds(0.1);
+    }
+    if (!ready) problem = "openbox did not start on " + display;
+}
+
+DesktopSession::~DesktopSession() {
+    for (auto pid = started.rbegin(); pid != started.rend(); ++pid) {
+        kill(*pid, SIGTERM);
+        waitpid(*pid, nullptr, 0);
+    }
+    if (numberPipe >= 0) close(numberPipe);
+}
+
+pid_t DesktopSession::Launch(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+                             const fs::path& folder) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        setenv("DISPLAY", display.c_str(), 1);
+        for (const std::string& pair : environment) putenv(const_cast<char*>(pair.c_str()));
+        std::vector<char*> args;
+        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    started.push_back(pid);
+    return pid;
+}
+
+std::string DesktopSession::Run(const std::string& command) const {
+    std::string output;
+    FILE* pipe = popen(("DISPLAY=" + display + " " + command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+WindowGeometry DesktopSession::Geometry(const std::string& window) const {
+    WindowGeometry g;
+    const std::string info = Run("xwininfo -id " + window);
+    g.x = FieldAfter(info, "Absolute upper-left X:");
+    g.y = FieldAfter(info, "Absolute upper-left Y:");
+    g.width = FieldAfter(info, "Width:");
+    g.height = FieldAfter(info, "Height:");
+    const std::string extents = Run("xprop -id " + window + " _NET_FRAME_EXTENTS");
+    if (const size_t equals = extents.find('='); equals != std::string::npos) {
+        std::istringstream numbers(extents.substr(equals + 1));
+        for (std::string n; std::getline(numbers, n, ',');) g.frame.push_back(std::stoi(n));
+    }
+    g.state = Run("xprop -id " + window + " _NET_WM_STATE");
+    return g;
+}

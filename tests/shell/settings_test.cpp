@@ -1,0 +1,57 @@
+// The saved files' text: what the game writes it reads back, and anything else is refused whole.
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/case_names.h"
+
+namespace {
+
+TEST(SettingsText, WhatIsWrittenReadsBack) {
+    Settings changed;
+    changed.fullscreen = true;
+    changed.windowWidth = 800;
+    changed.windowHeight = 600;
+    changed.volume = 40;
+    changed.muted = true;
+    changed.autopause = false;
+    for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
+    for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
+}
+
+TEST(SettingsText, MissingKeysKeepTheirDefaults) {
+    const auto s = ParseSettings("volume=30\n");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->volume, 30);
+    EXPECT_TRUE(s->autopause);
+    EXPECT_FALSE(s->fullscreen);
+}
+
+struct BadText {
+    const char* name;
+    const char* text;
+};
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
+
+class DamagedSettings : public testing::TestWithParam<BadText> {};
+
+TEST_P(DamagedSettings, AreRefusedWhole) { EXPECT_FALSE(ParseSettings(GetParam().text)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettings,
+    testing::Values(BadText{"unknown key", "volume=40\ncolour=blue\n"},
+                    BadText{"repeated key", "volume=40\nvolume=50\n"}, BadText{"no equals sign", "volume 40\n"},
+                    BadText{"volume above 100", "volume=110\n"}, BadText{"volume between steps", "volume=45\n"},
+                    BadText{"negative volume", "volume=-10\n"}, BadText{"trailing junk", "volume=40x\n"},
+                    BadText{"truncated value", "fullscreen=\n"}, BadText{"boolean out of range", "muted=2\n"},
+                    BadText{"window below the minimum", "window=320x200\n"},
+                    BadText{"window without height", "window=800x\n"}, BadText{"space before the key", " volume=40\n"},
+                    BadText{"binary bytes", "\x7f\x45LF\x02\x01\x01\n"}),
+    CaseName());
+
+TEST(ProgressText, LevelsOutsideTheGameAreRefused) {
+    for (const char* text : {"level=10\n", "level=-1\n", "level=\n", "levels=3\n"})
+        EXPECT_FALSE(ParseProgress(text)) << text;
+}
+
+}  // namespace
