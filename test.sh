@@ -14,12 +14,12 @@ mode="${1:-}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 jobs="$(nproc)"
 # Sanitizer builds: -O1 with line tables only, as the sanitizers advise; quicker to build than -O2 -g.
-sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+sanitizer_flags=(-DTETHERLINK_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
                  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTETHERLINK_BENCH=OFF)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 case "$mode" in
   ""|quick)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
     cmake --build build -j"$jobs"
     skip=()
     [[ "$mode" == quick ]] && skip=(-LE proof)

@@ -1,10 +1,13 @@
 // The `tetherlink` command line, in the usual GNU form.
 #include "app/command_line.h"
 
-#include <cstdio>
-#include <cstring>
+#include <string>
+
+#include "platform/gnu_options.h"
 
 namespace {
+
+constexpr const char* Program = "tetherlink";
 
 constexpr const char* Usage =
     "Usage: tetherlink [OPTION]...\n"
@@ -15,38 +18,37 @@ constexpr const char* Usage =
     "  --no-autopause   do not pause when the window loses focus\n"
     "  --forget         start without saved settings and progress, and remove them\n"
     "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n";
+    "  --version        show the version and exit\n"
+    "\n"
+    "The keys, the data lookup and the saved files are described in tetherlink(6).\n";
 
-int BadOption(const char* option) {
-    std::fprintf(stderr, "tetherlink: unrecognized option '%s'\nTry 'tetherlink --help' for more information.\n",
-                 option);
-    return 2;
+// Applies one of the game's flags; false when the name is none of them.
+bool ApplyFlag(const std::string& name, CommandLine& options) {
+    if (name == "--fullscreen") {
+        options.display = CommandLine::Display::Fullscreen;
+    } else if (name == "--windowed") {
+        options.display = CommandLine::Display::Windowed;
+    } else if (name == "--no-autopause") {
+        options.autopause = false;
+    } else if (name == "--forget") {
+        options.forget = true;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, CommandLine& options) {
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (!std::strcmp(arg, "--help")) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (!std::strcmp(arg, "--version")) {
-            std::printf("tetherlink %s\n", TETHERLINK_VERSION);
-            return 0;
-        }
-        if (!std::strcmp(arg, "--fullscreen")) {
-            options.display = CommandLine::Display::Fullscreen;
-        } else if (!std::strcmp(arg, "--windowed")) {
-            options.display = CommandLine::Display::Windowed;
-        } else if (!std::strcmp(arg, "--no-autopause")) {
-            options.autopause = false;
-        } else if (!std::strcmp(arg, "--forget")) {
-            options.forget = true;
-        } else {
-            return BadOption(arg);
-        }
+        const OptionWord word = SplitOptionWord(argv[i]);
+        const bool help = word.name == "--help", version = word.name == "--version";
+        if (!help && !version && !ApplyFlag(word.name, options)) return BadUsage(Program, UnrecognizedOption(argv[i]));
+        // None of the game's options takes a value.
+        if (word.value) return BadUsage(Program, UnwantedValue(word.name));
+        if (help) return PrintHelp(Usage);
+        if (version) return PrintVersion(Program);
     }
     return -1;
 }

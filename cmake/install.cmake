@@ -3,7 +3,6 @@
 # (platform/files.cpp) finds it as ../share/tetherlink/ from the executable.
 include(GNUInstallDirs)
 
-set(TETHERLINK_APP_ID org.tetherlink.Tetherlink)
 set(TETHERLINK_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS tetherlink tetherlink-levelcheck tetherlink-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -19,9 +18,18 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/sounds/ DESTINATION ${TETHERLINK_DATA_DEST
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TETHERLINK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Named by the app id, as the desktop entry's Icon= and the window's class are.
+set(TETHERLINK_ICON_DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 foreach(size ${TETHERLINK_ICON_SIZES})
   install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tetherlink.png)
+          DESTINATION ${TETHERLINK_ICON_DESTINATION}/${size}x${size}/apps RENAME ${TETHERLINK_APP_ID}.png)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/images/icons/tetherlink.svg
+        DESTINATION ${TETHERLINK_ICON_DESTINATION}/scalable/apps RENAME ${TETHERLINK_APP_ID}.svg)
+
+# Section 6: games and their tools.
+install(FILES ${CMAKE_SOURCE_DIR}/dist/man/tetherlink.6 ${CMAKE_SOURCE_DIR}/dist/man/tetherlink-levelcheck.6
+              ${CMAKE_SOURCE_DIR}/dist/man/tetherlink-replay.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/docs/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/player_messages.h"
 
 namespace {
 
@@ -66,8 +69,16 @@ void SDLCALL Callback(void*, Uint8* stream, int length) {
     device.mix(device.context, reinterpret_cast<int16_t*>(stream), length / 4);
 }
 
-// Opens the output on SDL's driver choice; 0 when that fails.
-SDL_AudioDeviceID Open() {
+// The driver SDL was asked for, or was trying when it failed, as the player would name it.
+std::string DriverName() {
+    const char* current = SDL_GetCurrentAudioDriver();
+    const char* chosen = SDL_getenv("SDL_AUDIODRIVER");
+    if (current) return std::string("the audio driver '") + current + "'";
+    return chosen && *chosen ? std::string("the audio driver '") + chosen + "'" : "every audio driver SDL has";
+}
+
+// Opens the output on SDL's driver choice; 0 when that fails, with what failed in `failure`.
+SDL_AudioDeviceID Open(std::string& failure) {
     SDL_AudioSpec wanted{};
     wanted.freq = Rate;
     wanted.format = AUDIO_S16LSB;
@@ -76,7 +87,9 @@ SDL_AudioDeviceID Open() {
     wanted.callback = Callback;
     SDL_AudioSpec obtained;
     // No changes allowed: SDL converts to whatever the hardware wants behind the callback.
-    return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (id == 0) failure = DriverName() + " has no output: " + SDL_GetError();
+    return id;
 }
 
 }  // namespace
@@ -84,12 +97,17 @@ SDL_AudioDeviceID Open() {
 bool OpenAudioDevice(AudioMixFunction mix, void* context) {
     device.mix = mix;
     device.context = context;
+    std::string failure;
     device.started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    device.id = device.started ? Open() : 0;
+    if (!device.started) failure = DriverName() + " failed: " + SDL_GetError();
+    device.id = device.started ? Open(failure) : 0;
     if (device.id != 0) {
         SDL_PauseAudioDevice(device.id, 0);
         return true;
     }
+    TellPlayerOnce("no sound", "no sound device (" + failure +
+                                   "); the game runs silent. Choose another driver with SDL_AUDIODRIVER, "
+                                   "for example SDL_AUDIODRIVER=pulseaudio or SDL_AUDIODRIVER=alsa");
     // No sound card. SDL stays as it is until the close: taking a driver down (to start SDL's dummy
     // one) waits for its device watcher, a tenth of a second the first picture need not wait.
     device.silent.Start(mix, context);

@@ -1,4 +1,4 @@
-// Data file lookup: the working directory, then the executable's folder and its ../share/tetherlink/.
+// Data file lookup: the first data folder that has the file.
 #include "platform/files.h"
 
 #include <fcntl.h>
@@ -7,19 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <filesystem>
 
+#include "platform/data_folders.h"
 #include "platform/harness.h"
+#include "platform/missing_data.h"
 
 namespace {
-
-std::filesystem::path ExecutableDirectory() {
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0) return {};
-    return std::filesystem::path(std::string(buffer, static_cast<size_t>(length))).parent_path();
-}
 
 bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -31,15 +25,12 @@ bool IsFile(const std::filesystem::path& path) {
 std::string DataFilePath(const char* name) {
     std::string relative = name ? name : "";
     std::replace(relative.begin(), relative.end(), '\\', '/');
-    if (relative.empty() || relative.front() == '/' || IsFile(relative)) return relative;
-
-    static const std::filesystem::path exeDir = ExecutableDirectory();
-    if (!exeDir.empty()) {
-        for (const auto& base : {exeDir, exeDir / ".." / "share" / "tetherlink"}) {
-            const auto candidate = base / relative;
-            if (IsFile(candidate)) return candidate.string();
-        }
+    if (relative.empty() || relative.front() == '/') return relative;
+    for (const std::filesystem::path& folder : DataFolders()) {
+        const std::filesystem::path candidate = folder / relative;
+        if (IsFile(candidate)) return candidate.string();
     }
+    NoteMissingDataFile(relative);
     return relative;
 }
 

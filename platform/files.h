@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-// The path to open for a data file name: backslashes become slashes, and the name is looked up
-// relative to the working directory first, then beside the executable and in its ../share/tetherlink/.
-// A name found nowhere is returned as given (with slashes), so opening it fails as usual.
+// The path to open for a data file name: backslashes become slashes, and the name is looked up in
+// the data folders in order (platform/data_folders.h). A name found nowhere is noted for the
+// player's message and returned as given (with slashes), so opening it fails as usual.
 std::string DataFilePath(const char* name);
 // `path` opened for reading (`mode` "r" or "rb") if it is a regular file; null otherwise. A pipe
 // would block the open or the reads, and a device such as /dev/zero never ends, so neither is data.

@@ -20,8 +20,8 @@ void HarnessSetFixedFrameTime(double seconds);
 // Lets data files be named pipes too, opened as they come (blocking until a writer is there), for
 // tests that feed a file slowly; the game reads only regular files.
 void HarnessAllowPipesAsDataFiles(bool allowed);
-// Called by MessageBoxA with its caption and text once they are on standard error; a test may look
-// at what the program holds when it gives up.
+// Called by MessageBoxA with its caption and text once its line for the player is on standard
+// error; a test may look at what the program holds when it gives up.
 void HarnessSetMessageBoxHook(std::function<void(const char* caption, const char* text)> hook);
 // The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
 void HarnessSetWheelScrollLines(UINT lines);

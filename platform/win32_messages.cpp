@@ -7,6 +7,7 @@
 
 #include "platform/frame_pacing.h"
 #include "platform/harness.h"
+#include "platform/missing_data.h"
 #include "platform/win32.h"
 #include "platform/win32_clock.h"
 #include "platform/win32_events.h"
@@ -81,6 +82,8 @@ void PostQuitMessage(int exitCode) {
 }
 
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlags) {
+    // The game's loop has begun: what its start-up could not find is told now, in one line.
+    ReportMissingDataFiles();
     PumpSdlEvents();
     while (!HasMessage() && pacing::WaitForNextFrame()) PumpSdlEvents();
     if (!HasMessage() && queue.betweenFrames && !queue.hookRanInThisGap) {

@@ -1,10 +1,11 @@
 // Message boxes, system settings and the module handle.
 #include <SDL.h>
 
-#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "platform/harness.h"
+#include "platform/player_messages.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
 #include "platform/win32_video.h"
@@ -42,15 +43,13 @@ BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
     return FALSE;
 }
 
-// Every box the game shows ends the run, so the text always reaches standard error too, in one
-// line: a run without a display still tells the user why it stopped and what to do instead.
+// Every box the game shows ends the run. The box keeps the game's own words; standard error gets
+// one line in the player's words, naming what failed and what to do instead, so a run without a
+// display still tells why it stopped.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     errorBoxShown = true;
-    const char* hint = SDL_WasInit(SDL_INIT_VIDEO)
-                           ? ""
-                           : " (no display found: set DISPLAY or WAYLAND_DISPLAY, or run the headless harness "
-                             "tetherlink-replay)";
-    std::fprintf(stderr, "%s: %s%s\n", caption ? caption : "", text ? text : "", hint);
+    const std::string reason = TakeStartupFailure();
+    TellPlayerOnce("start-up failure", reason.empty() ? "the game could not start its graphics or sound" : reason);
     if (messageBoxHook) messageBoxHook(caption ? caption : "", text ? text : "");
     if (HasRealDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, PlatformSdlWindow(owner));
     return 1;

@@ -2,12 +2,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/letterbox.h"
+#include "platform/player_messages.h"
 #include "platform/win32.h"
 #include "platform/win32_video.h"
 #include "platform/win32_window_object.h"
@@ -16,11 +16,6 @@ namespace {
 
 std::unique_ptr<WindowObject> theWindow;
 constexpr int FrameWaitMs = 250;
-
-bool RequestedDriverIs(const char* driver) {
-    const char* requested = std::getenv("SDL_VIDEODRIVER");
-    return requested && SDL_strcasecmp(requested, driver) == 0;
-}
 
 bool WantsFullscreen(const WindowObject& w) { return (w.style & WS_POPUP) && !(w.style & WS_CAPTION); }
 
@@ -81,25 +76,6 @@ void KeepOnWorkArea(SDL_Window* sdl) {
 
 }  // namespace
 
-bool PlatformVideoAvailable() {
-    static const bool available = [] {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        // SDL falls back to a window-less driver when there is no display; the game would then run
-        // invisibly for ever, so that counts as no display unless it was asked for.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        for (const char* headless : {"offscreen", "dummy"}) {
-            if (driver && SDL_strcasecmp(driver, headless) == 0 && !RequestedDriverIs(headless)) {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                return false;
-            }
-        }
-        // Controllers are a convenience: the game plays without them.
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        return true;
-    }();
-    return available;
-}
-
 WindowObject* CurrentWindow() { return theWindow.get(); }
 
 bool IsLiveWindow(HWND window) { return window && window == theWindow.get() && !window->destroyed; }
@@ -143,7 +119,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (style & WS_THICKFRAME) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* sdl = SDL_CreateWindow(windowName ? windowName : "", x, y, width, height, flags);
     if (!sdl) {
-        std::fprintf(stderr, "tetherlink: cannot open a window: %s\n", SDL_GetError());
+        NoteStartupFailure(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     // One window at a time: a window destroyed earlier (its device long released) goes for good now.

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 keep="${2:-}"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTETHERLINK_FUZZ=ON -DTETHERLINK_WERROR=ON \
   -DTETHERLINK_TESTS=OFF -DTETHERLINK_BENCH=OFF >/dev/null
 targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 cmake --build build-fuzz -j"$(nproc)" --target $targets

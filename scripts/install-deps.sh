@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool sox time
   openbox x11-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db groff-base libxml2-utils
 )
 
 missing=()

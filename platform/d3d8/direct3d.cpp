@@ -2,6 +2,7 @@
 #include <set>
 
 #include "platform/d3d8/device.h"
+#include "platform/player_messages.h"
 #include "platform/ref_counted.h"
 #include "platform/win32_video.h"
 
@@ -29,6 +30,8 @@ public:
         Device* made = nullptr;
         const HRESULT hr = Device::Create(used, &made);
         *device = made;
+        if (hr == D3DERR_NOTAVAILABLE)
+            NoteStartupFailure("no graphics device: the display offers none of the pixel formats the game draws in");
         return hr;
     }
 

@@ -90,13 +90,20 @@ TEST_F(MainLoopTest, NoUsableFormatShowsTheDeviceBoxAndEndsTheRun) {
     for (D3DFORMAT f : {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8}) D3D8_RefuseBackBufferFormat(f, true);
     bool ranAFrame = false;
     actions[1] = [&] { ranAFrame = true; };
+    std::string box;
+    HarnessSetMessageBoxHook([&](const char* caption, const char* text) { box = std::string(caption) + ": " + text; });
     testing::internal::CaptureStderr();
     Run(1);
     const std::string errors = testing::internal::GetCapturedStderr();
+    HarnessSetMessageBoxHook(nullptr);
     EXPECT_FALSE(ranAFrame);
-    EXPECT_NE(errors.find("Oh the noes!: Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8."),
+    EXPECT_EQ(box, "Oh the noes!: Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.");
+    // Standard error says it in one line without the box's Windows words.
+    EXPECT_NE(errors.find("test_app: no graphics device: the display offers none of the pixel formats the game draws "
+                          "in\n"),
               std::string::npos)
         << errors;
+    EXPECT_EQ(errors.find("D3D"), std::string::npos) << errors;
 }
 
 TEST_F(MainLoopTest, ALostDeviceDrawsNothingButUpdatesThenResetsAndReloads) {

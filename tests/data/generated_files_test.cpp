@@ -44,17 +44,18 @@ TEST_P(GeneratedFiles, MatchWhatIsCommitted) {
     fs::remove_all(out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Data, GeneratedFiles,
-    testing::Values(Generator{TETHERLINK_ARTGEN,
-                              {"images/units.png", "images/planets.png", "images/font.bmp", "images/icon.png",
-                               "images/icons/tetherlink-16.png", "images/icons/tetherlink-32.png",
-                               "images/icons/tetherlink-48.png", "images/icons/tetherlink-64.png",
-                               "images/icons/tetherlink-128.png", "images/icons/tetherlink-256.png"}},
-                    Generator{TETHERLINK_SOUNDGEN,
-                              {"sounds/pickup-cable.wav", "sounds/cable-connect.wav", "sounds/cable-lost.wav",
-                               "sounds/leveldone.wav", "sounds/shiploop.wav"}},
-                    Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Data, GeneratedFiles,
+                         testing::Values(Generator{TETHERLINK_ARTGEN,
+                                                   {"images/units.png", "images/planets.png", "images/font.bmp",
+                                                    "images/icon.png", "images/icons/tetherlink-16.png",
+                                                    "images/icons/tetherlink-32.png", "images/icons/tetherlink-48.png",
+                                                    "images/icons/tetherlink-64.png", "images/icons/tetherlink-128.png",
+                                                    "images/icons/tetherlink-256.png", "images/icons/tetherlink.svg"}},
+                                         Generator{
+                                             TETHERLINK_SOUNDGEN,
+                                             {"sounds/pickup-cable.wav", "sounds/cable-connect.wav",
+                                              "sounds/cable-lost.wav", "sounds/leveldone.wav", "sounds/shiploop.wav"}},
+                                         Generator{TETHERLINK_MUSICGEN, {"sounds/gameloop.ogg"}}),
+                         PrintedName());
 
 }  // namespace

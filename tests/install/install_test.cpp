@@ -1,13 +1,12 @@
 // The installed game: every file in its place, and the programs find the shipped data from anywhere.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
-#include "tests/install/installed_prefix.h"
+#include "tests/install/install_fixture.h"
 #include "tests/support/replay_runner.h"
 
 namespace fs = std::filesystem;
@@ -15,23 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path SourceDir = TETHERLINK_SOURCE_DIR;
-
-// One install per test process; every case looks at the same prefix.
-const InstalledPrefix& Installed() {
-    static const InstalledPrefix prefix;
-    return prefix;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class InstallTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(Installed().installExitCode, 0) << Installed().installLog; }
-    const fs::path& Prefix() const { return Installed().Path(); }
-};
 
 TEST_F(InstallTest, ReplayFromTheRootDirectoryPlaysTheShippedLevelOne) {
     const fs::path level1 = Installed().Share() / "data" / "level1.txt";
@@ -97,21 +79,25 @@ TEST_P(InstalledFileTest, IsInPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Installed, InstalledFileTest,
-                         testing::Values(InstalledFile{"bin/tetherlink", ""},
-                                         InstalledFile{"bin/tetherlink-levelcheck", ""},
-                                         InstalledFile{"bin/tetherlink-replay", ""},
-                                         InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop",
-                                                       "dist/org.tetherlink.Tetherlink.desktop"},
-                                         InstalledFile{"share/metainfo/org.tetherlink.Tetherlink.metainfo.xml",
-                                                       "dist/org.tetherlink.Tetherlink.metainfo.xml"},
-                                         InstalledFile{"share/doc/tetherlink/LICENSE", "LICENSE"}),
-                         [](const testing::TestParamInfo<InstalledFile>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Installed, InstalledFileTest,
+    testing::Values(
+        InstalledFile{"bin/tetherlink", ""}, InstalledFile{"bin/tetherlink-levelcheck", ""},
+        InstalledFile{"bin/tetherlink-replay", ""},
+        InstalledFile{"share/applications/org.tetherlink.Tetherlink.desktop", "dist/org.tetherlink.Tetherlink.desktop"},
+        InstalledFile{"share/metainfo/org.tetherlink.Tetherlink.metainfo.xml",
+                      "dist/org.tetherlink.Tetherlink.metainfo.xml"},
+        InstalledFile{"share/man/man6/tetherlink.6", "dist/man/tetherlink.6"},
+        InstalledFile{"share/man/man6/tetherlink-levelcheck.6", "dist/man/tetherlink-levelcheck.6"},
+        InstalledFile{"share/man/man6/tetherlink-replay.6", "dist/man/tetherlink-replay.6"},
+        InstalledFile{"share/icons/hicolor/scalable/apps/org.tetherlink.Tetherlink.svg", "images/icons/tetherlink.svg"},
+        InstalledFile{"share/doc/tetherlink/LICENSE", "LICENSE"}),
+    [](const testing::TestParamInfo<InstalledFile>& info) {
+        std::string name = info.param.path;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 // Width and height from a PNG's header chunk; {0, 0} when the file is no PNG.
 std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {
@@ -130,7 +116,7 @@ class InstalledIconTest : public InstallTest, public testing::WithParamInterface
 TEST_P(InstalledIconTest, IsAPngOfItsSize) {
     const uint32_t size = GetParam();
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-    const fs::path icon = Prefix() / "share/icons/hicolor" / folder / "apps/tetherlink.png";
+    const fs::path icon = Prefix() / "share/icons/hicolor" / folder / "apps/org.tetherlink.Tetherlink.png";
     ASSERT_TRUE(fs::is_regular_file(icon)) << icon;
     EXPECT_EQ(PngSize(ReadFile(icon)), std::make_pair(size, size));
 }

@@ -10,6 +10,15 @@
 int RunProgram(const std::filesystem::path& workingDir, const std::string& program,
                const std::vector<std::string>& args, const std::filesystem::path& outputFile);
 
+// What a program printed and how it exited.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+// Runs `program` with `args` in `workingDir`, with `environment` ("NAME=value") added to the test's.
+ProgramRun RunCaptured(const std::filesystem::path& workingDir, const std::string& program,
+                       const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+
 // `cmake --install` of the build into a fresh temporary prefix, removed again by the destructor.
 class InstalledPrefix {
 public:

@@ -43,6 +43,44 @@ TEST(ReplayOptions, RefusesBadArguments) {
     }
 }
 
+TEST(ReplayOptions, ReadsValuesAfterAnEqualsSignAsAfterASpace) {
+    std::string error;
+    const auto options =
+        ParseReplayOptions({"--root=r=1", "--frames=10", "--shot=5:a.png", "--level", "3", "--report="}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->root, "r=1");
+    EXPECT_EQ(options->frames, 10);
+    ASSERT_EQ(options->shots.size(), 1u);
+    EXPECT_EQ(options->shots[0].file, "a.png");
+    EXPECT_EQ(options->startLevel, 3);
+    EXPECT_EQ(options->reportFile, "");
+}
+
+TEST(ReplayOptions, NamesTheOptionThatIsWrongAsGetoptWould) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frobnicate=1"}, "unrecognized option '--frobnicate=1'"},
+        {{"--autopilot=yes"}, "option '--autopilot' doesn't allow an argument"},
+        {{"--seed=1", "--report"}, "option '--report' requires an argument"},
+        {{"--frames=10x"}, "bad value for --frames: '10x' (expected a frame count from 0 to 2147483647)"},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseReplayOptions(args, error)) << args[0];
+        EXPECT_EQ(error, expected);
+    }
+}
+
+TEST(ReplayOptions, HelpAndVersionAreAskedFor) {
+    std::string error;
+    const auto help = ParseReplayOptions({"--frames", "3", "--help"}, error);
+    ASSERT_TRUE(help) << error;
+    EXPECT_TRUE(help->help);
+    EXPECT_FALSE(help->version);
+    const auto version = ParseReplayOptions({"--version"}, error);
+    ASSERT_TRUE(version) << error;
+    EXPECT_TRUE(version->version);
+}
+
 TEST(ReplayScript, ParsesEventsByFrameInFileOrder) {
     std::string error;
     const auto script = ParseInputScript(

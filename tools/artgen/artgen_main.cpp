@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         std::string name = "tetherlink-" + std::to_string(size) + ".png";
         ok = ok && SavePng(images / "icons" / name, size, size, DrawIcon(size));
     }
+    ok = ok && SaveIconSvg(images / "icons" / "tetherlink.svg");
     if (!ok) std::fprintf(stderr, "artgen: %s\n", SDL_GetError());
     SDL_Quit();
     return ok ? 0 : 1;

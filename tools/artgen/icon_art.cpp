@@ -3,16 +3,16 @@
 
 #include "art_shapes.h"
 #include "sheets.h"
+#include "ship_geometry.h"
 
 std::vector<uint32_t> DrawIcon(int size) {
     Canvas c(size, size);
     const float k = 64.0f / size;
-    Shape planet = PlanetShape(3);
+    Shape planet = PlanetShape(IconPlanet);
     c.Draw(
         0, 0, size, size, [&](float x, float y) { return planet(x * k, y * k); }, 6);
-    // The ship at 60 % of the icon, turned 30 degrees clockwise towards the top right.
-    const float a = 30 * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
-    const float shipScale = 46.0f / (0.6f * size);
+    const float a = IconShipTurn * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
+    const float shipScale = 46.0f / (IconShipShare * size);
     c.Draw(
         0, 0, size, size,
         [&](float x, float y) {

@@ -124,10 +124,19 @@ Shape PlanetShape(int k) {
     Rgb base = FromArgb(Palette[k]);
     Pattern pattern = Patterns[k];
     return [=](float x, float y) {
-        float dx = (x - 32) / 31.5f, dy = (y - 32) / 31.5f;
+        float dx = (x - PlanetCentre) / PlanetRadius, dy = (y - PlanetCentre) / PlanetRadius;
         if (pattern != Ringed) return Ball(base, pattern, dx, dy, 1);
         Sample ring = Ring(base, dx, dy);
         return ring.inside ? ring : Ball(base, pattern, dx, dy, RingedRadius);
+    };
+}
+
+Shape PlainPlanetShape(int k) {
+    Rgb base = FromArgb(Palette[k]);
+    return [=](float x, float y) {
+        return Ball(
+            base, [](V3) { return Surface{}; }, (x - PlanetCentre) / PlanetRadius, (y - PlanetCentre) / PlanetRadius,
+            1);
     };
 }
 

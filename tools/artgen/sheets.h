@@ -17,3 +17,5 @@ std::vector<uint32_t> DrawFontSheet(const std::string& fontPath);
 
 // The application icon at size × size with real alpha.
 std::vector<uint32_t> DrawIcon(int size);
+// The same icon as SVG, for any size, written to path; false on failure.
+bool SaveIconSvg(const std::string& path);

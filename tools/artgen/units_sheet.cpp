@@ -6,33 +6,31 @@
 #include "art_shapes.h"
 #include "geometry.h"
 #include "sheets.h"
+#include "ship_geometry.h"
 
 // Nose up, filling the collision triangle (0,-23), (23,23), (-23,23) about the centre (23, 23).
 Sample ShipShape(float x, float y) {
-    const auto hull = {P2{23, 0.5f}, P2{45.5f, 45.5f}, P2{23, 38}, P2{0.5f, 45.5f}};
+    using namespace ship;
+    const auto hull = {Nose, RightTip, Notch, LeftTip};
     if (!InPolygon(hull, x, y)) return {};
     // Lit from the top left: the left flank is bright, the right one in shade.
-    Rgb light{0.92f, 0.94f, 0.98f}, shade{0.55f, 0.58f, 0.66f};
-    Rgb c = x < 23 ? light : shade;
-    c = c * (0.85f + 0.15f * (1 - y / 46));
-    if (DistanceToEdges(hull, x, y) < 1.3f) c = {0.32f, 0.34f, 0.40f};
-    // Red stripes along the trailing edges of the wings.
-    float fromRear = std::fabs(x - 23) - (y - 38) * 22.5f / 7.5f;
-    if (y > 30 && std::fabs(fromRear - 12) < 2.0f && DistanceToEdges(hull, x, y) >= 1.3f)
-        c = Rgb{0.85f, 0.18f, 0.15f} * (x < 23 ? 1.0f : 0.7f);
-    // Cockpit canopy with a highlight towards the light.
-    float cx = (x - 23) / 3.6f, cy = (y - 21) / 7.5f;
+    Rgb c = x < Axis ? Light : Shade;
+    c = c * (1 - TailDarkening + TailDarkening * (1 - y / 46));
+    const bool edge = DistanceToEdges(hull, x, y) < EdgeWidth;
+    if (edge) c = Edge;
+    const float fromRear = std::fabs(x - Axis) - (y - Notch.y) * StripeSlope;
+    if (y > StripeTop && std::fabs(fromRear - StripeOffset) < StripeHalfWidth && !edge)
+        c = Stripe * (x < Axis ? 1.0f : StripeShade);
+    const float cx = (x - CanopyCentre.x) / CanopyRadii.x, cy = (y - CanopyCentre.y) / CanopyRadii.y;
     if (cx * cx + cy * cy < 1) {
-        float glint = std::max(0.0f, 1 - std::hypot(cx + 0.35f, cy + 0.45f) * 2.2f);
-        c = Mix(Rgb{0.10f, 0.25f, 0.50f}, Rgb{0.75f, 0.9f, 1.0f}, glint);
+        const float glint = std::max(0.0f, 1 - std::hypot(cx - GlintAt.x, cy - GlintAt.y) * GlintFalloff);
+        c = Mix(CanopyDark, CanopyGlint, glint);
     }
     // Glowing engine nozzles just inside the trailing edges, where the exhaust leaves.
-    for (float ex : {15.5f, 30.5f}) {
-        float n = std::hypot(x - ex, (y - 38.4f) * 1.5f) / 2.2f;
-        if (n < 1 && DistanceToEdges(hull, x, y) >= 1.3f) c = Mix(Rgb{1.0f, 0.95f, 0.7f}, Rgb{1.0f, 0.55f, 0.15f}, n);
+    for (float ex : NozzleXs) {
+        const float n = std::hypot(x - ex, (y - NozzleY) * NozzleSquash) / NozzleRadius;
+        if (n < 1 && !edge) c = Mix(NozzleCore, NozzleRim, n);
     }
-    // Glowing engine nozzles at the rear.
-
     return {true, c};
 }
 

@@ -1,16 +1,54 @@
 // tetherlink-levelcheck FILE...: reports, as FILE:LINE: message, what the game would skip or
 // get wrong in each level file. Exit 0 when all are clean, 1 with findings, 2 when a file
-// cannot be read or is not one the game would read (not a regular file, or larger than 1 MB).
+// cannot be read or is not one the game would read (not a regular file, or larger than 1 MB),
+// or the command line is wrong.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "level_checks.h"
 #include "platform/files.h"
+#include "platform/gnu_options.h"
 #include "world/level_grammar.h"
 
 namespace {
+
+constexpr const char* Program = "tetherlink-levelcheck";
+
+constexpr const char* Usage =
+    "Usage: tetherlink-levelcheck [OPTION]... FILE...\n"
+    "Report what the game would skip or get wrong in TETHERLINK level files, as FILE:LINE: message.\n"
+    "\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "  --               end of options: every later word is a file\n"
+    "\n"
+    "Exit status: 0 when every level is clean, 1 with findings, 2 when a file cannot be read\n"
+    "(or is no regular file, or is larger than 1 MB) or the command line is wrong.\n";
+
+// The files named on the command line, or the exit code when the program should end at once.
+std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** argv) {
+    std::vector<const char*> files;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && IsOptionWord(arg)) {
+            const OptionWord word = SplitOptionWord(arg);
+            if (word.name != "--help" && word.name != "--version") return BadUsage(Program, UnrecognizedOption(arg));
+            if (word.value) return BadUsage(Program, UnwantedValue(word.name));
+            return word.name == "--help" ? PrintHelp(Usage) : PrintVersion(Program);
+        } else {
+            files.push_back(argv[i]);
+        }
+    }
+    if (files.empty()) return BadUsage(Program, "no level file given");
+    return files;
+}
 
 // Why a file cannot be checked, or nothing when `text` holds it.
 std::optional<std::string> ReadFile(const char* path, std::string& text) {
@@ -31,20 +69,18 @@ std::optional<std::string> ReadFile(const char* path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE...\n", argv[0]);
-        return 2;
-    }
+    const auto files = ReadCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&files)) return *exitCode;
     int status = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (const char* file : std::get<std::vector<const char*>>(files)) {
         std::string text;
-        if (const std::optional<std::string> failure = ReadFile(argv[i], text)) {
-            std::fprintf(stderr, "%s: %s\n", argv[i], failure->c_str());
+        if (const std::optional<std::string> failure = ReadFile(file, text)) {
+            std::fprintf(stderr, "%s: %s\n", file, failure->c_str());
             status = 2;
             continue;
         }
         for (const Finding& f : CheckLevel(text)) {
-            std::printf("%s:%d: %s\n", argv[i], f.line, f.message.c_str());
+            std::printf("%s:%d: %s\n", file, f.line, f.message.c_str());
             if (status == 0) status = 1;
         }
     }

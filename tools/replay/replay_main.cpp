@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "platform/gnu_options.h"
 #include "platform/harness.h"
 #include "platform/win32.h"
 #include "platform/win32_exit.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
+// A run that cannot start: one line, exit 2 (a wrong command line gets BadUsage's hint as well).
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "tetherlink-replay: %s\n%s", message.c_str(), ReplayUsage);
+    std::fprintf(stderr, "tetherlink-replay: %s\n", message.c_str());
     return 2;
 }
 
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
     CatchInterrupts();
     std::string error;
     auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return Fail(error);
+    if (!options) return BadUsage("tetherlink-replay", error);
+    if (options->help) return PrintHelp(ReplayUsage);
+    if (options->version) return PrintVersion("tetherlink-replay");
 
     InputScript script;
     if (!options->inputFile.empty()) {
@@ -48,10 +52,7 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         auto parsed = ParseInputScript(text.str(), options->inputFile, error);
-        if (!parsed) {
-            std::fprintf(stderr, "tetherlink-replay: %s\n", error.c_str());
-            return 2;
-        }
+        if (!parsed) return Fail(error);
         script = std::move(*parsed);
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);

@@ -3,13 +3,29 @@
 
 #include <cmath>
 
+#include "platform/gnu_options.h"
 #include "tools/replay/whole_number.h"
 
 const char* const ReplayUsage =
-    "usage: tetherlink-replay [--root DIR] [--seed N] [--dt SECONDS] [--frames N]\n"
-    "                         [--input FILE] [--shot FRAME:FILE.png]... [--autopilot]\n"
-    "                         [--lose-device FRAME]... [--report FILE] [--level N]\n"
-    "                         [--realtime] [--config-dir DIR]\n";
+    "Usage: tetherlink-replay [OPTION]...\n"
+    "Play TETHERLINK headless, driven by an input script, and report every frame as JSON.\n"
+    "\n"
+    "  --root=DIR              play the data in DIR (default: the working directory)\n"
+    "  --seed=N                seed the game's random numbers\n"
+    "  --dt=SECONDS            game time per frame, 0.0001 to 10 (default 1/60)\n"
+    "  --frames=N              stop after N frames\n"
+    "  --input=FILE            read the input script from FILE\n"
+    "  --shot=FRAME:FILE.png   save a screenshot after FRAME (may be repeated)\n"
+    "  --autopilot             let the autopilot play\n"
+    "  --lose-device=FRAME     lose the graphics device at FRAME (may be repeated)\n"
+    "  --report=FILE           write one JSON line a frame to FILE\n"
+    "  --level=N               start at level N, 1 to 9\n"
+    "  --realtime              hold the frames to the wall clock too\n"
+    "  --config-dir=DIR        read and write settings.ini and progress.ini in DIR\n"
+    "  --help                  show this help and exit\n"
+    "  --version               show the version and exit\n"
+    "\n"
+    "The script format and the report are described in tetherlink-replay(6).\n";
 
 namespace {
 
@@ -38,21 +54,43 @@ bool ShotsWithinRun(const ReplayOptions& options, std::string& error) {
     return true;
 }
 
+// The options that take a value, as "--name VALUE" or "--name=VALUE".
+bool TakesValue(const std::string& name) {
+    for (const char* known : {"--root", "--seed", "--dt", "--frames", "--input", "--shot", "--lose-device", "--level",
+                              "--report", "--config-dir"})
+        if (name == known) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error) {
     ReplayOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--autopilot" || arg == "--realtime") {
-            (arg == "--autopilot" ? options.autopilot : options.realtime) = true;
+        const OptionWord word = SplitOptionWord(args[i]);
+        const std::string& arg = word.name;
+        bool* flag = arg == "--autopilot"  ? &options.autopilot
+                     : arg == "--realtime" ? &options.realtime
+                     : arg == "--help"     ? &options.help
+                     : arg == "--version"  ? &options.version
+                                           : nullptr;
+        if (flag) {
+            if (word.value) {
+                error = UnwantedValue(arg);
+                return std::nullopt;
+            }
+            *flag = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? "option " + arg + " needs a value" : "unexpected argument " + arg;
+        if (!IsOptionWord(arg) || !TakesValue(arg)) {
+            error = IsOptionWord(arg) ? UnrecognizedOption(args[i]) : "unexpected argument '" + arg + "'";
             return std::nullopt;
         }
-        const std::string& value = args[++i];
+        if (!word.value && i + 1 >= args.size()) {
+            error = MissingValue(arg);
+            return std::nullopt;
+        }
+        const std::string& value = word.value ? *word.value : args[++i];
         auto bad = [&](const char* what) {
             error = "bad value for " + arg + ": '" + value + "' (" + what + ")";
             return std::nullopt;
@@ -89,11 +127,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
-        } else if (arg == "--config-dir") {
+        } else {  // --config-dir, the last name TakesValue knows
             options.configDir = value;
-        } else {
-            error = "unknown option " + arg;
-            return std::nullopt;
         }
     }
     if (!ShotsWithinRun(options, error)) return std::nullopt;

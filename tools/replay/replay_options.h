@@ -26,9 +26,13 @@ struct ReplayOptions {
     std::string reportFile;
     // Where the game's settings.ini and progress.ini are read and written; none are without it.
     std::string configDir;
+    bool help = false;     // --help: print the usage and exit
+    bool version = false;  // --version: print the version and exit
 };
 
-// Parses argv; on a bad argument returns nothing and writes the reason to `error`.
+// Parses argv ("--name VALUE" or "--name=VALUE"); on a bad argument returns nothing and writes
+// the reason to `error`.
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error);
 
+// The --help text.
 extern const char* const ReplayUsage;

@@ -1,30 +1,8 @@
 // JSON lines of the harness report.
-#include <cstdio>
 #include <string>
 
+#include "tools/replay/json_string.h"
 #include "tools/replay/replay_report.h"
-
-namespace {
-
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            // Level names are bytes, not UTF-8: anything outside printable ASCII is escaped.
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-}  // namespace
 
 std::string FrameReportJson(const FrameReport& r, bool quit) {
     // Built piece by piece: GCC 12 warns wrongly about long chains of string temporaries.

@@ -1,0 +1,12 @@
+// Telling the player about data files the game could not find, so white squares and silence
+// come with a reason.
+#pragma once
+
+#include <string>
+
+// Remembers a data file name (as the game asked for it, with slashes) found in no data folder.
+void NoteMissingDataFile(const std::string& name);
+// The first time files are missing, prints one line naming them all and the folders the game
+// looked in, in order; never again in this run. Called whenever the game waits for messages,
+// so the files its start-up missed are told together.
+void ReportMissingDataFiles();

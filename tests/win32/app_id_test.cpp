@@ -1,0 +1,34 @@
+// The window is named for the desktop: its X11 class and Wayland app id are the desktop entry's
+// StartupWMClass, which docks use to match the running game to its entry and icon.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/win32_video.h"
+
+namespace {
+
+std::string StartupWmClass() {
+    std::ifstream in(std::string(TETHERLINK_SOURCE_DIR) + "/dist/org.tetherlink.Tetherlink.desktop");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string entry = text.str(), key = "\nStartupWMClass=";
+    const size_t at = entry.find(key);
+    if (at == std::string::npos) return "";
+    const size_t from = at + key.size();
+    return entry.substr(from, entry.find('\n', from) - from);
+}
+
+TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
+    ASSERT_TRUE(PlatformVideoAvailable());
+    ASSERT_EQ(StartupWmClass(), "org.tetherlink.Tetherlink");
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        const char* value = std::getenv(variable);
+        ASSERT_NE(value, nullptr) << variable;
+        EXPECT_EQ(value, StartupWmClass()) << variable;
+    }
+}
+
+}  // namespace
