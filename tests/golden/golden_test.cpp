@@ -3,25 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "tests/support/case_names.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/replay_runner.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
+using testing_support::ReadWholeFile;
 
 namespace {
 
 const fs::path CasesDir = fs::path(TETHERLINK_SOURCE_DIR) / "tests/golden/cases";
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -48,12 +42,12 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
     const fs::path levels = fs::exists(dir / "levels") ? dir / "levels" : fs::path(TETHERLINK_SOURCE_DIR) / "data";
     for (const auto& entry : fs::directory_iterator(levels))
         fs::copy_file(entry.path(), root.Path() / "data" / entry.path().filename());
-    const std::string script = fs::exists(dir / "script.txt") ? Read(dir / "script.txt") : "";
-    std::vector<std::string> args = Lines(Read(dir / "args"));
+    const std::string script = fs::exists(dir / "script.txt") ? ReadWholeFile(dir / "script.txt") : "";
+    std::vector<std::string> args = Lines(ReadWholeFile(dir / "args"));
     // "FRAME FILE.png" lines: screenshots compared with the recorded pictures.
     std::vector<std::string> shots;
     if (fs::exists(dir / "shots")) {
-        for (const std::string& line : Lines(Read(dir / "shots"))) {
+        for (const std::string& line : Lines(ReadWholeFile(dir / "shots"))) {
             const std::string frame = line.substr(0, line.find(' ')), file = line.substr(line.find(' ') + 1);
             args.push_back("--shot");
             args.push_back(frame + ":" + (root.Path() / file).string());
@@ -70,8 +64,8 @@ TEST_P(GoldenReplay, ReportMatchesTheRecordedOne) {
         EXPECT_LE(CountDifferentPixels(expected, actual, 8), 64) << shot;
     }
 
-    const std::vector<std::string> expected = Lines(Read(dir / "report.jsonl"));
-    const std::vector<std::string> actual = Lines(Read(root.Path() / "report.jsonl"));
+    const std::vector<std::string> expected = Lines(ReadWholeFile(dir / "report.jsonl"));
+    const std::vector<std::string> actual = Lines(ReadWholeFile(root.Path() / "report.jsonl"));
     // The report only grows: every recorded field must read the same, fields added since are not compared.
     for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i) {
         const ReportLine want = ParseReportLine(expected[i]), got = ParseReportLine(actual[i]);

@@ -5,18 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string ReadAndRemove(const fs::path& file) {
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
+    std::string text = testing_support::ReadWholeFile(file);
     fs::remove(file);
-    return text.str();
+    return text;
 }
 
 // Forks, and in the child sends the output to files, sets the environment and starts the program.
@@ -73,10 +71,7 @@ InstalledPrefix::InstalledPrefix() {
     if (lock >= 0) flock(lock, LOCK_EX);
     installExitCode = RunProgram("/", TETHERLINK_CMAKE, {"--install", TETHERLINK_BUILD_DIR, "--prefix", prefix}, log);
     if (lock >= 0) close(lock);
-    std::stringstream text;
-    text << std::ifstream(log).rdbuf();
-    installLog = text.str();
-    fs::remove(log);
+    installLog = ReadAndRemove(log);
 }
 
 InstalledPrefix::~InstalledPrefix() {

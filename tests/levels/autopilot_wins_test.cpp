@@ -2,11 +2,10 @@
 // connects every planet of it within two minutes of game time, for several seeds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 #include "tests/support/replay_runner.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -17,10 +16,8 @@ constexpr int kSecondsAllowed = 120;
 constexpr int kFramesToStart = kLevels + 3;
 
 std::string ShippedLevel(int number) {
-    std::ifstream in(std::string(TETHERLINK_SOURCE_DIR) + "/data/level" + std::to_string(number) + ".txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testing_support::ReadWholeFile(std::string(TETHERLINK_SOURCE_DIR) + "/data/level" + std::to_string(number) +
+                                          ".txt");
 }
 
 class AutopilotWins : public testing::TestWithParam<std::tuple<int, unsigned>> {};

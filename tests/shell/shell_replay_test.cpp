@@ -1,24 +1,18 @@
 // The shell's comforts end to end through the harness: pause, volume, and the saved files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
+using testing_support::ReadWholeFile;
+using testing_support::ScopedEnvironment;
 
 namespace {
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int CountLines(const std::string& text, const std::string& containing) {
     int count = 0;
@@ -26,25 +20,6 @@ int CountLines(const std::string& text, const std::string& containing) {
     for (std::string line; std::getline(lines, line);) count += line.find(containing) != std::string::npos;
     return count;
 }
-
-// Sets an environment variable the harness inherits, and puts it back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const fs::path& value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (previous)
-            setenv(name, previous->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 const ReportLine& At(const ReplayRun& run, int frame) { return run.frames.at(static_cast<size_t>(frame - 1)); }
 
@@ -169,10 +144,10 @@ TEST(SavedFiles, SettingsAndProgressCarryToTheNextRun) {
     ASSERT_EQ(one.exitCode, 0) << one.errors;
     ASSERT_EQ(At(one, 8).Int("level"), 4);
     EXPECT_EQ(one.final.Int("volume"), 40);
-    const std::string settings = Read(shell.config / "settings.ini");
+    const std::string settings = ReadWholeFile(shell.config / "settings.ini");
     EXPECT_NE(settings.find("fullscreen=1\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("volume=40\n"), std::string::npos) << settings;
-    EXPECT_NE(Read(shell.config / "progress.ini").find("level=4\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(shell.config / "progress.ini").find("level=4\n"), std::string::npos);
 
     const ReplayRun two = shell.Run("3 char c\n", 5);
     ASSERT_EQ(two.exitCode, 0) << two.errors;
@@ -181,7 +156,7 @@ TEST(SavedFiles, SettingsAndProgressCarryToTheNextRun) {
     EXPECT_EQ(At(two, 3)["state"], "game");
     EXPECT_EQ(At(two, 3).Int("level"), 4);
     EXPECT_EQ(At(two, 3)["name"], "Test Level 4");
-    EXPECT_EQ(Read(shell.config / "settings.ini"), settings) << "nothing changed, nothing written";
+    EXPECT_EQ(ReadWholeFile(shell.config / "settings.ini"), settings) << "nothing changed, nothing written";
 }
 
 TEST(SavedFiles, ClosingTheWindowInPlayRemembersTheLevel) {
@@ -189,7 +164,7 @@ TEST(SavedFiles, ClosingTheWindowInPlayRemembersTheLevel) {
     const ReplayRun run = shell.Run("2 char p\n4 char n\n5 char n\n7 close\n", 20);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.final.Int("level"), 3);
-    EXPECT_NE(Read(shell.config / "progress.ini").find("level=3\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(shell.config / "progress.ini").find("level=3\n"), std::string::npos);
 }
 
 TEST(SavedFiles, FinishingTheLastLevelClearsProgress) {
@@ -200,7 +175,7 @@ TEST(SavedFiles, FinishingTheLastLevelClearsProgress) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(At(run, 2).Int("level"), 9);
     EXPECT_EQ(At(run, 4)["state"], "complete");
-    EXPECT_EQ(Read(shell.config / "progress.ini").find("level=9"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(shell.config / "progress.ini").find("level=9"), std::string::npos);
     const ReplayRun next = shell.Run("2 char c\n", 3);
     EXPECT_EQ(At(next, 2)["state"], "menu") << "no progress: 'c' does nothing";
 }
@@ -209,10 +184,10 @@ TEST(SavedFiles, TheWindowSizeIsRemembered) {
     ShellRoot shell("saved-size");
     const ReplayRun run = shell.Run("2 resize 800 600\n", 4);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_NE(Read(shell.config / "settings.ini").find("window=800x600\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(shell.config / "settings.ini").find("window=800x600\n"), std::string::npos);
     // A size below the smallest the game allows is remembered as the smallest, and reads back cleanly.
     shell.Run("2 resize 300 200\n", 4);
-    EXPECT_NE(Read(shell.config / "settings.ini").find("window=512x384\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(shell.config / "settings.ini").find("window=512x384\n"), std::string::npos);
     const ReplayRun next = shell.Run("", 2);
     EXPECT_EQ(CountLines(next.errors, "settings.ini"), 0) << next.errors;
 }
@@ -234,7 +209,7 @@ TEST_P(DamagedSettingsFile, GivesTheDefaultsOneWarningAndIsReplacedOnTheNextChan
     EXPECT_EQ(At(run, 1).Int("volume"), 100);
     EXPECT_EQ(At(run, 1)["muted"], "false");
     EXPECT_EQ(CountLines(run.errors, "settings.ini"), 1) << run.errors;
-    EXPECT_NE(Read(shell.config / "settings.ini").find("volume=90\n"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(shell.config / "settings.ini").find("volume=90\n"), std::string::npos);
 }
 
 std::string Binary() {
@@ -269,7 +244,7 @@ TEST(SavedFiles, WithoutConfigDirTheHarnessWritesNothing) {
     root.AddTestLevels();
     const fs::path home = root.Path() / "home";
     fs::create_directories(home);
-    const ScopedEnv homeVar("HOME", home), config("XDG_CONFIG_HOME", home / "config"),
+    const ScopedEnvironment homeVar("HOME", home), config("XDG_CONFIG_HOME", home / "config"),
         data("XDG_DATA_HOME", home / "data");
     const ReplayRun run =
         RunReplay(root, {"--frames", "12"}, "2 key down minus\n4 char p\n6 char n\n8 char n\n10 key down escape\n");

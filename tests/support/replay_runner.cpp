@@ -7,16 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/test_files.h"
+
 namespace fs = std::filesystem;
+using testing_support::ReadWholeFile;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Quote(const std::string& text) {
     std::string quoted = "'";
@@ -105,10 +101,10 @@ ReplayRun RunReplay(const GameRoot& root, const std::vector<std::string>& args, 
     ReplayRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(ReadFile(reportFile));
+    std::istringstream lines(ReadWholeFile(reportFile));
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) run.frames.push_back(ParseReportLine(line));
-    run.final = ParseReportLine(ReadFile(outFile));
-    run.errors = ReadFile(errFile);
+    run.final = ParseReportLine(ReadWholeFile(outFile));
+    run.errors = ReadWholeFile(errFile);
     return run;
 }

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/win32_video.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
 std::string StartupWmClass() {
-    std::ifstream in(std::string(TETHERLINK_SOURCE_DIR) + "/dist/org.tetherlink.Tetherlink.desktop");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string entry = text.str(), key = "\nStartupWMClass=";
+    const std::string entry =
+        testing_support::ReadWholeFile(std::string(TETHERLINK_SOURCE_DIR) + "/dist/org.tetherlink.Tetherlink.desktop");
+    const std::string key = "\nStartupWMClass=";
     const size_t at = entry.find(key);
     if (at == std::string::npos) return "";
     const size_t from = at + key.size();
