@@ -27,6 +27,22 @@ int FieldAfter(const std::string& text, const std::string& label) {
 
 void PauseSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+namespace {
+
+// Asks a program to end, and ends it when it does not within a few seconds (a program stuck in a
+// call to the X server never reads its quit event).
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int tries = 0; tries < 50; ++tries) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        PauseSeconds(0.1);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
 DesktopSession::DesktopSession(int width, int height) {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
         if (!OnPath(tool)) {
@@ -61,20 +77,25 @@ DesktopSession::DesktopSession(int width, int height) {
     char name[24];
     std::snprintf(name, sizeof name, ":%d", std::atoi(number));
     display = name;
-    Launch({"sh", "-c", "exec openbox >/dev/null 2>&1"}, {}, fs::current_path());
-    // openbox is up once it has claimed the screen as its window manager.
-    for (int i = 0; i < 100 && !ready; ++i) {
-        ready = Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    // openbox claims the screen before it is ready to manage windows: a window mapped in between is
+    // never managed (and SDL waits for ever for it to show). Its --startup command runs once it is ready.
+    const fs::path marker = fs::temp_directory_path() / ("tetherlink-openbox-" + std::to_string(getpid()) + name);
+    fs::remove(marker);
+    Launch({"sh", "-c", "exec openbox --startup 'touch " + marker.string() + "' >/dev/null 2>&1"}, {},
+           fs::current_path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ready && std::chrono::steady_clock::now() < deadline) {
+        ready =
+            fs::exists(marker) && Run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
         if (!ready) PauseSeconds(0.1);
     }
+    std::error_code ignored;
+    fs::remove(marker, ignored);
     if (!ready) problem = "openbox did not start on " + display;
 }
 
 DesktopSession::~DesktopSession() {
-    for (auto pid = started.rbegin(); pid != started.rend(); ++pid) {
-        kill(*pid, SIGTERM);
-        waitpid(*pid, nullptr, 0);
-    }
+    for (auto pid = started.rbegin(); pid != started.rend(); ++pid) Stop(*pid);
     if (numberPipe >= 0) close(numberPipe);
 }
 
