@@ -39,18 +39,34 @@ TEST_F(GameOnDesktop, TheFullscreenOptionStartsInFullscreenAndAltEnterFramesTheW
     EXPECT_EQ(windowed.height, 768);
 }
 
+// The framed window lies on a screen of the width and height, with the picture's shape.
+void ExpectFitsWithItsFrame(const WindowGeometry& g, int width, int height) {
+    ASSERT_EQ(g.frame.size(), 4u) << "the window went away";
+    const int left = g.frame[0], right = g.frame[1], top = g.frame[2], bottom = g.frame[3];
+    EXPECT_GE(g.x - left, 0);
+    EXPECT_GE(g.y - top, 0);
+    EXPECT_LE(g.x + g.width + right, width);
+    EXPECT_LE(g.y + g.height + bottom, height);
+    EXPECT_NEAR(g.width * 3, g.height * 4, 4) << g.width << "x" << g.height;
+}
+
 // With its frame the 1024×768 window is taller than a 1366×768 laptop screen.
 TEST_F(GameOnDesktop, OnALaptopScreenTheFramedWindowFitsAndKeepsItsShape) {
     Start(1366, 768);
     if (IsSkipped() || HasFatalFailure()) return;
     const WindowGeometry g = desktop->WaitFor(window, 10, [](const WindowGeometry& w) { return w.height < 768; });
-    ASSERT_EQ(g.frame.size(), 4u) << "the window went away";
-    const int left = g.frame[0], right = g.frame[1], top = g.frame[2], bottom = g.frame[3];
-    EXPECT_GE(g.x - left, 0);
-    EXPECT_GE(g.y - top, 0);
-    EXPECT_LE(g.x + g.width + right, 1366);
-    EXPECT_LE(g.y + g.height + bottom, 768);
-    EXPECT_NEAR(g.width * 3, g.height * 4, 4) << g.width << "x" << g.height;
+    ExpectFitsWithItsFrame(g, 1366, 768);
+}
+
+// Started in fullscreen, the window has not been shown with its frame before Alt+Enter.
+TEST_F(GameOnDesktop, OnALaptopScreenTheWindowLeftFromAFullscreenStartFits) {
+    Start(1366, 768, "--fullscreen");
+    if (IsSkipped() || HasFatalFailure()) return;
+    desktop->Run("xdotool key alt+Return");
+    const WindowGeometry g = desktop->WaitFor(
+        window, 20, [](const WindowGeometry& w) { return HasFrame(w) && w.height + w.frame[2] + w.frame[3] <= 768; });
+    EXPECT_TRUE(HasFrame(g)) << "the window came back without its frame";
+    ExpectFitsWithItsFrame(g, 1366, 768);
 }
 
 }  // namespace
