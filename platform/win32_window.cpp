@@ -74,6 +74,14 @@ void KeepOnWorkArea(SDL_Window* sdl) {
                           usable.y + top + (usable.h - top - bottom - height) / 2);
 }
 
+// Once, the first time the window the game draws in shows its frame (SDL may re-create it for the
+// renderer): at start-up, or on leaving fullscreen when the game started in it.
+void PlaceOnce(WindowObject& w) {
+    if (w.placed || !(w.style & WS_CAPTION)) return;
+    KeepOnWorkArea(w.sdl);
+    w.placed = true;
+}
+
 }  // namespace
 
 WindowObject* CurrentWindow() { return theWindow.get(); }
@@ -85,9 +93,7 @@ SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? windo
 void PlatformWindowShown(HWND window) {
     if (!IsLiveWindow(window)) return;
     AskMinimumSize(*window);
-    // Once, when the window the game draws in (SDL may re-create it for the renderer) first appears.
-    if (!window->placed && (window->style & WS_CAPTION)) KeepOnWorkArea(window->sdl);
-    window->placed = true;
+    PlaceOnce(*window);
 }
 
 bool PlatformWindowIsFullscreen(HWND window) {
@@ -217,5 +223,6 @@ BOOL SetWindowPos(HWND window, HWND, int x, int y, int, int, UINT flags) {
     LeaveFullscreen(*window);
     const bool maximized = SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MAXIMIZED;
     if (!(flags & SWP_NOMOVE) && !maximized) SDL_SetWindowPosition(window->sdl, x, y);
+    PlaceOnce(*window);
     return TRUE;
 }

@@ -11,7 +11,7 @@ struct WindowObject {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool destroyed = false;
-    bool placed = false;  // kept on the work area once shown
+    bool placed = false;  // kept on the work area once shown with its frame
     // The size of the picture shown in the window, or 0 before the first frame.
     int pictureWidth = 0;
     int pictureHeight = 0;

@@ -10,7 +10,7 @@ packages=(
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool sox time
-  openbox x11-utils
+  openbox x11-utils imagemagick
   desktop-file-utils appstream man-db groff-base libxml2-utils
 )
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -140,4 +141,13 @@ WindowGeometry DesktopSession::Geometry(const std::string& window) const {
     }
     g.state = Run("xprop -id " + window + " _NET_WM_STATE");
     return g;
+}
+
+Picture DesktopSession::Screenshot() const {
+    const fs::path file = fs::temp_directory_path() / ("tetherlink-screen-" + std::to_string(getpid()) + ".png");
+    Run("import -window root " + file.string());
+    Picture shot = LoadPicture(file.string());
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    return shot;
 }

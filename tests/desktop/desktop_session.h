@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_compare.h"
+
 struct WindowGeometry {
     int x = 0, y = 0, width = 0, height = 0;
     std::vector<int> frame;  // _NET_FRAME_EXTENTS: left, right, top, bottom
@@ -31,6 +33,8 @@ public:
     // Runs a shell command on the screen and returns what it printed.
     std::string Run(const std::string& command) const;
     WindowGeometry Geometry(const std::string& window) const;
+    // The whole screen as it shows now (taken with ImageMagick's import); not Valid() when that failed.
+    Picture Screenshot() const;
     // A window whose title holds `name` and whose geometry satisfies `wanted`, waiting up to `seconds`.
     // Searched again each time: SDL may replace its first window with another for the renderer.
     template <typename Wanted>

@@ -1,0 +1,26 @@
+// The real game started on a fresh virtual screen under openbox, for the tests that watch its window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/desktop/desktop_session.h"
+
+bool IsFullscreen(const WindowGeometry& g);
+bool HasFrame(const WindowGeometry& g);
+
+class GameOnDesktop : public testing::Test {
+protected:
+    // Starts the game on a fresh screen of this size and waits for its window: framed, or in fullscreen
+    // when an option is given. Skips when the screen cannot start.
+    void Start(int width, int height, const std::string& option = "");
+    void TearDown() override;
+
+    std::unique_ptr<DesktopSession> desktop;
+    std::filesystem::path scratch;
+    std::string window;
+    WindowGeometry framed;
+};
