@@ -44,9 +44,10 @@ int ParseCommandLine(int argc, char** argv, CommandLine& options) {
     for (int i = 1; i < argc; ++i) {
         const OptionWord word = SplitOptionWord(argv[i]);
         const bool help = word.name == "--help", version = word.name == "--version";
-        if (!help && !version && !ApplyFlag(word.name, options)) return BadUsage(Program, UnrecognizedOption(argv[i]));
+        if (!help && !version && !ApplyFlag(word.name, options))
+            return BadUsage(Program, Usage, UnrecognizedOption(argv[i]));
         // None of the game's options takes a value.
-        if (word.value) return BadUsage(Program, UnwantedValue(word.name));
+        if (word.value) return BadUsage(Program, Usage, UnwantedValue(word.name));
         if (help) return PrintHelp(Usage);
         if (version) return PrintVersion(Program);
     }

@@ -26,7 +26,10 @@ int PrintHelp(const char* help) {
     return 0;
 }
 
-int BadUsage(const char* program, const std::string& reason) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program, reason.c_str(), program);
+int BadUsage(const char* program, const char* help, const std::string& reason) {
+    const std::string text = help;
+    const std::string synopsis = text.substr(0, text.find('\n'));
+    std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help' for more information.\n", program, reason.c_str(),
+                 synopsis.c_str(), program);
     return 2;
 }

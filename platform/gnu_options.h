@@ -21,8 +21,9 @@ std::string UnrecognizedOption(const std::string& word);
 std::string MissingValue(const std::string& name);
 std::string UnwantedValue(const std::string& name);
 
-// Each prints and returns the exit code: "PROGRAM VERSION" (0), the help text (0), or
-// "PROGRAM: REASON" with "Try 'PROGRAM --help' for more information." on standard error (2).
+// Each prints and returns the exit code: "PROGRAM VERSION" (0), the help text (0), or on standard
+// error "PROGRAM: REASON", the help's first line (its usage synopsis) and "Try 'PROGRAM --help' for
+// more information." (2).
 int PrintVersion(const char* program);
 int PrintHelp(const char* help);
-int BadUsage(const char* program, const std::string& reason);
+int BadUsage(const char* program, const char* help, const std::string& reason);

@@ -69,7 +69,11 @@ std::vector<HelpOption> OptionsInHelp(const std::string& help) {
 class ProgramTest : public InstallTest, public testing::WithParamInterface<const char*> {
 protected:
     ProgramRun RunIt(const std::vector<std::string>& args) const { return RunCaptured("/", Bin(GetParam()), args); }
-    std::string TryHelp() const { return std::string("Try '") + GetParam() + " --help' for more information.\n"; }
+    // What follows the reason of a bad option: the help's usage line and the pointer to --help.
+    std::string TryHelp() const {
+        const std::string help = RunIt({"--help"}).out;
+        return help.substr(0, help.find('\n') + 1) + "Try '" + GetParam() + " --help' for more information.\n";
+    }
 };
 
 TEST_P(ProgramTest, HelpGoesToStandardOutputAndExitsZero) {

@@ -39,14 +39,15 @@ std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** arg
             options = false;
         } else if (options && IsOptionWord(arg)) {
             const OptionWord word = SplitOptionWord(arg);
-            if (word.name != "--help" && word.name != "--version") return BadUsage(Program, UnrecognizedOption(arg));
-            if (word.value) return BadUsage(Program, UnwantedValue(word.name));
+            if (word.name != "--help" && word.name != "--version")
+                return BadUsage(Program, Usage, UnrecognizedOption(arg));
+            if (word.value) return BadUsage(Program, Usage, UnwantedValue(word.name));
             return word.name == "--help" ? PrintHelp(Usage) : PrintVersion(Program);
         } else {
             files.push_back(argv[i]);
         }
     }
-    if (files.empty()) return BadUsage(Program, "no level file given");
+    if (files.empty()) return BadUsage(Program, Usage, "no level file given");
     return files;
 }
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     CatchInterrupts();
     std::string error;
     auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return BadUsage("tetherlink-replay", error);
+    if (!options) return BadUsage("tetherlink-replay", ReplayUsage, error);
     if (options->help) return PrintHelp(ReplayUsage);
     if (options->version) return PrintVersion("tetherlink-replay");
 
