@@ -18,38 +18,44 @@ int32_t CeilDiv(int32_t a, int32_t b) { return -FloorDiv(-a, b); }
 int32_t FloorSub(int32_t a) { return a >> SubPixelBits; }  // floor(a / Sub), arithmetic shift
 int32_t CeilSub(int32_t a) { return -FloorSub(-a); }
 
-// The general rasterizer's edge (see Edge there) with the bounding box's top-left pixel as origin.
-struct SmallEdge {
-    int32_t step, rowStep, base, firstRow, lastRow;
-    int32_t x = 0, error = 0, size = 0, whole = 0, rest = 0, direction = 0;
+// Each row's first and last covered column, relative to the bounding box; left > right when the
+// row is empty.
+struct RowBounds {
+    int32_t left[MaxSize + 1], right[MaxSize + 1];
+};
 
-    SmallEdge(int32_t ax, int32_t ay, int32_t bx, int32_t by)
-        : firstRow(CeilSub(std::min(ay, by))), lastRow(FloorSub(std::max(ay, by))) {
-        const int32_t dx = bx - ax, dy = by - ay;
-        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
-        step = -dy * Sub;
-        rowStep = dx * Sub;
-        base = -dx * ay + dy * ax - (topLeft ? 0 : 1);
-        if (step == 0) return;
-        size = std::abs(step);
-        direction = step > 0 ? -1 : 1;
-        whole = FloorDiv(rowStep, size);
-        rest = rowStep - whole * size;
-        x = step > 0 ? CeilDiv(-base, step) : FloorDiv(base, size);
-        error = step * x + base;
+// The general rasterizer's edge (see Edge there) with the bounding box's top-left pixel as origin,
+// walked over the rows whose centres it spans and no others: there it bounds the rows of a convex
+// outline, elsewhere the other edges do.
+void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+    const int32_t first = std::max(0, CeilSub(std::min(ay, by))),
+                  last = std::min(count - 1, FloorSub(std::max(ay, by)));
+    if (first > last) return;
+    const int32_t dx = bx - ax, dy = by - ay;
+    const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+    const int32_t step = -dy * Sub, rowStep = dx * Sub;
+    const int32_t base = dx * (first * Sub - ay) + dy * ax - (topLeft ? 0 : 1);
+    if (step == 0) {
+        // Flat: it lies on one row's centres, which it either keeps or owns none of.
+        if (base < 0) rows.right[first] = -1;
+        return;
     }
-
-    void NextRow() {
-        if (step == 0) {
-            base += rowStep;
-            return;
-        }
+    const int32_t size = std::abs(step);
+    const int32_t whole = FloorDiv(rowStep, size), rest = rowStep - whole * size;
+    int32_t x = step > 0 ? CeilDiv(-base, step) : FloorDiv(base, size);
+    int32_t error = step * x + base;
+    // E rising to the right makes x the first covered pixel, falling the last; x moves by whole
+    // or whole + 1 pixels a row, the way the bound goes as E grows.
+    const int32_t direction = step > 0 ? -1 : 1;
+    int32_t* bound = step > 0 ? rows.left : rows.right;
+    for (int32_t row = first; row <= last; ++row) {
+        bound[row] = step > 0 ? std::max(bound[row], x) : std::min(bound[row], x);
         error += rest;
         const bool carry = error >= size;
         error -= carry ? size : 0;
         x += direction * (whole + carry);
     }
-};
+}
 
 bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[4], const int64_t Y[4]) {
     if (!p.texels || !p.texPow2 || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
@@ -89,30 +95,18 @@ void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, 
 }
 
 template <bool Linear>
-void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, SmallEdge (&edges)[4],
-               int32_t width, int32_t rows, int64_t minX, int64_t minY) {
+void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const RowBounds& bounds,
+               int32_t rows, int64_t minX, int64_t minY) {
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
     const int64_t du = in.steps.du, dv = in.steps.dv;
     for (int32_t row = 0; row < rows; ++row) {
-        int32_t left = 0, right = width - 1;
-        bool empty = false;
-        for (const SmallEdge& e : edges) {
-            if (row < e.firstRow || row > e.lastRow) continue;
-            if (e.step > 0)
-                left = std::max(left, e.x);
-            else if (e.step < 0)
-                right = std::min(right, e.x);
-            else
-                empty |= e.base < 0;
-        }
-        if (!empty && left <= right) {
-            const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
-            const int64_t u = Round(in.s.At(in.u, px, py) * Fixed), v = Round(in.s.At(in.v, px, py) * Fixed);
-            const int64_t offset = (minY + row) * target.width + minX + left;
-            ShadeRow<Linear>(p, sampler, target.colour + offset, target.depth + offset, right - left + 1, u, v, du, dv,
-                             in.diffuse);
-        }
-        for (SmallEdge& e : edges) e.NextRow();
+        const int32_t left = bounds.left[row], right = bounds.right[row];
+        if (left > right) continue;
+        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
+        const int64_t u = Round(in.s.At(in.u, px, py) * Fixed), v = Round(in.s.At(in.v, px, py) * Fixed);
+        const int64_t offset = (minY + row) * target.width + minX + left;
+        ShadeRow<Linear>(p, sampler, target.colour + offset, target.depth + offset, right - left + 1, u, v, du, dv,
+                         in.diffuse);
     }
 }
 
@@ -122,16 +116,19 @@ bool DrawSmallQuad(const RenderTarget& target, const PixelPipeline& p, const Int
                    const int64_t Y[4], int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
     if (!Fits(p, in, X, Y)) return false;
     const int64_t ox = minX * Sub, oy = minY * Sub;
-    auto edge = [&](int a, int b) {
-        return SmallEdge(static_cast<int32_t>(X[a] - ox), static_cast<int32_t>(Y[a] - oy),
-                         static_cast<int32_t>(X[b] - ox), static_cast<int32_t>(Y[b] - oy));
-    };
-    SmallEdge edges[4] = {edge(0, 1), edge(1, 2), edge(2, 3), edge(3, 0)};
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
+    RowBounds bounds;
+    std::fill_n(bounds.left, rows, 0);
+    std::fill_n(bounds.right, rows, width - 1);
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
+              static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
+    }
     if (in.linear)
-        ShadeRows<true>(target, p, in, edges, width, rows, minX, minY);
+        ShadeRows<true>(target, p, in, bounds, rows, minX, minY);
     else
-        ShadeRows<false>(target, p, in, edges, width, rows, minX, minY);
+        ShadeRows<false>(target, p, in, bounds, rows, minX, minY);
     return true;
 }
 
