@@ -158,6 +158,34 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
     (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);
 }
 
+// The rows of an upright quad. When its columns map one to one onto texels, u is the same on
+// every row (its plane has no slope down the screen), so only v and depth are found per row and
+// each row whose samples sit on texel centres goes straight to the copy.
+void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t top,
+                      int64_t bottom, int64_t left, int64_t right) {
+    const double px = static_cast<double>(left);
+    const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed), tx = u >> 16;
+    const int count = static_cast<int>(right - left + 1);
+    const bool copies = p.texels && !in.gouraud && in.u.dy == 0.0 && in.steps.dz == 0.0f && in.steps.du == 0x10000 &&
+                        in.steps.dv == 0 && ((u - 0x8000) & 0xFFFF) == 0 && tx >= 0 && tx + count <= p.texWidth &&
+                        (Modulated(p) || BlendedText(p));
+    for (int64_t row = top; row <= bottom; ++row) {
+        const double py = static_cast<double>(row);
+        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0, ty = v >> 16;
+        if (!copies || ((v - 0x8000) & 0xFFFF) != 0 || ty < 0 || ty >= p.texHeight) {
+            ShadeRow(target, p, in, row, left, right);
+            continue;
+        }
+        const int64_t offset = row * target.width + left;
+        const uint32_t* texels = p.texels + ty * p.texWidth + tx;
+        if (Modulated(p))
+            BlitSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse,
+                     ToDepth(static_cast<float>(in.s.At(in.z, px, py))));
+        else
+            BlendSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse);
+    }
+}
+
 // Shades the rows of a convex outline, each from its left to its right bound.
 template <size_t N>
 void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, Edge (&edges)[N],
@@ -273,7 +301,10 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
         const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
         const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
-        if (left <= right)
+        if (left > right) return true;
+        if (path == QuadPath::Fastest)
+            ShadeUprightRows(target, p, in, top, bottom, left, right);
+        else
             for (int64_t row = top; row <= bottom; ++row) ShadeRow(target, p, in, row, left, right);
         return true;
     }

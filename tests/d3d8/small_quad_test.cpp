@@ -1,6 +1,6 @@
-// Small turned quads, the quick way against the general rows: random corners, sizes, angles,
-// texture coordinates, filters, tints and states (alpha test, blending, lazy and real depth),
-// the whole target and its depth compared bit for bit.
+// Small turned quads and upright sprites, the quick ways against the general rows: random
+// corners, sizes, angles, texture coordinates, filters, tints and states (alpha test, blending,
+// lazy and real depth), the whole target and its depth compared bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +36,25 @@ protected:
         std::vector<uint32_t> texels(count);
         for (uint32_t& t : texels) t = alphas[random() % 8] << 24 | (Bits() & 0xFFFFFF);
         return texels;
+    }
+
+    // A sprite at its own size, its edges half a pixel before whole pixels as the game draws them,
+    // its texture coordinates on texel edges (or a fraction off them), upright, in strip order.
+    void Upright(RasterVertex q[4], int texWidth, int texHeight) {
+        const int x = static_cast<int>(random() % (Width + 8)) - 4, y = static_cast<int>(random() % (Height + 8)) - 4;
+        const int w = 1 + static_cast<int>(random() % 20), h = 1 + static_cast<int>(random() % 20);
+        const float nudge = OneIn(4) ? Uniform(-0.01f, 0.01f) : 0.0f;
+        const float u0 = static_cast<float>(random() % texWidth) / texWidth + nudge;
+        const float v0 = static_cast<float>(random() % texHeight) / texHeight;
+        const float u1 = u0 + static_cast<float>(w) / texWidth, v1 = v0 + static_cast<float>(h) / texHeight;
+        const uint32_t diffuse = OneIn(3) ? 0xFFFFFFFFu : Bits();
+        for (int i = 0; i < 4; ++i)
+            q[i] = {static_cast<float>(i % 2 ? x + w : x) - 0.5f,
+                    static_cast<float>(i < 2 ? y : y + h) - 0.5f,
+                    0.0f,
+                    diffuse,
+                    i % 2 ? u1 : u0,
+                    i < 2 ? v0 : v1};
     }
 
     // A rectangle of random size turned by a random angle about a random centre, in strip order.
@@ -104,7 +123,10 @@ TEST_F(SmallQuads, DrawTheSamePixelsAsTheGeneralRows) {
         for (uint32_t& c : start.colour) c = Bits();
         for (Depth& d : start.depth) d = static_cast<Depth>(Bits());
         RasterVertex q[4];
-        Corners(q);
+        if (OneIn(4))
+            Upright(q, texWidth, texHeight);
+        else
+            Corners(q);
         ASSERT_EQ(Draw(p, start, q, QuadPath::Fastest), Draw(p, start, q, QuadPath::General)) << "round " << round;
     }
 }
