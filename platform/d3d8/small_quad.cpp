@@ -58,7 +58,7 @@ void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, i
 }
 
 bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[4], const int64_t Y[4]) {
-    if (!p.texels || !p.texPow2 || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
+    if (!p.texels || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
     const auto [x0, x1] = std::minmax({X[0], X[1], X[2], X[3]});
     const auto [y0, y1] = std::minmax({Y[0], Y[1], Y[2], Y[3]});
     return x1 - x0 < MaxSize * Sub && y1 - y0 < MaxSize * Sub;
