@@ -35,6 +35,9 @@ void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int co
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
     int i = 0;
 #if defined(__SSE2__)
+    // Written pixels of the lazy depth buffer, gathered 32 at a time.
+    uint32_t marks = 0;
+    int markFrom = 0;
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
     const __m128i ref = _mm_set1_epi32(static_cast<int>(p.alphaRef));
     // 16-bit depths compared as signed numbers after flipping their top bit.
@@ -64,8 +67,14 @@ void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int co
             _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
                              _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
         }
-        if (p.written) MarkWritten(p, depth + i, static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))), 4);
+        marks |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))) << (i - markFrom);
+        if (i - markFrom == 28) {
+            if (p.written) MarkWritten(p, depth + markFrom, marks, 32);
+            marks = 0;
+            markFrom = i + 4;
+        }
     }
+    if (p.written && i > markFrom) MarkWritten(p, depth + markFrom, marks, i - markFrom);
 #endif
     for (; i < count; ++i) {
         const uint32_t out = white ? texels[i] : Modulate(texels[i], diffuse);

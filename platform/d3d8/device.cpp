@@ -203,11 +203,11 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, vertexFormat); };
     PixelPipeline pipeline = ResolvePipeline();
     const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
-    bool flatZero = true;
-    for (UINT i = 0; i < used && flatZero; ++i) {
-        const float z = vertex(i).z;
-        flatZero = z == vertex(0).z && ToDepth(z) == 0;
-    }
+    // Every vertex at depth 0 (a NaN fails the comparison with the second vertex, which all
+    // drawn primitives have).
+    const float z0 = vertex(0).z;
+    bool flatZero = used == 0 || ToDepth(z0) == 0;
+    for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
     const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);

@@ -320,14 +320,20 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             colour[i] = (out & keep) | (colour[i] & ~keep);
             if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
             if (written) mark(i, pass);
-        } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
-            const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
-                                 Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
-            if (!alphaTest || alphaPass[out >> 24]) {
-                colour[i] = blend ? Blend(p, out, colour[i]) : out;
-                if (depthWrite) depth[i] = z;
-                if (written) mark(i, true);
+        } else {
+            bool pass = false;
+            if (!depthTest || DepthPass(depthMask, z, depth[i])) {
+                const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 |
+                                     Stage(colourOp, texel, diffuse, 16) << 16 |
+                                     Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
+                pass = !alphaTest || alphaPass[out >> 24];
+                if (pass) {
+                    colour[i] = blend ? Blend(p, out, colour[i]) : out;
+                    if (depthWrite) depth[i] = z;
+                }
             }
+            // Every pixel is marked, passed or not, so that the bits are flushed every 32 pixels.
+            if (written) mark(i, pass);
         }
         if constexpr (Textured) {
             s.u += s.du;

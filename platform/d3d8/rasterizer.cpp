@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "platform/d3d8/blit.h"
+#include "platform/d3d8/raster_setup.h"
+#include "platform/d3d8/small_quad.h"
 
 namespace d3d8 {
 
 namespace {
 
-// Vertices snap to 1/256 pixel. With positions inside the guard band every edge product stays
-// far inside 64 bits.
-constexpr int SubPixelBits = 8;
+// With positions inside the guard band every edge product stays far inside 64 bits.
 constexpr int64_t Sub = 1 << SubPixelBits;
 constexpr double SubPixel = Sub;
 constexpr float GuardBand = 1 << 21;
@@ -25,10 +25,6 @@ bool Usable(const RasterVertex& v) {
            std::fabs(v.y) <= GuardBand && std::isfinite(v.u) && std::isfinite(v.v) && std::fabs(v.u) <= MaxTexCoord &&
            std::fabs(v.v) <= MaxTexCoord;
 }
-
-// Round half away from zero, inline (std::llround is a library call, too slow per row).
-int64_t Round(double value) { return static_cast<int64_t>(value + (value >= 0 ? 0.5 : -0.5)); }
-int32_t RoundFixed(double value) { return static_cast<int32_t>(Round(value * 65536.0)); }
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
 
@@ -82,39 +78,7 @@ struct Edge {
     }
 };
 
-// An attribute as a plane over the screen: value = origin + dx * (x - x0) + dy * (y - y0).
-struct Plane {
-    double origin, dx, dy;
-};
-
-struct TriangleSetup {
-    double x0, y0;
-    double inverseDet;
-    double ex1, ey1, ex2, ey2;
-
-    Plane Make(double a0, double a1, double a2) const {
-        const double d1 = a1 - a0;
-        const double d2 = a2 - a0;
-        return {a0, (d1 * ey2 - d2 * ey1) * inverseDet, (d2 * ex1 - d1 * ex2) * inverseDet};
-    }
-    double At(const Plane& p, double x, double y) const { return p.origin + p.dx * (x - x0) + p.dy * (y - y0); }
-};
-
-constexpr double Fixed = 65536.0;
-
 double ChannelOf(uint32_t colour, int shift) { return static_cast<double>((colour >> shift) & 0xFF); }
-
-// Everything a row needs to shade its span: the attribute planes of the triangle (or of the
-// whole quad, when its attributes are affine) and the span functions picked for them.
-struct Interpolants {
-    TriangleSetup s;
-    Plane u, v, z, colour[4];  // colour: a, r, g, b
-    bool gouraud;
-    bool linear;
-    uint32_t diffuse;
-    SpanFunction shade, shadePoint;
-    SpanAttributes steps;
-};
 
 Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const v[3], const int64_t X[3],
                               const int64_t Y[3]) {
@@ -192,6 +156,34 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
         }
     }
     (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);
+}
+
+// The rows of an upright quad. When its columns map one to one onto texels, u is the same on
+// every row (its plane has no slope down the screen), so only v and depth are found per row and
+// each row whose samples sit on texel centres goes straight to the copy.
+void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t top,
+                      int64_t bottom, int64_t left, int64_t right) {
+    const double px = static_cast<double>(left);
+    const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed), tx = u >> 16;
+    const int count = static_cast<int>(right - left + 1);
+    const bool copies = p.texels && !in.gouraud && in.u.dy == 0.0 && in.steps.dz == 0.0f && in.steps.du == 0x10000 &&
+                        in.steps.dv == 0 && ((u - 0x8000) & 0xFFFF) == 0 && tx >= 0 && tx + count <= p.texWidth &&
+                        (Modulated(p) || BlendedText(p));
+    for (int64_t row = top; row <= bottom; ++row) {
+        const double py = static_cast<double>(row);
+        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0, ty = v >> 16;
+        if (!copies || ((v - 0x8000) & 0xFFFF) != 0 || ty < 0 || ty >= p.texHeight) {
+            ShadeRow(target, p, in, row, left, right);
+            continue;
+        }
+        const int64_t offset = row * target.width + left;
+        const uint32_t* texels = p.texels + ty * p.texWidth + tx;
+        if (Modulated(p))
+            BlitSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse,
+                     ToDepth(static_cast<float>(in.s.At(in.z, px, py))));
+        else
+            BlendSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse);
+    }
 }
 
 // Shades the rows of a convex outline, each from its left to its right bound.
@@ -274,7 +266,8 @@ bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex
 
 }  // namespace
 
-bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4]) {
+bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4],
+              QuadPath path) {
     if (q[0].diffuse != q[1].diffuse || q[0].diffuse != q[2].diffuse || q[0].diffuse != q[3].diffuse) return false;
     const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
     int64_t X[4], Y[4];
@@ -308,18 +301,22 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
         const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
         const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
-        if (left <= right)
+        if (left > right) return true;
+        if (path == QuadPath::Fastest)
+            ShadeUprightRows(target, p, in, top, bottom, left, right);
+        else
             for (int64_t row = top; row <= bottom; ++row) ShadeRow(target, p, in, row, left, right);
         return true;
     }
     if (minX > maxX || minY > maxY) return true;
 
-    Edge edges[4] = {Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0), Edge(0, 0, 0, 0, 0)};  // set below
-    for (int i = 0; i < 4; ++i) {
-        const int a = clockwise ? ring[i] : ring[(4 - i) % 4];
-        const int b = clockwise ? ring[(i + 1) % 4] : ring[(3 - i) % 4];
-        edges[i] = Edge(X[a], Y[a], X[b], Y[b], minY);
-    }
+    // The corners clockwise on screen, so that every edge function is positive inside.
+    const int order[4] = {0, clockwise ? 1 : 2, 3, clockwise ? 2 : 1};
+    int64_t cx[4], cy[4];
+    for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
+    if (path == QuadPath::Fastest && DrawSmallQuad(target, p, in, cx, cy, minX, maxX, minY, maxY)) return true;
+    Edge edges[4] = {Edge(cx[0], cy[0], cx[1], cy[1], minY), Edge(cx[1], cy[1], cx[2], cy[2], minY),
+                     Edge(cx[2], cy[2], cx[3], cy[3], minY), Edge(cx[3], cy[3], cx[0], cy[0], minY)};
     ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
     return true;
 }

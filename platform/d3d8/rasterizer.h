@@ -32,7 +32,11 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3D
 // convex quad of one colour whose texture coordinates and depth lie on one plane, drawn in one
 // pass: the same pixels as its two triangles, each on the shared diagonal once. False when the
 // strip is not such a quad and must be drawn as triangles.
-bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4]);
+// Small turned sprites and upright ones have quicker ways with the same pixels; `General` keeps
+// to the general rows, for tests that compare the two.
+enum class QuadPath { Fastest, General };
+bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4],
+              QuadPath path = QuadPath::Fastest);
 
 // One pixel wide. A point belongs to the pixel whose square [c - 1/2, c + 1/2) holds it (the
 // ownership the fill rule gives areas); along the major axis the first pixel is drawn and the
