@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
+
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -26,16 +27,16 @@ enum class ReadResult { Missing, Read, Unreadable };
 
 ReadResult ReadSmallFile(const fs::path& file, std::string& text) {
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) return ReadResult::Missing;
-    if (error || !fs::is_regular_file(status) || fs::file_size(file, error) > CSavedFiles::MaxFileBytes || error)
-        return ReadResult::Unreadable;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in && !in.eof()) return ReadResult::Unreadable;
-    text = content.str();
-    return ReadResult::Read;
+    if (fs::status(file, error).type() == fs::file_type::not_found) return ReadResult::Missing;
+    // Opened as data files are: only a regular file, never a pipe that would block the start.
+    FILE* in = OpenRegularFile(file.string(), "rb");
+    if (!in) return ReadResult::Unreadable;
+    char chunk[1024];
+    for (size_t n; text.size() <= CSavedFiles::MaxFileBytes && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+        text.append(chunk, n);
+    const bool read = !std::ferror(in) && text.size() <= CSavedFiles::MaxFileBytes;
+    std::fclose(in);
+    return read ? ReadResult::Read : ReadResult::Unreadable;
 }
 
 std::optional<Settings> Parse(const std::string& text, const Settings*) { return ParseSettings(text); }
