@@ -33,14 +33,9 @@ void Player::Display(IDirect3DDevice8*) {
 Point Player::TailPoint() const { return pos + Point(0, 24).Rotate(angle); }
 
 Planet* Player::FindPlanetUnder(World& world) const {
-    for (auto& [key, list] : world.cells) {
-        for (Unit* unit : list) {
-            if (unit->kind == KindPlanet && (unit->pos + kPlanetCentre - pos).Length() < kPlanetReach) {
-                return static_cast<Planet*>(unit);
-            }
-        }
-    }
-    return nullptr;
+    return static_cast<Planet*>(world.FindFixture([this](const Unit* unit) {
+        return unit->kind == KindPlanet && (unit->pos + kPlanetCentre - pos).Length() < kPlanetReach;
+    }));
 }
 
 void Player::Step(World& world) {

@@ -66,11 +66,6 @@ bool FindFreeSpot(World& world, Point& spot) {
     return false;
 }
 
-void RemovePlanet(World& world, Planet* planet) {
-    world.cells[World::CellOf(planet->pos)].remove(planet);
-    delete planet;
-}
-
 // A planet whose partners were never placed could never be connected; it goes, so that the
 // planets kept after a failed generation still make a level that can be solved.
 void RemoveUnpaired(World& world, std::vector<Planet*>& placed) {
@@ -78,7 +73,7 @@ void RemoveUnpaired(World& world, std::vector<Planet*>& placed) {
     for (const Planet* planet : placed) ++perColour[planet->colour];
     std::erase_if(placed, [&](Planet* planet) {
         if (perColour[planet->colour] > 1) return false;
-        RemovePlanet(world, planet);
+        world.RemoveUnit(planet);
         return true;
     });
 }
@@ -119,7 +114,7 @@ void World::GenerateLevel(int count) {
             RemoveUnpaired(*this, placed);
             break;
         }
-        for (Planet* planet : placed) RemovePlanet(*this, planet);
+        for (Planet* planet : placed) RemoveUnit(planet);
         placed.clear();
     }
     planetCount = static_cast<int>(placed.size());

@@ -8,6 +8,8 @@ namespace {
 // catch up for a few steps' worth and no more. Frames shorter than the step never come near it.
 constexpr float kStepClockLimit = 5 * World::kStepLength;
 
+bool IsFixture(const Unit& unit) { return unit.kind == KindPlanet || unit.kind == KindObstacle; }
+
 }  // namespace
 
 World::~World() { DeleteAllUnits(); }
@@ -36,6 +38,7 @@ void World::Pass(Visit visit) {
             Unit* unit = *it;
             if (unit->dead) {
                 it = list.erase(it);
+                Forget(unit);
                 delete unit;
                 continue;
             }
@@ -84,7 +87,20 @@ void World::Update(float elapsed) {
 
 void World::AddUnit(Unit* unit, int x, int y) {
     unit->pos = Point(x, y);
-    cells[CellOf(unit->pos)].push_back(unit);
+    const Point cell = CellOf(unit->pos);
+    cells[cell].push_back(unit);
+    if (IsFixture(*unit)) fixtures[cell].push_back(unit);
+}
+
+void World::RemoveUnit(Unit* unit) {
+    cells[CellOf(unit->pos)].remove(unit);
+    Forget(unit);
+    delete unit;
+}
+
+void World::Forget(const Unit* unit) {
+    if (!IsFixture(*unit)) return;
+    for (auto& [cell, units] : fixtures) std::erase(units, unit);
 }
 
 void World::AddDecoration(Unit* unit, const Point& point) {
@@ -97,6 +113,7 @@ void World::DeleteAllUnits() {
         for (Unit* unit : list) delete unit;
     }
     cells.clear();
+    fixtures.clear();
     for (Unit* unit : decorations) delete unit;
     decorations.clear();
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/d3d8.h"
 #include "world/vectors.h"
@@ -33,6 +34,8 @@ public:
     void Update(float elapsed);
     // Takes ownership; the unit's cell is fixed here, from (x, y).
     void AddUnit(Unit* unit, int x, int y);
+    // Takes the unit out of its cell and deletes it.
+    void RemoveUnit(Unit* unit);
     // Takes ownership of a star or exhaust particle.
     void AddDecoration(Unit* unit, const Point& point);
     // Deletes every unit and decoration; name, counters, sets and clocks stay.
@@ -62,7 +65,18 @@ public:
     static Point CellOf(const Point& p) { return p / kCellSize; }
     // The first unit in the 3x3 cells around p (x offset outer, y offset inner) for which test holds.
     template <typename Test>
-    Unit* FindNear(const Point& p, Test test);
+    Unit* FindNear(const Point& p, Test test) const {
+        return FindNearIn(cells, p, test);
+    }
+    // The same search over the planets and obstacles alone.
+    template <typename Test>
+    Unit* FindFixtureNear(const Point& p, Test test) const {
+        return FindNearIn(fixtures, p, test);
+    }
+    // The first planet or obstacle in key order and list order for which test holds: the unit a
+    // walk of every cell would find.
+    template <typename Test>
+    Unit* FindFixture(Test test) const;
 
     std::map<Point, std::list<Unit*>> cells;
     std::list<Unit*> decorations;
@@ -78,18 +92,36 @@ private:
     // Every unit of every cell, in key order and list order, removing and deleting dead ones on the way.
     template <typename Visit>
     void Pass(Visit visit);
+    template <typename Cells, typename Test>
+    static Unit* FindNearIn(const Cells& grid, const Point& p, Test test);
+    // Takes a dead or removed unit out of the fixtures.
+    void Forget(const Unit* unit);
+
+    // The planets and obstacles of each cell, in list order. They never die, and the ship looks for
+    // them at every update: here it does not pass over every rope piece to find them.
+    std::map<Point, std::vector<Unit*>> fixtures;
 };
 
-template <typename Test>
-Unit* World::FindNear(const Point& p, Test test) {
+template <typename Cells, typename Test>
+Unit* World::FindNearIn(const Cells& grid, const Point& p, Test test) {
     const Point centre = CellOf(p);
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
-            const auto cell = cells.find(Point(centre.x + i, centre.y + j));
-            if (cell == cells.end()) continue;
+            const auto cell = grid.find(Point(centre.x + i, centre.y + j));
+            if (cell == grid.end()) continue;
             for (Unit* unit : cell->second) {
                 if (test(unit)) return unit;
             }
+        }
+    }
+    return nullptr;
+}
+
+template <typename Test>
+Unit* World::FindFixture(Test test) const {
+    for (const auto& [cell, units] : fixtures) {
+        for (Unit* unit : units) {
+            if (test(unit)) return unit;
         }
     }
     return nullptr;

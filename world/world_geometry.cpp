@@ -28,7 +28,7 @@ std::vector<Vector2> ObstacleCorners(const Obstacle& obstacle) {
 bool World::ShipHitsObstacle(const Player& ship) {
     const std::vector<Vector2> shipCorners = Rotated({Vector2(0, -23), Vector2(23, 23), Vector2(-23, 23)}, ship.angle);
     const Vector2 shipCentre = ToVector(ship.pos);
-    return FindNear(ship.pos, [&](const Unit* unit) {
+    return FindFixtureNear(ship.pos, [&](const Unit* unit) {
                if (unit->kind != KindObstacle) return false;
                const auto& obstacle = static_cast<const Obstacle&>(*unit);
                return PolygonsOverlap(shipCorners, shipCentre, ObstacleCorners(obstacle), ToVector(obstacle.pos));
