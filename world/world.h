@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "world/cell_nodes.h"
 #include "world/vectors.h"
 
 class Unit;
@@ -78,7 +79,7 @@ public:
     template <typename Test>
     Unit* FindFixture(Test test) const;
 
-    std::map<Point, std::list<Unit*>> cells;
+    std::map<Point, std::list<Unit*, CellNodeAllocator<Unit*>>> cells;
     std::list<Unit*> decorations;
     std::set<int> connectedPlanets;
     std::set<uint32_t> connections;
