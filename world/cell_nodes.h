@@ -27,6 +27,8 @@ private:
     std::size_t blockNodes = 8;
 };
 
+// Every list made with a fresh allocator gets a pool of its own; the copies a list makes of its
+// allocator share that pool.
 template <typename T>
 class CellNodeAllocator {
 public:

@@ -98,8 +98,9 @@ private:
     // Takes a dead or removed unit out of the fixtures.
     void Forget(const Unit* unit);
 
-    // The planets and obstacles of each cell, in list order. They never die, and the ship looks for
-    // them at every update: here it does not pass over every rope piece to find them.
+    // The planets and obstacles of each cell, in list order: the ship looks for them at every
+    // update, and here it does not pass over every rope piece to find them. They are few and stay
+    // for the level; one that dies anyway leaves with its pass.
     std::map<Point, std::vector<Unit*>> fixtures;
 };
 
