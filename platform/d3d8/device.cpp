@@ -169,6 +169,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (texture) texture->AddRef();
     if (textures[stage]) textures[stage]->Release();
     textures[stage] = texture;
+    if (stage == 0) stage0 = dynamic_cast<Texture*>(texture);
     return D3D_OK;
 }
 

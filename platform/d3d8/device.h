@@ -75,6 +75,7 @@ private:
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};
+    Texture* stage0 = nullptr;  // textures[0] when it is one of ours
     DWORD vertexFormat = 0;
     // The alpha test's answer per alpha, rebuilt only when its function or reference changes.
     mutable bool alphaTable[256] = {};

@@ -94,7 +94,7 @@ HRESULT Device::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type,
 PixelPipeline Device::ResolvePipeline() const {
     PixelPipeline p;
     const DWORD* s = stageStates[0];
-    if (Texture* texture = dynamic_cast<Texture*>(textures[0])) {
+    if (Texture* texture = stage0) {
         p.texels = texture->Texels();
         p.padded = texture->Padded();
         p.texWidth = texture->Width();

@@ -97,10 +97,12 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     in.z = s.Make(v[0]->z, v[1]->z, v[2]->z);
     in.gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
     in.diffuse = v[0]->diffuse;
+    // One colour has flat planes, and no span reads them.
     for (int k = 0; k < 4; ++k) {
         const int shift = 24 - 8 * k;
-        in.colour[k] =
-            s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift), ChannelOf(v[2]->diffuse, shift));
+        in.colour[k] = in.gouraud ? s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
+                                           ChannelOf(v[2]->diffuse, shift))
+                                  : Plane{ChannelOf(in.diffuse, shift), 0.0, 0.0};
     }
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
@@ -110,10 +112,12 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     in.steps.du = Round(in.u.dx * Fixed);
     in.steps.dv = Round(in.v.dx * Fixed);
     in.steps.dz = static_cast<float>(in.z.dx);
-    in.steps.da = RoundFixed(in.colour[0].dx);
-    in.steps.dr = RoundFixed(in.colour[1].dx);
-    in.steps.dg = RoundFixed(in.colour[2].dx);
-    in.steps.db = RoundFixed(in.colour[3].dx);
+    if (in.gouraud) {
+        in.steps.da = RoundFixed(in.colour[0].dx);
+        in.steps.dr = RoundFixed(in.colour[1].dx);
+        in.steps.dg = RoundFixed(in.colour[2].dx);
+        in.steps.db = RoundFixed(in.colour[3].dx);
+    }
     return in;
 }
 
