@@ -229,7 +229,7 @@ bool Culled(D3DCULL cull, int64_t area) {
 }  // namespace
 
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c) {
+                  const RasterVertex& b, const RasterVertex& c, QuadPath path) {
     const RasterVertex* v[3] = {&a, &b, &c};
     int64_t X[3], Y[3];
     if (!SnapAll(v, 3, X, Y)) return;
@@ -247,9 +247,10 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
     const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
     if (minX > maxX || minY > maxY) return;
 
+    const Interpolants in = MakeInterpolants(p, v, X, Y);
+    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, X, Y, 3, minX, maxX, minY, maxY)) return;
     Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minY), Edge(X[1], Y[1], X[2], Y[2], minY),
                      Edge(X[2], Y[2], X[0], Y[0], minY)};
-    const Interpolants in = MakeInterpolants(p, v, X, Y);
     ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
 }
 
@@ -318,7 +319,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const int order[4] = {0, clockwise ? 1 : 2, 3, clockwise ? 2 : 1};
     int64_t cx[4], cy[4];
     for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
-    if (path == QuadPath::Fastest && DrawSmallQuad(target, p, in, cx, cy, minX, maxX, minY, maxY)) return true;
+    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, cx, cy, 4, minX, maxX, minY, maxY)) return true;
     Edge edges[4] = {Edge(cx[0], cy[0], cx[1], cy[1], minY), Edge(cx[1], cy[1], cx[2], cy[2], minY),
                      Edge(cx[2], cy[2], cx[3], cy[3], minY), Edge(cx[3], cy[3], cx[0], cy[0], minY)};
     ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);

@@ -25,8 +25,10 @@ struct RenderTarget {
 
 // Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
 // is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole.
+// Small turned ones have a quicker way with the same pixels; `General` keeps to the general rows.
+enum class QuadPath { Fastest, General };
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c);
+                  const RasterVertex& b, const RasterVertex& c, QuadPath path = QuadPath::Fastest);
 
 // A two-triangle strip (corners top-left, top-right, bottom-left, bottom-right) that forms a
 // convex quad of one colour whose texture coordinates and depth lie on one plane, drawn in one
@@ -34,7 +36,6 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3D
 // strip is not such a quad and must be drawn as triangles.
 // Small turned sprites and upright ones have quicker ways with the same pixels; `General` keeps
 // to the general rows, for tests that compare the two.
-enum class QuadPath { Fastest, General };
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4],
               QuadPath path = QuadPath::Fastest);
 

@@ -1,4 +1,4 @@
-// Small quads: edges relative to the bounding box, so every product and division fits in 32 bits.
+// Small outlines: edges relative to the bounding box, so every product and division fits in 32 bits.
 #include "platform/d3d8/small_quad.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@ namespace d3d8 {
 namespace {
 
 constexpr int32_t Sub = 1 << SubPixelBits;
-// The largest bounding box served, in pixels: one row's written bits fit one 32-bit word, and
-// every edge value stays far inside 32 bits.
-constexpr int64_t MaxSize = 32;
+// The largest bounding box served, in pixels (a turned ship fits): every edge value stays far
+// inside 32 bits.
+constexpr int64_t MaxSize = 96;
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int32_t CeilDiv(int32_t a, int32_t b) { return -FloorDiv(-a, b); }
@@ -61,26 +61,39 @@ void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, i
     }
 }
 
-bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[4], const int64_t Y[4]) {
+bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[], int corners) {
     if (!p.texels || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
-    const auto [x0, x1] = std::minmax({X[0], X[1], X[2], X[3]});
-    const auto [y0, y1] = std::minmax({Y[0], Y[1], Y[2], Y[3]});
-    return x1 - x0 < MaxSize * Sub && y1 - y0 < MaxSize * Sub;
+    const auto [x0, x1] = std::minmax_element(X, X + corners);
+    const auto [y0, y1] = std::minmax_element(Y, Y + corners);
+    return *x1 - *x0 < MaxSize * Sub && *y1 - *y0 < MaxSize * Sub;
 }
 
+// A row's written pixels, a bit each, handed to the lazy depth buffer 32 at a time.
+class RowMarks {
+public:
+    void Add(int i, uint32_t bits) { words[i / 32] |= bits << (i % 32); }
+    void Hand(const PixelPipeline& p, Depth* depth, int count) const {
+        for (int from = 0; p.written && from < count; from += 32)
+            MarkWritten(p, depth + from, words[from / 32], std::min(32, count - from));
+    }
+
+private:
+    uint32_t words[(MaxSize + 31) / 32] = {};
+};
+
 // Shades one row: the general span of these states (SampleLinearPair for pixel pairs, the same
-// modulation and alpha test), inline, with the row's written bits in one word.
+// modulation and alpha test), inline.
 template <bool Linear>
 void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, Depth* depth, int count, int64_t u,
               int64_t v, int64_t du, int64_t dv, uint32_t diffuse) {
     const bool white = diffuse == 0xFFFFFFFFu;
-    uint32_t marks = 0;
+    RowMarks marks;
     auto put = [&](int i, uint32_t out) {
         // No branch on the pass: keyed texels come and go too often to predict.
         const bool pass = p.alphaPass[out >> 24];
         const uint32_t keep = 0u - static_cast<uint32_t>(pass);
         colour[i] = (out & keep) | (colour[i] & ~keep);
-        marks |= static_cast<uint32_t>(pass) << i;
+        marks.Add(i, pass);
     };
     int i = 0;
     if constexpr (Linear) {
@@ -95,7 +108,7 @@ void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, 
         const uint32_t texel = Linear ? SampleLinear(sampler, u, v) : SamplePoint(sampler, u, v);
         put(i, white ? texel : Modulate(texel, diffuse));
     }
-    if (p.written) MarkWritten(p, depth, marks, count);
+    marks.Hand(p, depth, count);
 }
 
 template <bool Linear>
@@ -140,11 +153,11 @@ bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
     return last - shift <= size - 1;
 }
 
-bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const int64_t X[4], const int64_t Y[4],
-                         PaddedFootprint& f) {
+bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[],
+                         int corners, PaddedFootprint& f) {
     if (!p.padded) return false;
     double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < corners; ++i) {
         const double x = static_cast<double>(X[i]) / Sub, y = static_cast<double>(Y[i]) / Sub;
         const double u = in.s.At(in.u, x, y), v = in.s.At(in.v, x, y);
         uLo = i == 0 ? u : std::min(uLo, u), uHi = i == 0 ? u : std::max(uHi, u);
@@ -184,7 +197,7 @@ public:
 
     // One row of `count` pixels from its first sample point (u, v) in the footprint's coordinates.
     void Shade(uint32_t* colour, Depth* depth, int count, int32_t u, int32_t v) const {
-        uint32_t marks = 0;
+        RowMarks marks;
         for (int i = 0; i < count; i += 4, u += 4 * du, v += 4 * dv) {
             const int n = std::min(4, count - i);
             __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
@@ -195,10 +208,10 @@ public:
                                                       _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
                                                inRow[n - 1]);
             const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
-            marks |= bits << i;
+            marks.Add(i, bits);
             Merge(colour + i, out, pass, bits, n);
         }
-        if (p.written) MarkWritten(p, depth, marks, count);
+        marks.Hand(p, depth, count);
     }
 
 private:
@@ -278,22 +291,22 @@ void ShadePaddedRows(const RenderTarget& target, const PixelPipeline& p, const I
 
 }  // namespace
 
-bool DrawSmallQuad(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[4],
-                   const int64_t Y[4], int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
-    if (!Fits(p, in, X, Y)) return false;
+bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[],
+                      const int64_t Y[], int corners, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
+    if (!Fits(p, in, X, Y, corners)) return false;
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
     std::fill_n(bounds.left, rows, 0);
     std::fill_n(bounds.right, rows, width - 1);
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
+    for (int i = 0; i < corners; ++i) {
+        const int j = (i + 1) % corners;
         Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
               static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
     }
 #if defined(__SSE2__)
     PaddedFootprint footprint;
-    if (in.linear && FindPaddedFootprint(p, in, X, Y, footprint)) {
+    if (in.linear && FindPaddedFootprint(p, in, X, Y, corners, footprint)) {
         ShadePaddedRows(target, p, in, footprint, bounds, rows, minX, minY);
         return true;
     }

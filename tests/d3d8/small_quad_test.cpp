@@ -1,4 +1,4 @@
-// Small turned quads and upright sprites, the quick ways against the general rows: random
+// Small turned quads (or their triangles) and upright sprites, the quick ways against the general rows: random
 // corners, sizes, angles, texture coordinates, filters, tints and states (alpha test, blending,
 // lazy and real depth), the whole target and its depth compared bit for bit.
 #include <gtest/gtest.h>
@@ -108,6 +108,11 @@ protected:
         }
         const RenderTarget target = {out.colour.data(), out.depth.data(), Width, Height};
         out.drawn = DrawQuad(target, p, D3DCULL_NONE, q, path);
+        if (!out.drawn) {
+            // Not one plane: drawn as its strip's two triangles, as the device does.
+            DrawTriangle(target, p, D3DCULL_NONE, q[0], q[1], q[2], path);
+            DrawTriangle(target, p, D3DCULL_NONE, q[2], q[1], q[3], path);
+        }
         return out;
     }
 
