@@ -243,8 +243,8 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
 
     const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2]}), Sub));
     const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2]}), Sub));
-    const int64_t minY = std::max<int64_t>(0, CeilDiv(std::min({Y[0], Y[1], Y[2]}), Sub));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
+    const int64_t minY = std::max(target.Top(), CeilDiv(std::min({Y[0], Y[1], Y[2]}), Sub));
+    const int64_t maxY = std::min(target.Bottom(), FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
     if (minX > maxX || minY > maxY) return;
 
     const Interpolants in = MakeInterpolants(p, v, X, Y);
@@ -291,8 +291,8 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
 
     const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2], X[3]}), Sub));
     const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2], X[3]}), Sub));
-    const int64_t minY = std::max<int64_t>(0, CeilDiv(std::min({Y[0], Y[1], Y[2], Y[3]}), Sub));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2], Y[3]}), Sub));
+    const int64_t minY = std::max(target.Top(), CeilDiv(std::min({Y[0], Y[1], Y[2], Y[3]}), Sub));
+    const int64_t maxY = std::min(target.Bottom(), FloorDiv(std::max({Y[0], Y[1], Y[2], Y[3]}), Sub));
 
     const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
     const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
@@ -304,8 +304,8 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         // so every row is the same half-open run of columns.
         const int64_t left = std::max<int64_t>(0, CeilDiv(std::min(X[0], X[1]), Sub));
         const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
-        const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
-        const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
+        const int64_t top = std::max(target.Top(), CeilDiv(std::min(Y[0], Y[2]), Sub));
+        const int64_t bottom = std::min(target.Bottom(), CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
         if (left > right) return true;
         if (path == QuadPath::Fastest)
             ShadeUprightRows(target, p, in, top, bottom, left, right);
@@ -355,6 +355,7 @@ void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVe
         attr.g = RoundFixed(lerp(ChannelOf(a.diffuse, 8), ChannelOf(b.diffuse, 8)));
         attr.b = RoundFixed(lerp(ChannelOf(a.diffuse, 0), ChannelOf(b.diffuse, 0)));
         const int64_t x = xMajor ? i : minor, y = xMajor ? minor : i;
+        if (y < target.Top() || y > target.Bottom()) continue;
         const int64_t offset = y * target.width + x;
         shade(p, target.colour + offset, target.depth + offset, 1, attr, a.diffuse);
     }

@@ -2,7 +2,9 @@
 // coordinates, the top-left fill rule, Gouraud colour, clipping to the buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/d3d8.h"
 #include "platform/d3d8/pixel.h"
@@ -21,6 +23,12 @@ struct RenderTarget {
     Depth* depth;
     int width;
     int height;
+    // The rows drawn on: all of them, or a band when the frame is shared out by rows.
+    int firstRow = 0;
+    int lastRow = std::numeric_limits<int>::max();
+
+    int64_t Top() const { return std::max(0, firstRow); }
+    int64_t Bottom() const { return std::min(height - 1, lastRow); }
 };
 
 // Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
