@@ -30,6 +30,9 @@ int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel);
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+// The same for whole pixels of snapped coordinates, by an arithmetic shift rather than a division.
+int64_t FloorSub(int64_t a) { return a >> SubPixelBits; }
+int64_t CeilSub(int64_t a) { return -FloorSub(-a); }
 
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
@@ -50,7 +53,7 @@ struct Edge {
     int64_t direction = 0;                  // the way the bound moves as E grows: -1 left, 1 right
 
     Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
-        : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
+        : firstRow(CeilSub(std::min(ay, by))), lastRow(FloorSub(std::max(ay, by))) {
         const int64_t dx = bx - ax;
         const int64_t dy = by - ay;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
@@ -241,10 +244,10 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         std::swap(Y[1], Y[2]);
     }
 
-    const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2]}), Sub));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2]}), Sub));
-    const int64_t minY = std::max(target.Top(), CeilDiv(std::min({Y[0], Y[1], Y[2]}), Sub));
-    const int64_t maxY = std::min(target.Bottom(), FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
+    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2]})));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2]})));
+    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2]})));
+    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2]})));
     if (minX > maxX || minY > maxY) return;
 
     const Interpolants in = MakeInterpolants(p, v, X, Y);
@@ -289,10 +292,10 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         if (t == 0 || (t > 0) != clockwise) return false;
     if (Culled(cull, turns[0])) return true;
 
-    const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2], X[3]}), Sub));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2], X[3]}), Sub));
-    const int64_t minY = std::max(target.Top(), CeilDiv(std::min({Y[0], Y[1], Y[2], Y[3]}), Sub));
-    const int64_t maxY = std::min(target.Bottom(), FloorDiv(std::max({Y[0], Y[1], Y[2], Y[3]}), Sub));
+    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2], X[3]})));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2], X[3]})));
+    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2], Y[3]})));
+    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2], Y[3]})));
 
     const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
     const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
@@ -302,10 +305,10 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     if (X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3]) {
         // Axis-aligned: left and top edges own the centres on them, right and bottom ones do not,
         // so every row is the same half-open run of columns.
-        const int64_t left = std::max<int64_t>(0, CeilDiv(std::min(X[0], X[1]), Sub));
-        const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
-        const int64_t top = std::max(target.Top(), CeilDiv(std::min(Y[0], Y[2]), Sub));
-        const int64_t bottom = std::min(target.Bottom(), CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
+        const int64_t left = std::max<int64_t>(0, CeilSub(std::min(X[0], X[1])));
+        const int64_t right = std::min<int64_t>(target.width - 1, CeilSub(std::max(X[0], X[1])) - 1);
+        const int64_t top = std::max(target.Top(), CeilSub(std::min(Y[0], Y[2])));
+        const int64_t bottom = std::min(target.Bottom(), CeilSub(std::max(Y[0], Y[2])) - 1);
         if (left > right) return true;
         if (path == QuadPath::Fastest)
             ShadeUprightRows(target, p, in, top, bottom, left, right);
