@@ -149,4 +149,17 @@ TEST_F(SmallQuads, DrawTheSamePixelsAsTheGeneralRows) {
     }
 }
 
+// Texel (x, y) of a 3x2 texture is 10 * y + x; around it, what wrapping reads one texel past
+// each edge and corner.
+TEST(PadTexels, BorderHoldsWhatWrappingReadsPastEachEdge) {
+    const uint32_t texels[] = {0, 1, 2, 10, 11, 12};
+    const std::vector<uint32_t> padded = PadTexels(texels, 3, 2);
+    const std::vector<uint32_t> expected = {12, 10, 11, 12, 10,  //
+                                            2,  0,  1,  2,  0,   //
+                                            12, 10, 11, 12, 10,  //
+                                            2,  0,  1,  2,  0};
+    EXPECT_EQ(padded, expected);
+    EXPECT_EQ(*PaddedOrigin(padded, 3), 0u);
+}
+
 }  // namespace
