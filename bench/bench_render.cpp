@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <barrier>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/application.h"
@@ -82,23 +86,23 @@ std::vector<Quad> BusyScene() {
     return quads;
 }
 
-const Sprite& SpriteOf(int id) { return g_App.sprites[id]; }
-
 class SceneState : public CGameState {
 public:
-    explicit SceneState(std::vector<Quad> q) : quads(std::move(q)) {}
+    SceneState(CApplication& app, std::vector<Quad> q) : app(app), quads(std::move(q)) {}
     void Display(IDirect3DDevice8* device) override {
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
         for (const Quad& q : quads) {
+            const Sprite& sprite = app.sprites[q.sprite];
             if (q.rotated)
-                g_App.DrawSpriteRotated(q.x, q.y, SpriteOf(q.sprite), q.angle, q.colour, 0, 0, 0, q.width, q.height, 0);
+                app.DrawSpriteRotated(q.x, q.y, sprite, q.angle, q.colour, 0, 0, 0, q.width, q.height, 0);
             else
-                g_App.DrawSprite(q.x, q.y, SpriteOf(q.sprite), q.colour, 0, 0, 0, q.width, q.height, 0);
+                app.DrawSprite(q.x, q.y, sprite, q.colour, 0, 0, 0, q.width, q.height, 0);
         }
     }
     void Update(float) override {}
 
 private:
+    CApplication& app;
     std::vector<Quad> quads;
 };
 
@@ -112,29 +116,70 @@ IDirect3DTexture8* MakeTexture(IDirect3DDevice8* device, const std::vector<uint3
     return texture;
 }
 
-void BM_BusyFrame_Device(benchmark::State& state) {
-    g_App.device = D3D8_CreateHeadlessDevice(Width, Height);
-    g_App.unitsSheet = MakeTexture(g_App.device, SheetTexels(1));
-    g_App.planetsSheet = MakeTexture(g_App.device, SheetTexels(2));
+// The busy scene on a headless device of its own, with its sheets and sprites.
+void SetUpBusyFrame(CApplication& app) {
+    app.device = D3D8_CreateHeadlessDevice(Width, Height);
+    app.unitsSheet = MakeTexture(app.device, SheetTexels(1));
+    app.planetsSheet = MakeTexture(app.device, SheetTexels(2));
     for (int id = 0; id < SpriteCount; ++id) {
         const SheetRect r = SourceOf(id);
-        g_App.sprites[id].Set(r.planets ? g_App.planetsSheet : g_App.unitsSheet, r.x, r.y, r.width, r.height, 0);
+        app.sprites[id].Set(r.planets ? app.planetsSheet : app.unitsSheet, r.x, r.y, r.width, r.height, 0);
     }
-    g_App.currentState = new SceneState(BusyScene());
+    app.currentState = new SceneState(app, BusyScene());
+}
+
+void TearDownBusyFrame(CApplication& app) {
+    delete app.currentState;
+    app.currentState = nullptr;
+    app.device->SetTexture(0, nullptr);
+    app.unitsSheet->Release();
+    app.planetsSheet->Release();
+    app.unitsSheet = app.planetsSheet = nullptr;
+    app.device->Release();
+    app.device = nullptr;
+}
+
+void BM_BusyFrame_Device(benchmark::State& state) {
+    SetUpBusyFrame(g_App);
     for (auto _ : state) {
         g_App.RenderFrame();
         benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[Width * 400 + 500]);
     }
-    delete g_App.currentState;
-    g_App.currentState = nullptr;
-    g_App.device->SetTexture(0, nullptr);
-    g_App.unitsSheet->Release();
-    g_App.planetsSheet->Release();
-    g_App.unitsSheet = g_App.planetsSheet = nullptr;
-    g_App.device->Release();
-    g_App.device = nullptr;
+    TearDownBusyFrame(g_App);
 }
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
+
+// The busy frame shared out by rows over N threads, each with a device that clears and draws only
+// its band (every band goes through the whole scene), the threads in step frame by frame. Wall
+// time: run it with as many cores as bands (e.g. taskset -c 9,10 for two).
+void BM_BusyFrame_Bands(benchmark::State& state) {
+    const int bands = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<CApplication>> apps;
+    for (int b = 0; b < bands; ++b) {
+        apps.push_back(std::make_unique<CApplication>());
+        SetUpBusyFrame(*apps.back());
+        D3D8_DrawOnlyRows(apps.back()->device, b * Height / bands, (b + 1) * Height / bands - 1);
+    }
+    std::barrier<> start(bands + 1), done(bands + 1);
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> threads;
+    for (int b = 0; b < bands; ++b)
+        threads.emplace_back([&, b] {
+            for (start.arrive_and_wait(); !stop; start.arrive_and_wait()) {
+                apps[b]->RenderFrame();
+                done.arrive_and_wait();
+            }
+        });
+    for (auto _ : state) {
+        start.arrive_and_wait();
+        done.arrive_and_wait();
+    }
+    stop = true;
+    start.arrive_and_wait();
+    for (std::thread& t : threads) t.join();
+    for (auto& app : apps) TearDownBusyFrame(*app);
+}
+BENCHMARK(BM_BusyFrame_Bands)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same quads through SDL's software renderer, as a porter would draw them: the same texels,
 // linear filtering, and blending for the keyed texels (SDL has no alpha test; the sheets' alpha is

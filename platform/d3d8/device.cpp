@@ -147,11 +147,12 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
     }
     for (DWORD i = 0; i < count; ++i) {
         const int x1 = std::clamp<LONG>(rects[i].x1, 0, width), x2 = std::clamp<LONG>(rects[i].x2, 0, width);
-        const int y1 = std::clamp<LONG>(rects[i].y1, 0, height), y2 = std::clamp<LONG>(rects[i].y2, 0, height);
+        int y1 = std::clamp<LONG>(rects[i].y1, 0, height), y2 = std::clamp<LONG>(rects[i].y2, 0, height);
         if (x1 >= x2) continue;
         // Rects as wide as the buffer are one run of memory, filled in one go.
         const bool whole = x1 == 0 && x2 == width;
         const bool everything = whole && y1 == 0 && y2 == height;
+        y1 = std::max(y1, firstRow), y2 = std::min(y2, std::min(lastRow, height - 1) + 1);
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
         Depth* values = (flags & D3DCLEAR_ZBUFFER) && !everything ? depth.Values() : nullptr;
         const size_t run = whole ? static_cast<size_t>(y2 - y1) * width : static_cast<size_t>(x2 - x1);
@@ -169,6 +170,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (texture) texture->AddRef();
     if (textures[stage]) textures[stage]->Release();
     textures[stage] = texture;
+    if (stage == 0) stage0 = dynamic_cast<Texture*>(texture);
     return D3D_OK;
 }
 
@@ -208,7 +210,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const float z0 = vertex(0).z;
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
-    const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
+    const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height, firstRow, lastRow};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
         if (count == 2) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/d3d8.h"
@@ -48,6 +49,8 @@ public:
     int Height() const { return height; }
     void ForceLost() { loss = Loss::Lost; }
     void FailNextResets(int count) { failingResets = count; }
+    // Clears and draws touch only rows first..last, as one band of a frame shared out by rows.
+    void DrawOnlyRows(int first, int last) { firstRow = first, lastRow = last; }
 
     static constexpr int StateCount = 256;
     static constexpr int StageCount = 8;
@@ -75,11 +78,14 @@ private:
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};
+    Texture* stage0 = nullptr;  // textures[0] when it is one of ours
     DWORD vertexFormat = 0;
     // The alpha test's answer per alpha, rebuilt only when its function or reference changes.
     mutable bool alphaTable[256] = {};
     mutable DWORD alphaTableFunc = 0;
     mutable DWORD alphaTableRef = 0;
+    int firstRow = 0;
+    int lastRow = std::numeric_limits<int>::max();
     Loss loss = Loss::None;
     int failingResets = 0;
     Presenter presenter;

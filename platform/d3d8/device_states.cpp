@@ -94,8 +94,9 @@ HRESULT Device::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type,
 PixelPipeline Device::ResolvePipeline() const {
     PixelPipeline p;
     const DWORD* s = stageStates[0];
-    if (const Texture* texture = dynamic_cast<const Texture*>(textures[0])) {
+    if (Texture* texture = stage0) {
         p.texels = texture->Texels();
+        p.padded = texture->Padded();
         p.texWidth = texture->Width();
         p.texHeight = texture->Height();
         p.texPow2 = (p.texWidth & (p.texWidth - 1)) == 0 && (p.texHeight & (p.texHeight - 1)) == 0;

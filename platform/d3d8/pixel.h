@@ -41,6 +41,8 @@ struct PixelPipeline {
     // which is its depth address less depthBase. Null when depth is written as values.
     uint64_t* written = nullptr;
     const Depth* depthBase = nullptr;
+    // The texels inside a border of what wrapping reads past their edges (see PadTexels), or null.
+    const uint32_t* padded = nullptr;
 };
 
 // Marks `count` (at most 32) pixels from `at` as written, one bit each in `bits`, lowest first.
@@ -161,23 +163,30 @@ inline __m128i TexelPair(const uint32_t* row, int x0, int x1) {
                               _mm_cvtsi32_si128(static_cast<int>(row[x1])));
 }
 
-// The samples at (u, v) and (u + du, v + dv), the first in the low half. Both pixels go through
-// each step together: 16-bit lanes 0-3 hold the first one's channels, 4-7 the second's.
-inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
-    const Footprint a = Locate(p, u, v), b = Locate(p, u + du, v + dv);
+// Two bilinear samples from their footprints' texels, the first sample's in the low half:
+// top holds first00, second00, first10, second10 and bottom the same of the second row.
+inline uint64_t BilinearPair(__m128i top, __m128i bottom, uint32_t fxFirst, uint32_t fxSecond, uint32_t fyFirst,
+                             uint32_t fySecond) {
     const __m128i zero = _mm_setzero_si128();
-    // Texels as first00, second00, first10, second10 (and the same for row 1).
-    const __m128i top = _mm_unpacklo_epi32(TexelPair(a.row0, a.x0, a.x1), TexelPair(b.row0, b.x0, b.x1));
-    const __m128i bottom = _mm_unpacklo_epi32(TexelPair(a.row1, a.x0, a.x1), TexelPair(b.row1, b.x0, b.x1));
     auto weights = [](uint32_t first, uint32_t second) {
         return _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(first)),
                                   _mm_set1_epi16(static_cast<short>(second)));
     };
-    const __m128i fy = weights(a.fy, b.fy);
+    const __m128i fy = weights(fyFirst, fySecond);
     const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy);
     const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fy);
-    const __m128i sum = Lerp(left, right, weights(a.fx, b.fx));
+    const __m128i sum = Lerp(left, right, weights(fxFirst, fxSecond));
     return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sum, sum)));
+}
+
+// The samples at (u, v) and (u + du, v + dv), the first in the low half. Both pixels go through
+// each step together: 16-bit lanes 0-3 hold the first one's channels, 4-7 the second's.
+inline uint64_t SampleLinearPair(const Sampler& p, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    const Footprint a = Locate(p, u, v), b = Locate(p, u + du, v + dv);
+    // Texels as first00, second00, first10, second10 (and the same for row 1).
+    const __m128i top = _mm_unpacklo_epi32(TexelPair(a.row0, a.x0, a.x1), TexelPair(b.row0, b.x0, b.x1));
+    const __m128i bottom = _mm_unpacklo_epi32(TexelPair(a.row1, a.x0, a.x1), TexelPair(b.row1, b.x0, b.x1));
+    return BilinearPair(top, bottom, a.fx, b.fx, a.fy, b.fy);
 }
 
 // round(t * d / 255) per 16-bit lane.

@@ -30,6 +30,9 @@ int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel);
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+// The same for whole pixels of snapped coordinates, by an arithmetic shift rather than a division.
+int64_t FloorSub(int64_t a) { return a >> SubPixelBits; }
+int64_t CeilSub(int64_t a) { return -FloorSub(-a); }
 
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
@@ -50,7 +53,7 @@ struct Edge {
     int64_t direction = 0;                  // the way the bound moves as E grows: -1 left, 1 right
 
     Edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t row)
-        : firstRow(CeilDiv(std::min(ay, by), Sub)), lastRow(FloorDiv(std::max(ay, by), Sub)) {
+        : firstRow(CeilSub(std::min(ay, by))), lastRow(FloorSub(std::max(ay, by))) {
         const int64_t dx = bx - ax;
         const int64_t dy = by - ay;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
@@ -97,10 +100,12 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     in.z = s.Make(v[0]->z, v[1]->z, v[2]->z);
     in.gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
     in.diffuse = v[0]->diffuse;
+    // One colour has flat planes, and no span reads them.
     for (int k = 0; k < 4; ++k) {
         const int shift = 24 - 8 * k;
-        in.colour[k] =
-            s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift), ChannelOf(v[2]->diffuse, shift));
+        in.colour[k] = in.gouraud ? s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
+                                           ChannelOf(v[2]->diffuse, shift))
+                                  : Plane{ChannelOf(in.diffuse, shift), 0.0, 0.0};
     }
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
@@ -110,10 +115,12 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     in.steps.du = Round(in.u.dx * Fixed);
     in.steps.dv = Round(in.v.dx * Fixed);
     in.steps.dz = static_cast<float>(in.z.dx);
-    in.steps.da = RoundFixed(in.colour[0].dx);
-    in.steps.dr = RoundFixed(in.colour[1].dx);
-    in.steps.dg = RoundFixed(in.colour[2].dx);
-    in.steps.db = RoundFixed(in.colour[3].dx);
+    if (in.gouraud) {
+        in.steps.da = RoundFixed(in.colour[0].dx);
+        in.steps.dr = RoundFixed(in.colour[1].dx);
+        in.steps.dg = RoundFixed(in.colour[2].dx);
+        in.steps.db = RoundFixed(in.colour[3].dx);
+    }
     return in;
 }
 
@@ -225,7 +232,7 @@ bool Culled(D3DCULL cull, int64_t area) {
 }  // namespace
 
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c) {
+                  const RasterVertex& b, const RasterVertex& c, QuadPath path) {
     const RasterVertex* v[3] = {&a, &b, &c};
     int64_t X[3], Y[3];
     if (!SnapAll(v, 3, X, Y)) return;
@@ -237,15 +244,16 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         std::swap(Y[1], Y[2]);
     }
 
-    const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2]}), Sub));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2]}), Sub));
-    const int64_t minY = std::max<int64_t>(0, CeilDiv(std::min({Y[0], Y[1], Y[2]}), Sub));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2]}), Sub));
+    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2]})));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2]})));
+    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2]})));
+    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2]})));
     if (minX > maxX || minY > maxY) return;
 
+    const Interpolants in = MakeInterpolants(p, v, X, Y);
+    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, X, Y, 3, minX, maxX, minY, maxY)) return;
     Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minY), Edge(X[1], Y[1], X[2], Y[2], minY),
                      Edge(X[2], Y[2], X[0], Y[0], minY)};
-    const Interpolants in = MakeInterpolants(p, v, X, Y);
     ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
 }
 
@@ -284,10 +292,10 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         if (t == 0 || (t > 0) != clockwise) return false;
     if (Culled(cull, turns[0])) return true;
 
-    const int64_t minX = std::max<int64_t>(0, CeilDiv(std::min({X[0], X[1], X[2], X[3]}), Sub));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorDiv(std::max({X[0], X[1], X[2], X[3]}), Sub));
-    const int64_t minY = std::max<int64_t>(0, CeilDiv(std::min({Y[0], Y[1], Y[2], Y[3]}), Sub));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorDiv(std::max({Y[0], Y[1], Y[2], Y[3]}), Sub));
+    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2], X[3]})));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2], X[3]})));
+    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2], Y[3]})));
+    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2], Y[3]})));
 
     const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
     const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
@@ -297,10 +305,10 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     if (X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3]) {
         // Axis-aligned: left and top edges own the centres on them, right and bottom ones do not,
         // so every row is the same half-open run of columns.
-        const int64_t left = std::max<int64_t>(0, CeilDiv(std::min(X[0], X[1]), Sub));
-        const int64_t right = std::min<int64_t>(target.width - 1, CeilDiv(std::max(X[0], X[1]), Sub) - 1);
-        const int64_t top = std::max<int64_t>(0, CeilDiv(std::min(Y[0], Y[2]), Sub));
-        const int64_t bottom = std::min<int64_t>(target.height - 1, CeilDiv(std::max(Y[0], Y[2]), Sub) - 1);
+        const int64_t left = std::max<int64_t>(0, CeilSub(std::min(X[0], X[1])));
+        const int64_t right = std::min<int64_t>(target.width - 1, CeilSub(std::max(X[0], X[1])) - 1);
+        const int64_t top = std::max(target.Top(), CeilSub(std::min(Y[0], Y[2])));
+        const int64_t bottom = std::min(target.Bottom(), CeilSub(std::max(Y[0], Y[2])) - 1);
         if (left > right) return true;
         if (path == QuadPath::Fastest)
             ShadeUprightRows(target, p, in, top, bottom, left, right);
@@ -314,7 +322,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const int order[4] = {0, clockwise ? 1 : 2, 3, clockwise ? 2 : 1};
     int64_t cx[4], cy[4];
     for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
-    if (path == QuadPath::Fastest && DrawSmallQuad(target, p, in, cx, cy, minX, maxX, minY, maxY)) return true;
+    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, cx, cy, 4, minX, maxX, minY, maxY)) return true;
     Edge edges[4] = {Edge(cx[0], cy[0], cx[1], cy[1], minY), Edge(cx[1], cy[1], cx[2], cy[2], minY),
                      Edge(cx[2], cy[2], cx[3], cy[3], minY), Edge(cx[3], cy[3], cx[0], cy[0], minY)};
     ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
@@ -350,6 +358,7 @@ void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVe
         attr.g = RoundFixed(lerp(ChannelOf(a.diffuse, 8), ChannelOf(b.diffuse, 8)));
         attr.b = RoundFixed(lerp(ChannelOf(a.diffuse, 0), ChannelOf(b.diffuse, 0)));
         const int64_t x = xMajor ? i : minor, y = xMajor ? minor : i;
+        if (y < target.Top() || y > target.Bottom()) continue;
         const int64_t offset = y * target.width + x;
         shade(p, target.colour + offset, target.depth + offset, 1, attr, a.diffuse);
     }

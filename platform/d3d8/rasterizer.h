@@ -2,7 +2,9 @@
 // coordinates, the top-left fill rule, Gouraud colour, clipping to the buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/d3d8.h"
 #include "platform/d3d8/pixel.h"
@@ -21,12 +23,20 @@ struct RenderTarget {
     Depth* depth;
     int width;
     int height;
+    // The rows drawn on: all of them, or a band when the frame is shared out by rows.
+    int firstRow = 0;
+    int lastRow = std::numeric_limits<int>::max();
+
+    int64_t Top() const { return std::max(0, firstRow); }
+    int64_t Bottom() const { return std::min(height - 1, lastRow); }
 };
 
 // Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
 // is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole.
+// Small turned ones have a quicker way with the same pixels; `General` keeps to the general rows.
+enum class QuadPath { Fastest, General };
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c);
+                  const RasterVertex& b, const RasterVertex& c, QuadPath path = QuadPath::Fastest);
 
 // A two-triangle strip (corners top-left, top-right, bottom-left, bottom-right) that forms a
 // convex quad of one colour whose texture coordinates and depth lie on one plane, drawn in one
@@ -34,7 +44,6 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3D
 // strip is not such a quad and must be drawn as triangles.
 // Small turned sprites and upright ones have quicker ways with the same pixels; `General` keeps
 // to the general rows, for tests that compare the two.
-enum class QuadPath { Fastest, General };
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4],
               QuadPath path = QuadPath::Fastest);
 

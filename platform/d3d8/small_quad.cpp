@@ -1,17 +1,21 @@
-// Small quads: edges relative to the bounding box, so every product and division fits in 32 bits.
+// Small outlines: edges relative to the bounding box, so every product and division fits in 32 bits.
 #include "platform/d3d8/small_quad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/d3d8/blit.h"
+#include "platform/d3d8/padded_texels.h"
 
 namespace d3d8 {
 
 namespace {
 
 constexpr int32_t Sub = 1 << SubPixelBits;
-// The largest bounding box served, in pixels: one row's written bits fit one 32-bit word, and
-// every edge value stays far inside 32 bits.
-constexpr int64_t MaxSize = 32;
+// The largest bounding box served, in pixels (a turned ship fits): every edge value stays far
+// inside 32 bits.
+constexpr int64_t MaxSize = 96;
 
 int32_t FloorDiv(int32_t a, int32_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int32_t CeilDiv(int32_t a, int32_t b) { return -FloorDiv(-a, b); }
@@ -57,26 +61,39 @@ void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, i
     }
 }
 
-bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[4], const int64_t Y[4]) {
+bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[], int corners) {
     if (!p.texels || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
-    const auto [x0, x1] = std::minmax({X[0], X[1], X[2], X[3]});
-    const auto [y0, y1] = std::minmax({Y[0], Y[1], Y[2], Y[3]});
-    return x1 - x0 < MaxSize * Sub && y1 - y0 < MaxSize * Sub;
+    const auto [x0, x1] = std::minmax_element(X, X + corners);
+    const auto [y0, y1] = std::minmax_element(Y, Y + corners);
+    return *x1 - *x0 < MaxSize * Sub && *y1 - *y0 < MaxSize * Sub;
 }
 
+// A row's written pixels, a bit each, handed to the lazy depth buffer 32 at a time.
+class RowMarks {
+public:
+    void Add(int i, uint32_t bits) { words[i / 32] |= bits << (i % 32); }
+    void Hand(const PixelPipeline& p, Depth* depth, int count) const {
+        for (int from = 0; p.written && from < count; from += 32)
+            MarkWritten(p, depth + from, words[from / 32], std::min(32, count - from));
+    }
+
+private:
+    uint32_t words[(MaxSize + 31) / 32] = {};
+};
+
 // Shades one row: the general span of these states (SampleLinearPair for pixel pairs, the same
-// modulation and alpha test), inline, with the row's written bits in one word.
+// modulation and alpha test), inline.
 template <bool Linear>
 void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, Depth* depth, int count, int64_t u,
               int64_t v, int64_t du, int64_t dv, uint32_t diffuse) {
     const bool white = diffuse == 0xFFFFFFFFu;
-    uint32_t marks = 0;
+    RowMarks marks;
     auto put = [&](int i, uint32_t out) {
         // No branch on the pass: keyed texels come and go too often to predict.
         const bool pass = p.alphaPass[out >> 24];
         const uint32_t keep = 0u - static_cast<uint32_t>(pass);
         colour[i] = (out & keep) | (colour[i] & ~keep);
-        marks |= static_cast<uint32_t>(pass) << i;
+        marks.Add(i, pass);
     };
     int i = 0;
     if constexpr (Linear) {
@@ -91,7 +108,7 @@ void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, 
         const uint32_t texel = Linear ? SampleLinear(sampler, u, v) : SamplePoint(sampler, u, v);
         put(i, white ? texel : Modulate(texel, diffuse));
     }
-    if (p.written) MarkWritten(p, depth, marks, count);
+    marks.Hand(p, depth, count);
 }
 
 template <bool Linear>
@@ -110,21 +127,190 @@ void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpo
     }
 }
 
+#if defined(__SSE2__)
+// Where the bilinear samples of a quad read: from the padded texels, with texture coordinates in
+// 16.16 fixed point shifted by whole repeats of the texture and by the half texel of the filter,
+// so that a sample's first texel is at (u >> 16, v >> 16), never more than one texel before the
+// texture or past its last texel.
+struct PaddedFootprint {
+    const uint32_t* origin;
+    int32_t pitch;
+    int64_t shiftU, shiftV;  // subtracted from each row's u and v
+};
+
+// The first texel a sample at this plane value reads, as the sampler finds it: the value less half
+// a texel, rounded down.
+int64_t FirstTexel(double value) { return static_cast<int64_t>(std::floor(value - 0.5)); }
+
+// The shift that puts every first texel of the plane values lo..hi into -1..size-1; false when
+// there is none, as when the quad spans more than one repeat of the texture. The room covers the
+// rounding of the row starts, which are found at pixel centres inside the quad.
+bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
+    constexpr double Room = 1.0 / 256;
+    const int64_t first = FirstTexel(lo - Room), last = FirstTexel(hi + Room);
+    const int64_t repeat = (first + 1) / size - ((first + 1) % size < 0);  // floor((first + 1) / size)
+    shift = repeat * size;
+    return last - shift <= size - 1;
+}
+
+bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[],
+                         int corners, PaddedFootprint& f) {
+    if (!p.padded) return false;
+    double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
+    for (int i = 0; i < corners; ++i) {
+        const double x = static_cast<double>(X[i]) / Sub, y = static_cast<double>(Y[i]) / Sub;
+        const double u = in.s.At(in.u, x, y), v = in.s.At(in.v, x, y);
+        uLo = i == 0 ? u : std::min(uLo, u), uHi = i == 0 ? u : std::max(uHi, u);
+        vLo = i == 0 ? v : std::min(vLo, v), vHi = i == 0 ? v : std::max(vHi, v);
+    }
+    if (!RepeatShift(uLo, uHi, p.texWidth, f.shiftU) || !RepeatShift(vLo, vHi, p.texHeight, f.shiftV)) return false;
+    f.origin = p.padded;
+    f.pitch = PaddedPitch(p.texWidth);
+    return true;
+}
+
+// What every row of a bilinear quad on the padded texels shares, made once for the quad.
+class PaddedRows {
+public:
+    PaddedRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const PaddedFootprint& f)
+        : p(p),
+          origin(f.origin),
+          end(target.colour + static_cast<size_t>(target.width) * target.height),
+          strides(_mm_set1_epi32(1 | f.pitch << 16)),
+          pitch(f.pitch),
+          du(static_cast<int32_t>(in.steps.du)),
+          dv(static_cast<int32_t>(in.steps.dv)),
+          white(in.diffuse == 0xFFFFFFFFu),
+          diffuse16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(in.diffuse)), _mm_setzero_si128())),
+          alphaMask(p.alphaTest ? CompareMask(p.alphaFunc) : 7),
+          ref(_mm_set1_epi32(static_cast<int>(p.alphaRef))) {
+        // The steps to the four pixels of a group; a group of n < 4 repeats its last pixel, so
+        // that no lane samples past the row.
+        for (int n = 1; n <= 4; ++n) {
+            int32_t ku[4], kv[4];
+            for (int k = 0; k < 4; ++k) ku[k] = std::min(k, n - 1) * du, kv[k] = std::min(k, n - 1) * dv;
+            stepsU[n - 1] = _mm_setr_epi32(ku[0], ku[1], ku[2], ku[3]);
+            stepsV[n - 1] = _mm_setr_epi32(kv[0], kv[1], kv[2], kv[3]);
+            inRow[n - 1] = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(n));
+        }
+    }
+
+    // One row of `count` pixels from its first sample point (u, v) in the footprint's coordinates.
+    void Shade(uint32_t* colour, Depth* depth, int count, int32_t u, int32_t v) const {
+        RowMarks marks;
+        for (int i = 0; i < count; i += 4, u += 4 * du, v += 4 * dv) {
+            const int n = std::min(4, count - i);
+            __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
+                                 _mm_add_epi32(_mm_set1_epi32(v), stepsV[n - 1]));
+            if (!white) out = Modulate4(out, diffuse16);
+            const __m128i alpha = _mm_srli_epi32(out, 24);
+            const __m128i pass = _mm_and_si128(Select(alphaMask, _mm_cmplt_epi32(alpha, ref),
+                                                      _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
+                                               inRow[n - 1]);
+            const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
+            marks.Add(i, bits);
+            Merge(colour + i, out, pass, bits, n);
+        }
+        marks.Hand(p, depth, count);
+    }
+
+private:
+    // Four bilinear samples, the same bits as SampleLinear: each pixel's first texel found from
+    // (u >> 16, v >> 16) at once for all four, its weights from the next eight bits.
+    __m128i Sample(__m128i u, __m128i v) const {
+        const __m128i high16 = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
+        const __m128i column = _mm_srli_epi32(u, 16), row = _mm_and_si128(v, high16);
+        alignas(16) int32_t first[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(first), _mm_madd_epi16(_mm_or_si128(column, row), strides));
+        // Each weight in both halves of its lane, so that one unpack spreads it over a pixel.
+        auto weights = [&](__m128i t) {
+            const __m128i w = _mm_and_si128(_mm_srli_epi32(t, 8), _mm_set1_epi32(0xFF));
+            return _mm_or_si128(w, _mm_slli_epi32(w, 16));
+        };
+        const __m128i fx = weights(u), fy = weights(v);
+        auto pair = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+        auto blend = [&](int a, int b, __m128i fx2, __m128i fy2) {
+            const uint32_t* ta = origin + first[a];
+            const uint32_t* tb = origin + first[b];
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i top = _mm_unpacklo_epi32(pair(ta), pair(tb));
+            const __m128i bottom = _mm_unpacklo_epi32(pair(ta + pitch), pair(tb + pitch));
+            const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy2);
+            const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fy2);
+            return Lerp(left, right, fx2);
+        };
+        const __m128i first2 = blend(0, 1, _mm_unpacklo_epi32(fx, fx), _mm_unpacklo_epi32(fy, fy));
+        const __m128i second2 = blend(2, 3, _mm_unpackhi_epi32(fx, fx), _mm_unpackhi_epi32(fy, fy));
+        return _mm_packus_epi16(first2, second2);
+    }
+
+    // The passing lanes into the target; past the row's end the target keeps its pixels. A group
+    // that would reach past the end of the target is written pixel by pixel.
+    void Merge(uint32_t* at, __m128i out, __m128i pass, uint32_t bits, int n) const {
+        if (at + 4 <= end) {
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                             _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
+            return;
+        }
+        alignas(16) uint32_t texels[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(texels), out);
+        for (int k = 0; k < n; ++k)
+            if ((bits >> k) & 1) at[k] = texels[k];
+    }
+
+    const PixelPipeline& p;
+    const uint32_t* origin;
+    const uint32_t* end;
+    __m128i strides;  // 1 for the column, the pitch for the row, as 16-bit pairs
+    int32_t pitch;
+    int32_t du, dv;
+    bool white;
+    __m128i diffuse16;
+    uint32_t alphaMask;
+    __m128i ref;
+    __m128i stepsU[4], stepsV[4], inRow[4];
+};
+
+// The rows of a bilinear quad whose footprint fits the padded texels.
+void ShadePaddedRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
+                     const PaddedFootprint& f, const RowBounds& bounds, int32_t rows, int64_t minX, int64_t minY) {
+    const PaddedRows shade(target, p, in, f);
+    const int64_t shiftU = (f.shiftU << 16) + 0x8000, shiftV = (f.shiftV << 16) + 0x8000;
+    for (int32_t row = 0; row < rows; ++row) {
+        const int32_t left = bounds.left[row], right = bounds.right[row];
+        if (left > right) continue;
+        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
+        const auto u = static_cast<int32_t>(Round(in.s.At(in.u, px, py) * Fixed) - shiftU);
+        const auto v = static_cast<int32_t>(Round(in.s.At(in.v, px, py) * Fixed) - shiftV);
+        const int64_t offset = (minY + row) * target.width + minX + left;
+        shade.Shade(target.colour + offset, target.depth + offset, right - left + 1, u, v);
+    }
+}
+#endif
+
 }  // namespace
 
-bool DrawSmallQuad(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[4],
-                   const int64_t Y[4], int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
-    if (!Fits(p, in, X, Y)) return false;
+bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[],
+                      const int64_t Y[], int corners, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
+    if (!Fits(p, in, X, Y, corners)) return false;
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
     std::fill_n(bounds.left, rows, 0);
     std::fill_n(bounds.right, rows, width - 1);
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
+    for (int i = 0; i < corners; ++i) {
+        const int j = (i + 1) % corners;
         Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
               static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
     }
+#if defined(__SSE2__)
+    PaddedFootprint footprint;
+    if (in.linear && FindPaddedFootprint(p, in, X, Y, corners, footprint)) {
+        ShadePaddedRows(target, p, in, footprint, bounds, rows, minX, minY);
+        return true;
+    }
+#endif
     if (in.linear)
         ShadeRows<true>(target, p, in, bounds, rows, minX, minY);
     else

@@ -1,5 +1,6 @@
-// The quads the game draws most: small turned sprites (rope pieces, a few pixels wide), modulated,
-// alpha-tested, without blending or depth. The same pixels as the general rows, with the set-up
+// The quads the game draws most: small turned sprites (rope pieces, a few pixels wide, and the
+// ship), and the triangles of those that are not one plane; modulated, alpha-tested, without
+// blending or depth. The same pixels as the general rows, with the set-up
 // and the rows' bounds in 32-bit integers and each short row shaded in place.
 #pragma once
 
@@ -10,10 +11,10 @@
 
 namespace d3d8 {
 
-// Draws the convex quad with corners X, Y (1/256 pixel, clockwise on screen) over the rows
+// Draws the convex outline of 3 or 4 corners X, Y (1/256 pixel, clockwise on screen) over the rows
 // minY..maxY and columns minX..maxX of the target (a non-empty part of its bounding box). False
-// when the quad or the states are not of this kind; then nothing is drawn.
-bool DrawSmallQuad(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[4],
-                   const int64_t Y[4], int64_t minX, int64_t maxX, int64_t minY, int64_t maxY);
+// when the outline or the states are not of this kind; then nothing is drawn.
+bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[],
+                      const int64_t Y[], int corners, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY);
 
 }  // namespace d3d8

@@ -1,6 +1,8 @@
 // Texture storage, locking and reference counting.
 #include "platform/d3d8/texture.h"
 
+#include "platform/d3d8/padded_texels.h"
+
 namespace d3d8 {
 
 Texture::Texture(UINT w, UINT h)
@@ -31,11 +33,25 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
         left = rect->left;
         top = rect->top;
     }
+    paddedStale = true;
     locked->Pitch = width * static_cast<int>(sizeof(uint32_t));
     locked->pBits = texels.data() + static_cast<size_t>(top) * width + left;
     return D3D_OK;
 }
 
-HRESULT Texture::UnlockRect(UINT level) { return level == 0 ? D3D_OK : D3DERR_INVALIDCALL; }
+// Whatever was written while the texture was locked is in the border from the next draw on.
+HRESULT Texture::UnlockRect(UINT level) {
+    if (level != 0) return D3DERR_INVALIDCALL;
+    paddedStale = true;
+    return D3D_OK;
+}
+
+const uint32_t* Texture::Padded() {
+    if (paddedStale) {
+        padded = PadTexels(texels.data(), width, height);
+        paddedStale = false;
+    }
+    return PaddedOrigin(padded, width);
+}
 
 }  // namespace d3d8

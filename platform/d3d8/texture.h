@@ -20,6 +20,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const uint32_t* Texels() const { return texels.data(); }
+    // Texel (0, 0) of the texels with their wrapped border (see PadTexels), made again after a lock.
+    const uint32_t* Padded();
 
 private:
     ~Texture() override = default;
@@ -27,6 +29,8 @@ private:
     int width;
     int height;
     std::vector<uint32_t> texels;
+    std::vector<uint32_t> padded;
+    bool paddedStale = true;
 };
 
 // The largest edge a texture may have; keeps a corrupt image header from asking for gigabytes.

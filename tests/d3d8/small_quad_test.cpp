@@ -1,4 +1,4 @@
-// Small turned quads and upright sprites, the quick ways against the general rows: random
+// Small turned quads (or their triangles) and upright sprites, the quick ways against the general rows: random
 // corners, sizes, angles, texture coordinates, filters, tints and states (alpha test, blending,
 // lazy and real depth), the whole target and its depth compared bit for bit.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/d3d8/padded_texels.h"
 #include "platform/d3d8/rasterizer.h"
 
 namespace {
@@ -57,13 +58,15 @@ protected:
                     i < 2 ? v0 : v1};
     }
 
-    // A rectangle of random size turned by a random angle about a random centre, in strip order.
-    void Corners(RasterVertex q[4]) {
-        const float cx = Uniform(-4, Width + 4), cy = Uniform(-4, Height + 4);
+    // A rectangle of random size turned by a random angle about a random centre, in strip order;
+    // half of them take a few texels as a rope piece does, the others up to a whole texture.
+    void Corners(RasterVertex q[4], int texWidth, int texHeight, float cx, float cy) {
         const float hw = Uniform(0.3f, OneIn(4) ? 24 : 3), hh = Uniform(0.3f, OneIn(4) ? 24 : 12);
         const float angle = OneIn(8) ? 0 : Uniform(0, 6.2832f), c = std::cos(angle), s = std::sin(angle);
         const float u0 = Uniform(-1.5f, 1.5f), v0 = Uniform(-1.5f, 1.5f);
-        const float u1 = u0 + Uniform(-1, 1), v1 = v0 + Uniform(-1, 1);
+        const bool few = OneIn(2);
+        const float u1 = u0 + Uniform(-1, 1) * (few ? 4.0f / texWidth : 1.0f);
+        const float v1 = v0 + Uniform(-1, 1) * (few ? 24.0f / texHeight : 1.0f);
         const uint32_t diffuse = OneIn(3) ? 0xFFFFFFFFu : Bits();
         const float z = OneIn(4) ? Uniform(0, 1) : 0.0f;
         const float ox[4] = {-hw, hw, -hw, hw}, oy[4] = {-hh, -hh, hh, hh};
@@ -73,9 +76,11 @@ protected:
     }
 
     // The game's sprite states most of the time; now and then blending, real depth or no texture.
-    PixelPipeline States(const std::vector<uint32_t>& texels, int texWidth, int texHeight) {
+    PixelPipeline States(const std::vector<uint32_t>& texels, const std::vector<uint32_t>& padded, int texWidth,
+                         int texHeight) {
         PixelPipeline p;
         p.texels = OneIn(20) ? nullptr : texels.data();
+        p.padded = p.texels && !OneIn(8) ? PaddedOrigin(padded, texWidth) : nullptr;
         p.texWidth = texWidth;
         p.texHeight = texHeight;
         p.texPow2 = (texWidth & (texWidth - 1)) == 0 && (texHeight & (texHeight - 1)) == 0;
@@ -103,6 +108,11 @@ protected:
         }
         const RenderTarget target = {out.colour.data(), out.depth.data(), Width, Height};
         out.drawn = DrawQuad(target, p, D3DCULL_NONE, q, path);
+        if (!out.drawn) {
+            // Not one plane: drawn as its strip's two triangles, as the device does.
+            DrawTriangle(target, p, D3DCULL_NONE, q[0], q[1], q[2], path);
+            DrawTriangle(target, p, D3DCULL_NONE, q[2], q[1], q[3], path);
+        }
         return out;
     }
 
@@ -112,23 +122,44 @@ protected:
 
 TEST_F(SmallQuads, DrawTheSamePixelsAsTheGeneralRows) {
     const int sizes[][2] = {{256, 256}, {16, 8}, {4, 64}, {12, 10}};
-    std::vector<uint32_t> sheets[4];
-    for (int i = 0; i < 4; ++i) sheets[i] = Texels(sizes[i][0] * sizes[i][1]);
+    std::vector<uint32_t> sheets[4], padded[4];
+    for (int i = 0; i < 4; ++i) {
+        sheets[i] = Texels(sizes[i][0] * sizes[i][1]);
+        padded[i] = PadTexels(sheets[i].data(), sizes[i][0], sizes[i][1]);
+    }
     for (int round = 0; round < 20000; ++round) {
         const int texWidth = sizes[round % 4][0], texHeight = sizes[round % 4][1];
         const std::vector<uint32_t>& texels = sheets[round % 4];
-        const PixelPipeline p = States(texels, texWidth, texHeight);
+        const PixelPipeline p = States(texels, padded[round % 4], texWidth, texHeight);
         Target start{std::vector<uint32_t>(Width * Height), std::vector<Depth>(Width * Height),
                      std::vector<uint64_t>(Width * Height / 64 + 1)};
         for (uint32_t& c : start.colour) c = Bits();
         for (Depth& d : start.depth) d = static_cast<Depth>(Bits());
+        // Every tenth turned quad lies at the target's last pixel, where a row's last pixels are
+        // the buffer's last ones.
+        const bool last = round % 10 == 0;
         RasterVertex q[4];
         if (OneIn(4))
             Upright(q, texWidth, texHeight);
+        else if (last)
+            Corners(q, texWidth, texHeight, Uniform(Width - 5, Width), Uniform(Height - 5, Height));
         else
-            Corners(q);
+            Corners(q, texWidth, texHeight, Uniform(-4, Width + 4), Uniform(-4, Height + 4));
         ASSERT_EQ(Draw(p, start, q, QuadPath::Fastest), Draw(p, start, q, QuadPath::General)) << "round " << round;
     }
+}
+
+// Texel (x, y) of a 3x2 texture is 10 * y + x; around it, what wrapping reads one texel past
+// each edge and corner.
+TEST(PadTexels, BorderHoldsWhatWrappingReadsPastEachEdge) {
+    const uint32_t texels[] = {0, 1, 2, 10, 11, 12};
+    const std::vector<uint32_t> padded = PadTexels(texels, 3, 2);
+    const std::vector<uint32_t> expected = {12, 10, 11, 12, 10,  //
+                                            2,  0,  1,  2,  0,   //
+                                            12, 10, 11, 12, 10,  //
+                                            2,  0,  1,  2,  0};
+    EXPECT_EQ(padded, expected);
+    EXPECT_EQ(*PaddedOrigin(padded, 3), 0u);
 }
 
 }  // namespace
