@@ -2,8 +2,8 @@
 #include "platform/d3d8/device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <cwchar>
 
 #include "platform/d3d8/rasterizer.h"
 
@@ -39,11 +39,27 @@ RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
     return r;
 }
 
-// The C library's wide-character fill is a tuned 32-bit fill (twice as fast here as a plain
-// loop on a buffer this size); wchar_t is 32 bits on every platform the game runs on.
-static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-void FillPixels(uint32_t* at, size_t count, uint32_t value) {
-    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(value), count);
+// Every pixel a primitive can cover lies within a pixel of its vertices' bounds.
+template <typename VertexAt>
+void TouchBounds(ClearedArea& cleared, int width, int height, VertexAt vertex, UINT used) {
+    if (used == 0) return;
+    float left = vertex(0).x, right = left, top = vertex(0).y, bottom = top;
+    bool nan = false;
+    for (UINT i = 0; i < used; ++i) {
+        const RasterVertex v = vertex(i);
+        nan = nan || std::isnan(v.x) || std::isnan(v.y);
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    if (nan) {
+        cleared.TouchAll();  // no bounds to trust
+        return;
+    }
+    const float limit = static_cast<float>(std::max(width, height)) + 2.0f;
+    auto edge = [limit](float at) { return static_cast<int>(std::clamp(std::floor(at), -limit, limit)); };
+    cleared.Touch(edge(left) - 1, edge(top) - 1, edge(right) + 2, edge(bottom) + 2);
 }
 
 }  // namespace
@@ -79,6 +95,7 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     height = static_cast<int>(params.BackBufferHeight);
     colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
     pixels = colour.data();
+    cleared.Reset(width, height);
     depth.Reset(width, height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
@@ -153,11 +170,14 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         const bool whole = x1 == 0 && x2 == width;
         const bool everything = whole && y1 == 0 && y2 == height;
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
+        if ((flags & D3DCLEAR_TARGET) && everything) cleared.Fill(pixels, fill);
+        const bool target = (flags & D3DCLEAR_TARGET) && !everything;
+        if (target) cleared.Touch(x1, y1, x2, y2);
         Depth* values = (flags & D3DCLEAR_ZBUFFER) && !everything ? depth.Values() : nullptr;
         const size_t run = whole ? static_cast<size_t>(y2 - y1) * width : static_cast<size_t>(x2 - x1);
         for (int y = y1; y < y2; y += whole ? y2 - y1 : 1) {
             const size_t start = static_cast<size_t>(y) * width + x1;
-            if (flags & D3DCLEAR_TARGET) FillPixels(pixels + start, run, fill);
+            if (target) FillPixels(pixels + start, run, fill);
             if (values) std::fill_n(values + start, run, ToDepth(z));
         }
     }
@@ -208,6 +228,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const float z0 = vertex(0).z;
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
+    TouchBounds(cleared, width, height, vertex, used);
     const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "platform/d3d8/cleared_area.h"
 #include "platform/d3d8/depth_buffer.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
@@ -71,6 +72,7 @@ private:
     // Where the back buffer is: `colour`, or the window's own memory while that holds the picture
     // one to one (then Present copies nothing).
     uint32_t* pixels = nullptr;
+    ClearedArea cleared;  // which pixels the next clear must fill
     DepthBuffer depth;
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};
