@@ -15,30 +15,41 @@ void FillPixels(uint32_t* at, size_t count, uint32_t value) {
 void ClearedArea::Reset(int w, int h) {
     width = w;
     height = h;
-    columns = (w + TileSide - 1) / TileSide;
-    tileRows = (h + TileSide - 1) / TileSide;
-    touched.assign(static_cast<size_t>(columns) * tileRows, 0);
+    columns = TileCount(w);
+    touched.assign(static_cast<size_t>(columns) * TileCount(h), 0);
+    written = touched;
     known = false;
+    writtenAll = true;
+}
+
+void ClearedArea::Mark(std::vector<uint8_t>& tiles, int x1, int y1, int x2, int y2) const {
+    const int first = x1 / TileSide, last = (x2 - 1) / TileSide;
+    for (int row = y1 / TileSide; row <= (y2 - 1) / TileSide; ++row)
+        std::fill(tiles.begin() + row * columns + first, tiles.begin() + row * columns + last + 1, 1);
 }
 
 void ClearedArea::Touch(int x1, int y1, int x2, int y2) {
-    if (!known) return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, width);
     y1 = std::max(y1, 0);
     y2 = std::min(y2, height);
     if (x1 >= x2 || y1 >= y2) return;
-    const int first = x1 / TileSide, last = (x2 - 1) / TileSide;
-    for (int row = y1 / TileSide; row <= (y2 - 1) / TileSide; ++row)
-        std::fill(touched.begin() + row * columns + first, touched.begin() + row * columns + last + 1, 1);
+    if (known) Mark(touched, x1, y1, x2, y2);
+    if (!writtenAll) Mark(written, x1, y1, x2, y2);
+}
+
+void ClearedArea::TouchAll() {
+    known = false;
+    writtenAll = true;
 }
 
 void ClearedArea::Fill(uint32_t* pixels, uint32_t fill) {
     if (!known || fill != colour) {
         FillPixels(pixels, static_cast<size_t>(width) * height, fill);
+        writtenAll = true;
     } else {
         // Each run of touched tiles in a row of tiles, filled one pixel row at a time.
-        for (int row = 0; row < tileRows; ++row) {
+        for (int row = 0; row * TileSide < height; ++row) {
             const uint8_t* flags = touched.data() + static_cast<size_t>(row) * columns;
             const int top = row * TileSide, bottom = std::min(top + TileSide, height);
             for (int column = 0; column < columns;) {
@@ -53,10 +64,17 @@ void ClearedArea::Fill(uint32_t* pixels, uint32_t fill) {
                     FillPixels(pixels + static_cast<size_t>(y) * width + left, static_cast<size_t>(right - left), fill);
             }
         }
+        if (!writtenAll)
+            for (size_t i = 0; i < touched.size(); ++i) written[i] |= touched[i];
     }
     std::fill(touched.begin(), touched.end(), 0);
     known = true;
     colour = fill;
+}
+
+void ClearedArea::Shown() {
+    std::fill(written.begin(), written.end(), 0);
+    writtenAll = false;
 }
 
 }  // namespace d3d8

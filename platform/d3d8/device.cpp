@@ -144,7 +144,7 @@ HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
     const HWND window = parameters.hDeviceWindow;
     // The window's memory goes away when its size changes: the picture moves out before that.
     if (pixels != colour.data() && pixels != presenter.Canvas(window, width, height)) MoveBackBuffer(colour.data());
-    presenter.Show(window, pixels, width, height);
+    if (presenter.Show(window, pixels, width, height, cleared.WrittenSinceShown())) cleared.Shown();
     if (uint32_t* canvas = presenter.Canvas(window, width, height)) MoveBackBuffer(canvas);
     return D3D_OK;
 }
