@@ -35,6 +35,10 @@ const uint8_t* ChangedRows::Compare(const uint32_t* pixels, int width, int heigh
         }
         // Runs of written tiles; the rest of the row is as it was.
         const uint8_t* flags = written + static_cast<size_t>(y / TileSide) * columns;
+        if (!std::memchr(flags, 1, static_cast<size_t>(columns))) {
+            y += TileSide - 1 - y % TileSide;  // a row of tiles nothing wrote to
+            continue;
+        }
         for (int column = 0; column < columns;) {
             if (!flags[column]) {
                 ++column;

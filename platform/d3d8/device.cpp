@@ -101,6 +101,7 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     SetDefaultStates();
     vertexFormat = 0;
     presenter.Drop();
+    record.Break();
     return D3D_OK;
 }
 
@@ -144,7 +145,11 @@ HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
     const HWND window = parameters.hDeviceWindow;
     // The window's memory goes away when its size changes: the picture moves out before that.
     if (pixels != colour.data() && pixels != presenter.Canvas(window, width, height)) MoveBackBuffer(colour.data());
-    if (presenter.Show(window, pixels, width, height, cleared.WrittenSinceShown())) cleared.Shown();
+    // A frame that repeats the one shown last, call for call, is that picture again.
+    if (record.RepeatsShown()) cleared.Shown();
+    const bool shown = presenter.Show(window, pixels, width, height, cleared.WrittenSinceShown());
+    if (shown) cleared.Shown();
+    record.EndFrame(shown);
     if (uint32_t* canvas = presenter.Canvas(window, width, height)) MoveBackBuffer(canvas);
     return D3D_OK;
 }
@@ -171,6 +176,18 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         const bool everything = whole && y1 == 0 && y2 == height;
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
         if ((flags & D3DCLEAR_TARGET) && everything) cleared.Fill(pixels, fill);
+        // Recorded only where a repeated frame saves a comparison.
+        if ((flags & D3DCLEAR_TARGET) && (flags & D3DCLEAR_ZBUFFER) && everything && presenter.ComparesFrames()) {
+            record.Begin();
+            statesRecorded = false;
+        }
+        const struct {
+            DWORD flags;
+            D3DCOLOR fill;
+            float z;
+            int x1, y1, x2, y2;
+        } call = {flags, fill, z, x1, y1, x2, y2};
+        record.Add(&call, sizeof call);
         const bool target = (flags & D3DCLEAR_TARGET) && !everything;
         if (target) cleared.Touch(x1, y1, x2, y2);
         Depth* values = (flags & D3DCLEAR_ZBUFFER) && !everything ? depth.Values() : nullptr;
@@ -189,6 +206,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (texture) texture->AddRef();
     if (textures[stage]) textures[stage]->Release();
     textures[stage] = texture;
+    statesRecorded = false;
     return D3D_OK;
 }
 
@@ -202,6 +220,7 @@ HRESULT Device::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
 // Any FVF code is accepted; only the two pre-transformed layouts draw anything.
 HRESULT Device::SetVertexShader(DWORD fvf) {
     vertexFormat = fvf;
+    statesRecorded = false;
     return D3D_OK;
 }
 
@@ -229,6 +248,11 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
     TouchBounds(cleared, width, height, vertex, used);
+    RecordDraw(type, count);
+    for (UINT i = 0; i < used; ++i) {
+        const RasterVertex v = vertex(i);
+        record.Add(&v, sizeof v);
+    }
     const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
@@ -251,6 +275,26 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1));
     }
     return D3D_OK;
+}
+
+void Device::RecordDraw(D3DPRIMITIVETYPE type, UINT count) {
+    if (!statesRecorded) {
+        record.Add(renderStates, sizeof renderStates);
+        record.Add(stageStates, sizeof stageStates);
+        record.Add(&vertexFormat, sizeof vertexFormat);
+        statesRecorded = true;
+    }
+    // A texture's version changes with its texels; the same address may be another texture by now.
+    for (const IDirect3DBaseTexture8* texture : textures) {
+        const auto* t = dynamic_cast<const Texture*>(texture);
+        const uint64_t version = t ? t->Version() : 0;
+        record.Add(&version, sizeof version);
+    }
+    const struct {
+        D3DPRIMITIVETYPE type;
+        UINT count;
+    } call = {type, count};
+    record.Add(&call, sizeof call);
 }
 
 // Mipmap levels beyond the first, usage and pool make no difference to a memory texture.

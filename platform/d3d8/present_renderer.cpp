@@ -64,6 +64,7 @@ public:
         return true;
     }
     bool HeldByDisplay() const override { return vsync; }
+    bool ComparesFrames() const override { return false; }
     uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:

@@ -33,6 +33,7 @@ public:
         // One to one the copy costs what a comparison would: only scaled pictures are compared.
         const bool oneToOne = area.width == width && area.height == height;
         if (oneToOne) rows.Forget();
+        compared = !oneToOne;
         if (pixels != image.pixels)
             ScaleInto(pixels, width, height, image, area,
                       oneToOne ? nullptr : rows.Compare(pixels, width, height, written));
@@ -41,6 +42,7 @@ public:
         return SDL_UpdateWindowSurface(window) == 0;
     }
     bool HeldByDisplay() const override { return false; }
+    bool ComparesFrames() const override { return compared; }
     // The surface of the last Show, while the window still has its size (a new size brings a new
     // surface) and while it is exactly the picture's size, its rows one after the other.
     uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
@@ -57,6 +59,7 @@ private:
     SDL_Surface* shown = nullptr;
     letterbox::Rect paintedArea = {};
     ChangedRows rows;  // the picture last scaled into the surface
+    bool compared = false;
 };
 
 }  // namespace

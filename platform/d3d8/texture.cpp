@@ -3,8 +3,21 @@
 
 namespace d3d8 {
 
+namespace {
+
+// Versions count up across all textures (the game draws on one thread).
+uint64_t NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 Texture::Texture(UINT w, UINT h)
-    : width(static_cast<int>(w)), height(static_cast<int>(h)), texels(static_cast<size_t>(w) * h, 0) {}
+    : width(static_cast<int>(w)),
+      height(static_cast<int>(h)),
+      texels(static_cast<size_t>(w) * h, 0),
+      version(NextVersion()) {}
 
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
@@ -31,11 +44,16 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
         left = rect->left;
         top = rect->top;
     }
+    version = NextVersion();
     locked->Pitch = width * static_cast<int>(sizeof(uint32_t));
     locked->pBits = texels.data() + static_cast<size_t>(top) * width + left;
     return D3D_OK;
 }
 
-HRESULT Texture::UnlockRect(UINT level) { return level == 0 ? D3D_OK : D3DERR_INVALIDCALL; }
+HRESULT Texture::UnlockRect(UINT level) {
+    if (level != 0) return D3DERR_INVALIDCALL;
+    version = NextVersion();  // the caller wrote until now
+    return D3D_OK;
+}
 
 }  // namespace d3d8

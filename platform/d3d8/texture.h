@@ -20,6 +20,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const uint32_t* Texels() const { return texels.data(); }
+    // Changes whenever the texels may have (a lock), and differs from every other texture's.
+    uint64_t Version() const { return version; }
 
 private:
     ~Texture() override = default;
@@ -27,6 +29,7 @@ private:
     int width;
     int height;
     std::vector<uint32_t> texels;
+    uint64_t version;
 };
 
 // The largest edge a texture may have; keeps a corrupt image header from asking for gigabytes.
