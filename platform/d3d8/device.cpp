@@ -248,10 +248,12 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
     TouchBounds(cleared, width, height, vertex, used);
-    RecordDraw(type, count);
-    for (UINT i = 0; i < used; ++i) {
-        const RasterVertex v = vertex(i);
-        record.Add(&v, sizeof v);
+    if (record.Recording()) {
+        RecordDraw(type, count);
+        for (UINT i = 0; i < used; ++i) {
+            const RasterVertex v = vertex(i);
+            record.Add(&v, sizeof v);
+        }
     }
     const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height};
     if (type == D3DPT_TRIANGLESTRIP) {

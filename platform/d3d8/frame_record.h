@@ -16,6 +16,8 @@ public:
         calls.clear();
         began = true;
     }
+    // True from Begin to the end of the frame.
+    bool Recording() const { return began; }
     // What a draw or clear did, with everything it read. Ignored until the next Begin.
     void Add(const void* bytes, size_t size);
     // Something not recorded may have changed the picture.

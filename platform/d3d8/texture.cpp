@@ -1,13 +1,15 @@
 // Texture storage, locking and reference counting.
 #include "platform/d3d8/texture.h"
 
+#include <atomic>
+
 namespace d3d8 {
 
 namespace {
 
-// Versions count up across all textures (the game draws on one thread).
+// Versions count up across all textures, whichever thread makes or fills them.
 uint64_t NextVersion() {
-    static uint64_t last = 0;
+    static std::atomic<uint64_t> last{0};
     return ++last;
 }
 
