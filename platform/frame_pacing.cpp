@@ -52,8 +52,11 @@ bool WaitForNextFrame() {
     if (!pace.waiting) return false;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (now < pace.due) {
-        const Uint64 ms = (pace.due - now) * 1000 / SDL_GetPerformanceFrequency();
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms > 0 ? ms : 1))) return true;
+        // Rounded up: one wake-up a frame, at most a millisecond late, instead of one early and
+        // a second for the rest.
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 ms = ((pace.due - now) * 1000 + frequency - 1) / frequency;
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms))) return true;
         if (SDL_GetPerformanceCounter() < pace.due) return true;
     }
     pace.waiting = false;

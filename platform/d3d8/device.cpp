@@ -2,8 +2,8 @@
 #include "platform/d3d8/device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <cwchar>
 
 #include "platform/d3d8/rasterizer.h"
 
@@ -39,11 +39,29 @@ RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
     return r;
 }
 
-// The C library's wide-character fill is a tuned 32-bit fill (twice as fast here as a plain
-// loop on a buffer this size); wchar_t is 32 bits on every platform the game runs on.
-static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-void FillPixels(uint32_t* at, size_t count, uint32_t value) {
-    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(value), count);
+// Every pixel a primitive can cover lies within a pixel of its vertices' bounds; of those only the
+// rows firstRow..lastRow are drawn.
+template <typename VertexAt>
+void TouchBounds(ClearedArea& cleared, int width, int height, int firstRow, int lastRow, VertexAt vertex, UINT used) {
+    if (used == 0) return;
+    float left = vertex(0).x, right = left, top = vertex(0).y, bottom = top;
+    bool nan = false;
+    for (UINT i = 0; i < used; ++i) {
+        const RasterVertex v = vertex(i);
+        nan = nan || std::isnan(v.x) || std::isnan(v.y);
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    if (nan) {
+        cleared.TouchAll();  // no bounds to trust
+        return;
+    }
+    const float limit = static_cast<float>(std::max(width, height)) + 2.0f;
+    auto edge = [limit](float at) { return static_cast<int>(std::clamp(std::floor(at), -limit, limit)); };
+    cleared.Touch(edge(left) - 1, std::max(edge(top) - 1, firstRow), edge(right) + 2,
+                  std::min(edge(bottom) + 2, std::min(lastRow, height - 1) + 1));
 }
 
 }  // namespace
@@ -79,11 +97,13 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     height = static_cast<int>(params.BackBufferHeight);
     colour.assign(static_cast<size_t>(width) * height, 0xFF000000u);
     pixels = colour.data();
+    cleared.Reset(width, height);
     depth.Reset(width, height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
     vertexFormat = 0;
     presenter.Drop();
+    record.Break();
     return D3D_OK;
 }
 
@@ -127,7 +147,11 @@ HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
     const HWND window = parameters.hDeviceWindow;
     // The window's memory goes away when its size changes: the picture moves out before that.
     if (pixels != colour.data() && pixels != presenter.Canvas(window, width, height)) MoveBackBuffer(colour.data());
-    presenter.Show(window, pixels, width, height);
+    // A frame that repeats the one shown last, call for call, is that picture again.
+    if (record.RepeatsShown()) cleared.Shown();
+    const bool shown = presenter.Show(window, pixels, width, height, cleared.WrittenSinceShown());
+    if (shown) cleared.Shown();
+    record.EndFrame(shown);
     if (uint32_t* canvas = presenter.Canvas(window, width, height)) MoveBackBuffer(canvas);
     return D3D_OK;
 }
@@ -154,11 +178,26 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         const bool everything = whole && y1 == 0 && y2 == height;
         y1 = std::max(y1, firstRow), y2 = std::min(y2, std::min(lastRow, height - 1) + 1);
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
+        if ((flags & D3DCLEAR_TARGET) && everything) cleared.Fill(pixels, fill);
+        // Recorded only where a repeated frame saves a comparison.
+        if ((flags & D3DCLEAR_TARGET) && (flags & D3DCLEAR_ZBUFFER) && everything && presenter.ComparesFrames()) {
+            record.Begin();
+            statesRecorded = false;
+        }
+        const struct {
+            DWORD flags;
+            D3DCOLOR fill;
+            float z;
+            int x1, y1, x2, y2;
+        } call = {flags, fill, z, x1, y1, x2, y2};
+        record.Add(&call, sizeof call);
+        const bool target = (flags & D3DCLEAR_TARGET) && !everything;
+        if (target) cleared.Touch(x1, y1, x2, y2);
         Depth* values = (flags & D3DCLEAR_ZBUFFER) && !everything ? depth.Values() : nullptr;
         const size_t run = whole ? static_cast<size_t>(y2 - y1) * width : static_cast<size_t>(x2 - x1);
         for (int y = y1; y < y2; y += whole ? y2 - y1 : 1) {
             const size_t start = static_cast<size_t>(y) * width + x1;
-            if (flags & D3DCLEAR_TARGET) FillPixels(pixels + start, run, fill);
+            if (target) FillPixels(pixels + start, run, fill);
             if (values) std::fill_n(values + start, run, ToDepth(z));
         }
     }
@@ -171,6 +210,7 @@ HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (textures[stage]) textures[stage]->Release();
     textures[stage] = texture;
     if (stage == 0) stage0 = dynamic_cast<Texture*>(texture);
+    statesRecorded = false;
     return D3D_OK;
 }
 
@@ -184,6 +224,7 @@ HRESULT Device::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
 // Any FVF code is accepted; only the two pre-transformed layouts draw anything.
 HRESULT Device::SetVertexShader(DWORD fvf) {
     vertexFormat = fvf;
+    statesRecorded = false;
     return D3D_OK;
 }
 
@@ -210,6 +251,14 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const float z0 = vertex(0).z;
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
+    TouchBounds(cleared, width, height, firstRow, lastRow, vertex, used);
+    if (record.Recording()) {
+        RecordDraw(type, count);
+        for (UINT i = 0; i < used; ++i) {
+            const RasterVertex v = vertex(i);
+            record.Add(&v, sizeof v);
+        }
+    }
     const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height, firstRow, lastRow};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
@@ -232,6 +281,26 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1));
     }
     return D3D_OK;
+}
+
+void Device::RecordDraw(D3DPRIMITIVETYPE type, UINT count) {
+    if (!statesRecorded) {
+        record.Add(renderStates, sizeof renderStates);
+        record.Add(stageStates, sizeof stageStates);
+        record.Add(&vertexFormat, sizeof vertexFormat);
+        statesRecorded = true;
+    }
+    // A texture's version changes with its texels; the same address may be another texture by now.
+    for (const IDirect3DBaseTexture8* texture : textures) {
+        const auto* t = dynamic_cast<const Texture*>(texture);
+        const uint64_t version = t ? t->Version() : 0;
+        record.Add(&version, sizeof version);
+    }
+    const struct {
+        D3DPRIMITIVETYPE type;
+        UINT count;
+    } call = {type, count};
+    record.Add(&call, sizeof call);
 }
 
 // Mipmap levels beyond the first, usage and pool make no difference to a memory texture.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/d3d8.h"
+#include "platform/d3d8/cleared_area.h"
 #include "platform/d3d8/depth_buffer.h"
+#include "platform/d3d8/frame_record.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
 #include "platform/d3d8/texture.h"
@@ -64,6 +66,8 @@ private:
     void SetDefaultStates();
     PixelPipeline ResolvePipeline() const;
     void MoveBackBuffer(uint32_t* to);
+    // Records a draw's states and textures (its vertices follow).
+    void RecordDraw(D3DPRIMITIVETYPE type, UINT count);
 
     enum class Loss { None, Lost, NotReset };
 
@@ -74,6 +78,9 @@ private:
     // Where the back buffer is: `colour`, or the window's own memory while that holds the picture
     // one to one (then Present copies nothing).
     uint32_t* pixels = nullptr;
+    ClearedArea cleared;  // which pixels the next clear must fill
+    FrameRecord record;
+    bool statesRecorded = false;  // the record holds the states as they are
     DepthBuffer depth;
     DWORD renderStates[StateCount] = {};
     DWORD stageStates[StageCount][StageStateCount] = {};

@@ -69,6 +69,7 @@ void Device::SetDefaultStates() {
 // States outside the tables are accepted and dropped, as a device does for what it cannot use.
 HRESULT Device::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
     if (state < StateCount) renderStates[state] = value;
+    statesRecorded = false;
     return D3D_OK;
 }
 
@@ -81,6 +82,7 @@ HRESULT Device::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {
 HRESULT Device::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
     if (stage >= StageCount) return D3DERR_INVALIDCALL;
     if (type < StageStateCount) stageStates[stage][type] = value;
+    statesRecorded = false;
     return D3D_OK;
 }
 

@@ -46,10 +46,10 @@ void Presenter::Drop() {
     failed = false;
 }
 
-void Presenter::Show(HWND window, const uint32_t* pixels, int width, int height) {
+bool Presenter::Show(HWND window, const uint32_t* pixels, int width, int height, const uint8_t* written) {
     SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
-    if (!sdlWindow || OffscreenDriver()) return;
-    if (SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (!sdlWindow || OffscreenDriver()) return false;
+    if (SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
     if (sdlWindow != target) {
         Drop();
         route = ChooseRoute(sdlWindow);
@@ -59,8 +59,9 @@ void Presenter::Show(HWND window, const uint32_t* pixels, int width, int height)
     // frame later: the back buffer may still lie in the old surface's memory until then.
     if (failed) route = MakeRendererRoute(sdlWindow, false);
     PlatformShowsPicture(window, width, height);
-    failed = route && !route->Show(sdlWindow, pixels, width, height);
+    failed = route && !route->Show(sdlWindow, pixels, width, height, written);
     pacing::FrameShown(route && route->HeldByDisplay());
+    return route != nullptr;
 }
 
 uint32_t* Presenter::Canvas(HWND window, int width, int height) const {

@@ -17,10 +17,14 @@ namespace d3d8 {
 class PresentRoute {
 public:
     virtual ~PresentRoute() = default;
-    // False when the route cannot serve this window (any more).
-    virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height) = 0;
+    // False when the route cannot serve this window (any more). `written` (tiles as ClearedArea
+    // has them, null for all) says where the pixels may differ from those of the last Show.
+    virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) = 0;
     // True when Show waits for the display (vsync), which then paces the frames.
     virtual bool HeldByDisplay() const = 0;
+    // True when the last Show compared the picture with the one before, so that telling it where
+    // nothing changed saves work.
+    virtual bool ComparesFrames() const = 0;
     // Memory of the window's that holds a width x height picture one to one and stays valid until
     // the window's size changes; null when there is none.
     virtual uint32_t* Canvas(SDL_Window* window, int width, int height) const = 0;
@@ -39,13 +43,16 @@ public:
     Presenter& operator=(const Presenter&) = delete;
     ~Presenter();
 
-    // Presents the pixels. Windows without an SDL window, minimised or hidden windows, and SDL's
-    // offscreen driver (nobody can look at it) are skipped at no cost.
-    void Show(HWND window, const uint32_t* pixels, int width, int height);
+    // Presents the pixels; `written` as for PresentRoute::Show, since the last time this returned
+    // true. Windows without an SDL window, minimised or hidden windows, and SDL's offscreen driver
+    // (nobody can look at it) are skipped at no cost, and return false.
+    bool Show(HWND window, const uint32_t* pixels, int width, int height, const uint8_t* written);
     // Forgets the route, for instance when the back buffer changes size.
     void Drop();
     // Where a back buffer may be drawn so that Show copies nothing (see PresentRoute::Canvas).
     uint32_t* Canvas(HWND window, int width, int height) const;
+    // See PresentRoute::ComparesFrames.
+    bool ComparesFrames() const { return route && !failed && route->ComparesFrames(); }
 
 private:
     SDL_Window* target = nullptr;

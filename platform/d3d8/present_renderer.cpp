@@ -42,7 +42,7 @@ public:
     RendererRoute(const RendererRoute&) = delete;
     RendererRoute& operator=(const RendererRoute&) = delete;
 
-    bool Show(SDL_Window*, const uint32_t* pixels, int width, int height) override {
+    bool Show(SDL_Window*, const uint32_t* pixels, int width, int height, const uint8_t*) override {
         if (!texture || textureWidth != width || textureHeight != height) {
             if (texture) SDL_DestroyTexture(texture);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -64,6 +64,7 @@ public:
         return true;
     }
     bool HeldByDisplay() const override { return vsync; }
+    bool ComparesFrames() const override { return false; }
     uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:

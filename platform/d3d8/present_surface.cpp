@@ -1,6 +1,7 @@
 // The window-surface route: the back buffer scaled straight into the window's pixels.
 #include <SDL.h>
 
+#include "platform/d3d8/changed_rows.h"
 #include "platform/d3d8/present.h"
 #include "platform/d3d8/scale.h"
 
@@ -15,26 +16,33 @@ bool SameLayout(const SDL_Surface& surface) {
 
 class SurfaceRoute final : public PresentRoute {
 public:
-    bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height) override {
+    bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface || !SameLayout(*surface) || SDL_LockSurface(surface) != 0) return false;
         const PixelImage image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
                                   surface->pitch / static_cast<int>(sizeof(uint32_t))};
         const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
-        // A resized window gets a new surface; its bars are painted once.
-        if (surface != barsSurface || area != barsArea || surface->w != barsWidth || surface->h != barsHeight) {
+        // A resized window gets a new surface, which comes without our mark: its bars are painted
+        // once, and all of its picture the first time.
+        if (surface->userdata != &mark || area != paintedArea) {
             FillBars(image, area);
-            barsSurface = surface;
-            barsArea = area;
-            barsWidth = surface->w;
-            barsHeight = surface->h;
+            surface->userdata = &mark;
+            paintedArea = area;
+            rows.Forget();
         }
-        if (pixels != image.pixels) ScaleInto(pixels, width, height, image, area);
+        // One to one the copy costs what a comparison would: only scaled pictures are compared.
+        const bool oneToOne = area.width == width && area.height == height;
+        if (oneToOne) rows.Forget();
+        compared = !oneToOne;
+        if (pixels != image.pixels)
+            ScaleInto(pixels, width, height, image, area,
+                      oneToOne ? nullptr : rows.Compare(pixels, width, height, written));
         SDL_UnlockSurface(surface);
         shown = surface;
         return SDL_UpdateWindowSurface(window) == 0;
     }
     bool HeldByDisplay() const override { return false; }
+    bool ComparesFrames() const override { return compared; }
     // The surface of the last Show, while the window still has its size (a new size brings a new
     // surface) and while it is exactly the picture's size, its rows one after the other.
     uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
@@ -47,10 +55,11 @@ public:
     }
 
 private:
-    const SDL_Surface* barsSurface = nullptr;
+    char mark = 0;  // its address marks the surfaces this route has painted
     SDL_Surface* shown = nullptr;
-    letterbox::Rect barsArea = {};
-    int barsWidth = 0, barsHeight = 0;
+    letterbox::Rect paintedArea = {};
+    ChangedRows rows;  // the picture last scaled into the surface
+    bool compared = false;
 };
 
 }  // namespace

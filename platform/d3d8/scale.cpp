@@ -57,9 +57,10 @@ void CopyRow(const uint32_t* from, uint32_t* to, int count) {
 }
 
 void ScaleSharp(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-                const letterbox::Rect& area) {
+                const letterbox::Rect& area, const uint8_t* changedRows) {
     const int factor = area.width / sourceWidth;
     for (int y = 0; y < sourceHeight; ++y) {
+        if (changedRows && !changedRows[y]) continue;
         uint32_t* first = target.pixels + static_cast<size_t>(area.y + y * factor) * target.pitch + area.x;
         const uint32_t* row = source + static_cast<size_t>(y) * sourceWidth;
         if (factor == 1) {
@@ -127,7 +128,7 @@ void BlendDown(const uint32_t* top, const uint32_t* bottom, uint32_t weight, uin
 
 // Rows are filtered across once each into a cache of two, then blended down.
 void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-                 const letterbox::Rect& area) {
+                 const letterbox::Rect& area, const uint8_t* changedRows) {
     const std::vector<Tap> across = Taps(sourceWidth, area.width), down = Taps(sourceHeight, area.height);
     std::vector<uint32_t> cache[2] = {std::vector<uint32_t>(static_cast<size_t>(area.width)),
                                       std::vector<uint32_t>(static_cast<size_t>(area.width))};
@@ -142,6 +143,7 @@ void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, cons
     };
     for (int y = 0; y < area.height; ++y) {
         const Tap& t = down[static_cast<size_t>(y)];
+        if (changedRows && !changedRows[t.first] && !changedRows[t.second]) continue;
         const uint32_t* top = filtered(t.first);
         const uint32_t* bottom = filtered(t.second);
         uint32_t* out = target.pixels + static_cast<size_t>(area.y + y) * target.pitch + area.x;
@@ -157,12 +159,12 @@ void FillRect(const PixelImage& target, int x, int y, int width, int height) {
 }  // namespace
 
 void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-               const letterbox::Rect& area) {
+               const letterbox::Rect& area, const uint8_t* changedRows) {
     if (area.width <= 0 || area.height <= 0) return;
     if (letterbox::WholeMultiple(area, sourceWidth, sourceHeight))
-        ScaleSharp(source, sourceWidth, sourceHeight, target, area);
+        ScaleSharp(source, sourceWidth, sourceHeight, target, area, changedRows);
     else
-        ScaleSmooth(source, sourceWidth, sourceHeight, target, area);
+        ScaleSmooth(source, sourceWidth, sourceHeight, target, area, changedRows);
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed stores are done before the display server is told
 #endif

@@ -14,9 +14,11 @@ struct PixelImage {
     int pitch;  // in pixels
 };
 
-// Draws the source into the area of the target (which must lie inside it).
+// Draws the source into the area of the target (which must lie inside it). With `changedRows`
+// (a flag per source row), the target already holds this drawing of a source that differs only in
+// the flagged rows, and only what they reach is drawn again.
 void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-               const letterbox::Rect& area);
+               const letterbox::Rect& area, const uint8_t* changedRows = nullptr);
 
 // Paints the target black outside the area.
 void FillBars(const PixelImage& target, const letterbox::Rect& area);

@@ -1,12 +1,27 @@
 // Texture storage, locking and reference counting.
 #include "platform/d3d8/texture.h"
 
+#include <atomic>
+
 #include "platform/d3d8/padded_texels.h"
 
 namespace d3d8 {
 
+namespace {
+
+// Versions count up across all textures, whichever thread makes or fills them.
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 Texture::Texture(UINT w, UINT h)
-    : width(static_cast<int>(w)), height(static_cast<int>(h)), texels(static_cast<size_t>(w) * h, 0) {}
+    : width(static_cast<int>(w)),
+      height(static_cast<int>(h)),
+      texels(static_cast<size_t>(w) * h, 0),
+      version(NextVersion()) {}
 
 HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
     if (level != 0 || !desc) return D3DERR_INVALIDCALL;
@@ -33,23 +48,22 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
         left = rect->left;
         top = rect->top;
     }
-    paddedStale = true;
+    version = NextVersion();
     locked->Pitch = width * static_cast<int>(sizeof(uint32_t));
     locked->pBits = texels.data() + static_cast<size_t>(top) * width + left;
     return D3D_OK;
 }
 
-// Whatever was written while the texture was locked is in the border from the next draw on.
 HRESULT Texture::UnlockRect(UINT level) {
     if (level != 0) return D3DERR_INVALIDCALL;
-    paddedStale = true;
+    version = NextVersion();  // the caller wrote until now
     return D3D_OK;
 }
 
 const uint32_t* Texture::Padded() {
-    if (paddedStale) {
+    if (paddedVersion != version) {
         padded = PadTexels(texels.data(), width, height);
-        paddedStale = false;
+        paddedVersion = version;
     }
     return PaddedOrigin(padded, width);
 }

@@ -20,7 +20,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const uint32_t* Texels() const { return texels.data(); }
-    // Texel (0, 0) of the texels with their wrapped border (see PadTexels), made again after a lock.
+    // Changes whenever the texels may have (a lock), and differs from every other texture's.
+    uint64_t Version() const { return version; }
+    // Texel (0, 0) of the texels with their wrapped border (see PadTexels), made again for a new version.
     const uint32_t* Padded();
 
 private:
@@ -29,8 +31,9 @@ private:
     int width;
     int height;
     std::vector<uint32_t> texels;
+    uint64_t version;
     std::vector<uint32_t> padded;
-    bool paddedStale = true;
+    uint64_t paddedVersion = 0;  // versions start at 1
 };
 
 // The largest edge a texture may have; keeps a corrupt image header from asking for gigabytes.

@@ -1,0 +1,80 @@
+#include "platform/d3d8/cleared_area.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace d3d8 {
+
+// The C library's wide-character fill is a tuned 32-bit fill (twice as fast here as a plain
+// loop on a buffer this size); wchar_t is 32 bits on every platform the game runs on.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+void FillPixels(uint32_t* at, size_t count, uint32_t value) {
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(value), count);
+}
+
+void ClearedArea::Reset(int w, int h) {
+    width = w;
+    height = h;
+    columns = TileCount(w);
+    touched.assign(static_cast<size_t>(columns) * TileCount(h), 0);
+    written = touched;
+    known = false;
+    writtenAll = true;
+}
+
+void ClearedArea::Mark(std::vector<uint8_t>& tiles, int x1, int y1, int x2, int y2) const {
+    const int first = x1 / TileSide, last = (x2 - 1) / TileSide;
+    for (int row = y1 / TileSide; row <= (y2 - 1) / TileSide; ++row)
+        std::fill(tiles.begin() + row * columns + first, tiles.begin() + row * columns + last + 1, 1);
+}
+
+void ClearedArea::Touch(int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, width);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, height);
+    if (x1 >= x2 || y1 >= y2) return;
+    if (known) Mark(touched, x1, y1, x2, y2);
+    if (!writtenAll) Mark(written, x1, y1, x2, y2);
+}
+
+void ClearedArea::TouchAll() {
+    known = false;
+    writtenAll = true;
+}
+
+void ClearedArea::Fill(uint32_t* pixels, uint32_t fill) {
+    if (!known || fill != colour) {
+        FillPixels(pixels, static_cast<size_t>(width) * height, fill);
+        writtenAll = true;
+    } else {
+        // Each run of touched tiles in a row of tiles, filled one pixel row at a time.
+        for (int row = 0; row * TileSide < height; ++row) {
+            const uint8_t* flags = touched.data() + static_cast<size_t>(row) * columns;
+            const int top = row * TileSide, bottom = std::min(top + TileSide, height);
+            for (int column = 0; column < columns;) {
+                if (!flags[column]) {
+                    ++column;
+                    continue;
+                }
+                const int start = column;
+                while (column < columns && flags[column]) ++column;
+                const int left = start * TileSide, right = std::min(column * TileSide, width);
+                for (int y = top; y < bottom; ++y)
+                    FillPixels(pixels + static_cast<size_t>(y) * width + left, static_cast<size_t>(right - left), fill);
+            }
+        }
+        if (!writtenAll)
+            for (size_t i = 0; i < touched.size(); ++i) written[i] |= touched[i];
+    }
+    std::fill(touched.begin(), touched.end(), 0);
+    known = true;
+    colour = fill;
+}
+
+void ClearedArea::Shown() {
+    std::fill(written.begin(), written.end(), 0);
+    writtenAll = false;
+}
+
+}  // namespace d3d8
