@@ -39,17 +39,11 @@ const uint8_t* ChangedRows::Compare(const uint32_t* pixels, int width, int heigh
             y += TileSide - 1 - y % TileSide;  // a row of tiles nothing wrote to
             continue;
         }
-        for (int column = 0; column < columns;) {
-            if (!flags[column]) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < columns && flags[column]) ++column;
-            const size_t left = row + static_cast<size_t>(start) * TileSide;
-            const size_t count = static_cast<size_t>(std::min(column * TileSide, width) - start * TileSide);
-            if (TakeIn(pixels + left, kept.data() + left, count)) changed[static_cast<size_t>(y)] = 1;
-        }
+        ForEachTileRun(flags, columns, width, [&](int left, int right) {
+            const size_t at = row + static_cast<size_t>(left);
+            if (TakeIn(pixels + at, kept.data() + at, static_cast<size_t>(right - left)))
+                changed[static_cast<size_t>(y)] = 1;
+        });
     }
     return changed.data();
 }

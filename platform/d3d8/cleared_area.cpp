@@ -52,17 +52,10 @@ void ClearedArea::Fill(uint32_t* pixels, uint32_t fill) {
         for (int row = 0; row * TileSide < height; ++row) {
             const uint8_t* flags = touched.data() + static_cast<size_t>(row) * columns;
             const int top = row * TileSide, bottom = std::min(top + TileSide, height);
-            for (int column = 0; column < columns;) {
-                if (!flags[column]) {
-                    ++column;
-                    continue;
-                }
-                const int start = column;
-                while (column < columns && flags[column]) ++column;
-                const int left = start * TileSide, right = std::min(column * TileSide, width);
+            ForEachTileRun(flags, columns, width, [&](int left, int right) {
                 for (int y = top; y < bottom; ++y)
                     FillPixels(pixels + static_cast<size_t>(y) * width + left, static_cast<size_t>(right - left), fill);
-            }
+            });
         }
         if (!writtenAll)
             for (size_t i = 0; i < touched.size(); ++i) written[i] |= touched[i];

@@ -5,6 +5,7 @@
 // shown is what anything wrote since, clears included: only that needs comparing.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,21 @@ void FillPixels(uint32_t* at, size_t count, uint32_t value);
 // Tiles of TileSide x TileSide pixels, the last ones of a row or column cut by the buffer's edge.
 constexpr int TileSide = 8;
 constexpr int TileCount(int pixels) { return (pixels + TileSide - 1) / TileSide; }
+
+// Calls visit(left, right) for each run of set flags among a row of `columns` tile flags, with
+// the pixels [left, right) it covers in a buffer `width` wide.
+template <typename Visit>
+void ForEachTileRun(const uint8_t* flags, int columns, int width, Visit visit) {
+    for (int column = 0; column < columns;) {
+        if (!flags[column]) {
+            ++column;
+            continue;
+        }
+        const int start = column;
+        while (column < columns && flags[column]) ++column;
+        visit(start * TileSide, std::min(column * TileSide, width));
+    }
+}
 
 class ClearedArea {
 public:
