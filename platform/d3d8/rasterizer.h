@@ -31,10 +31,13 @@ struct RenderTarget {
     int64_t Bottom() const { return std::min(height - 1, lastRow); }
 };
 
-// Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
-// is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole.
-// Small turned ones have a quicker way with the same pixels; `General` keeps to the general rows.
+// The rows a draw is shaded with: the quickest ways to the general rows' pixels, or the general
+// rows alone, for tests that compare the two.
 enum class QuadPath { Fastest, General };
+
+// Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
+// is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole. Small ones have a
+// quicker way with the same pixels.
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex& a,
                   const RasterVertex& b, const RasterVertex& c, QuadPath path = QuadPath::Fastest);
 
@@ -42,8 +45,7 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3D
 // convex quad of one colour whose texture coordinates and depth lie on one plane, drawn in one
 // pass: the same pixels as its two triangles, each on the shared diagonal once. False when the
 // strip is not such a quad and must be drawn as triangles.
-// Small turned sprites and upright ones have quicker ways with the same pixels; `General` keeps
-// to the general rows, for tests that compare the two.
+// Small turned sprites and upright ones have quicker ways with the same pixels.
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4],
               QuadPath path = QuadPath::Fastest);
 
