@@ -11,6 +11,25 @@ namespace d3d8 {
 // Vertices snap to 1/256 pixel.
 constexpr int SubPixelBits = 8;
 
+// Integer division rounded down and up, for 32- and 64-bit edge arithmetic alike.
+template <typename Int>
+Int FloorDiv(Int a, Int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+template <typename Int>
+Int CeilDiv(Int a, Int b) {
+    return -FloorDiv(-a, b);
+}
+// The same for whole pixels of snapped coordinates, by an arithmetic shift rather than a division.
+template <typename Int>
+Int FloorSub(Int a) {
+    return a >> SubPixelBits;
+}
+template <typename Int>
+Int CeilSub(Int a) {
+    return -FloorSub(-a);
+}
+
 // Round half away from zero, inline (std::llround is a library call, too slow per row).
 inline int64_t Round(double value) { return static_cast<int64_t>(value + (value >= 0 ? 0.5 : -0.5)); }
 inline int32_t RoundFixed(double value) { return static_cast<int32_t>(Round(value * 65536.0)); }

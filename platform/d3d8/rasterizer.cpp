@@ -28,12 +28,6 @@ bool Usable(const RasterVertex& v) {
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
-// The same for whole pixels of snapped coordinates, by an arithmetic shift rather than a division.
-int64_t FloorSub(int64_t a) { return a >> SubPixelBits; }
-int64_t CeilSub(int64_t a) { return -FloorSub(-a); }
-
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
 // lying exactly on them, which is the bias of 1.

@@ -17,11 +17,6 @@ constexpr int32_t Sub = 1 << SubPixelBits;
 // inside 32 bits.
 constexpr int64_t MaxSize = 96;
 
-int32_t FloorDiv(int32_t a, int32_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int32_t CeilDiv(int32_t a, int32_t b) { return -FloorDiv(-a, b); }
-int32_t FloorSub(int32_t a) { return a >> SubPixelBits; }  // floor(a / Sub), arithmetic shift
-int32_t CeilSub(int32_t a) { return -FloorSub(-a); }
-
 // Each row's first and last covered column, relative to the bounding box; left > right when the
 // row is empty.
 struct RowBounds {
@@ -148,8 +143,7 @@ int64_t FirstTexel(double value) { return static_cast<int64_t>(std::floor(value 
 bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
     constexpr double Room = 1.0 / 256;
     const int64_t first = FirstTexel(lo - Room), last = FirstTexel(hi + Room);
-    const int64_t repeat = (first + 1) / size - ((first + 1) % size < 0);  // floor((first + 1) / size)
-    shift = repeat * size;
+    shift = FloorDiv<int64_t>(first + 1, size) * size;
     return last - shift <= size - 1;
 }
 
