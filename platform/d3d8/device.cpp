@@ -40,9 +40,9 @@ RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
 }
 
 // Every pixel a primitive can cover lies within a pixel of its vertices' bounds; of those only the
-// rows firstRow..lastRow are drawn.
+// target's rows are drawn.
 template <typename VertexAt>
-void TouchBounds(ClearedArea& cleared, int width, int height, int firstRow, int lastRow, VertexAt vertex, UINT used) {
+void TouchBounds(ClearedArea& cleared, const RenderTarget& target, VertexAt vertex, UINT used) {
     if (used == 0) return;
     float left = vertex(0).x, right = left, top = vertex(0).y, bottom = top;
     bool nan = false;
@@ -58,10 +58,10 @@ void TouchBounds(ClearedArea& cleared, int width, int height, int firstRow, int 
         cleared.TouchAll();  // no bounds to trust
         return;
     }
-    const float limit = static_cast<float>(std::max(width, height)) + 2.0f;
+    const float limit = static_cast<float>(std::max(target.width, target.height)) + 2.0f;
     auto edge = [limit](float at) { return static_cast<int>(std::clamp(std::floor(at), -limit, limit)); };
-    cleared.Touch(edge(left) - 1, std::max(edge(top) - 1, firstRow), edge(right) + 2,
-                  std::min(edge(bottom) + 2, std::min(lastRow, height - 1) + 1));
+    cleared.Touch(edge(left) - 1, std::max(edge(top) - 1, static_cast<int>(target.Top())), edge(right) + 2,
+                  std::min(edge(bottom) + 2, static_cast<int>(target.Bottom()) + 1));
 }
 
 }  // namespace
@@ -176,7 +176,8 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
         // Rects as wide as the buffer are one run of memory, filled in one go.
         const bool whole = x1 == 0 && x2 == width;
         const bool everything = whole && y1 == 0 && y2 == height;
-        y1 = std::max(y1, firstRow), y2 = std::min(y2, std::min(lastRow, height - 1) + 1);
+        const RenderTarget band = Target(nullptr);
+        y1 = std::max(y1, static_cast<int>(band.Top())), y2 = std::min(y2, static_cast<int>(band.Bottom()) + 1);
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
         if ((flags & D3DCLEAR_TARGET) && everything) cleared.Fill(pixels, fill);
         // Recorded only where a repeated frame saves a comparison.
@@ -251,7 +252,8 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const float z0 = vertex(0).z;
     bool flatZero = used == 0 || ToDepth(z0) == 0;
     for (UINT i = 1; i < used && flatZero; ++i) flatZero = vertex(i).z == z0;
-    TouchBounds(cleared, width, height, firstRow, lastRow, vertex, used);
+    const RenderTarget target = Target(depth.Prepare(pipeline, flatZero));
+    TouchBounds(cleared, target, vertex, used);
     if (record.Recording()) {
         RecordDraw(type, count);
         for (UINT i = 0; i < used; ++i) {
@@ -259,7 +261,6 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
             record.Add(&v, sizeof v);
         }
     }
-    const RenderTarget target = {pixels, depth.Prepare(pipeline, flatZero), width, height, firstRow, lastRow};
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
         if (count == 2) {

@@ -12,6 +12,7 @@
 #include "platform/d3d8/frame_record.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/present.h"
+#include "platform/d3d8/rasterizer.h"
 #include "platform/d3d8/texture.h"
 #include "platform/ref_counted.h"
 
@@ -66,6 +67,8 @@ private:
     void SetDefaultStates();
     PixelPipeline ResolvePipeline() const;
     void MoveBackBuffer(uint32_t* to);
+    // The back buffer and the rows drawn on, with `depth` where the rasterizer addresses depth.
+    RenderTarget Target(Depth* depth) const { return {pixels, depth, width, height, firstRow, lastRow}; }
     // Records a draw's states and textures (its vertices follow).
     void RecordDraw(D3DPRIMITIVETYPE type, UINT count);
 
