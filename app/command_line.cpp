@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gnu_options.h"
+#include "platform/host/gnu_options.h"
 
 namespace {
 

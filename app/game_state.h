@@ -1,7 +1,7 @@
 // The interface every screen of the game implements.
 #pragma once
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 
 class CGameState {
 public:

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/files.h"
+#include "platform/host/files.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/saved_files.h"
-#include "platform/win32.h"
+#include "platform/win32/win32.h"
 
 class CGameState;
 

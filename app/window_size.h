@@ -1,7 +1,7 @@
 // The window's sizes: at start-up, and the smallest the player may make it.
 #pragma once
 
-#include "platform/win32.h"
+#include "platform/win32/win32.h"
 
 // The framed window the player can move, resize and maximise; the game opens it as a popup of this style.
 constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/host/files.h"
 
 namespace {
 

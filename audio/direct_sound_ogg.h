@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "platform/dsound.h"
-#include "platform/win32.h"
+#include "platform/dsound/dsound.h"
+#include "platform/win32/win32.h"
 
 class CDirectSoundOgg {
 public:

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
-#include "platform/files.h"
+#include "platform/host/files.h"
 
 namespace {
 

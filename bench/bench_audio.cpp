@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/dsound_mixer.h"
+#include "platform/dsound/mixer.h"
 
 namespace {
 

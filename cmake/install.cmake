@@ -1,6 +1,6 @@
 # Installing the game as a Linux desktop application (cmake --install build --prefix ~/.local).
 # The programs go to bin/, the data beside them in share/tetherlink/, where the game's data lookup
-# (platform/files.cpp) finds it as ../share/tetherlink/ from the executable.
+# (platform/host/files.cpp) finds it as ../share/tetherlink/ from the executable.
 include(GNUInstallDirs)
 
 set(TETHERLINK_ICON_SIZES 16 32 48 64 128 256)

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/d3d8_testing.h"
-#include "platform/d3dx8.h"
+#include "platform/d3d8/testing.h"
+#include "platform/d3dx/d3dx8.h"
 
 namespace {
 

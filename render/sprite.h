@@ -1,7 +1,7 @@
 // A rectangle of a 256×256 sheet with its texture coordinates and default drawing flags.
 #pragma once
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 
 struct Sprite {
     IDirect3DTexture8* texture;

@@ -1,7 +1,7 @@
 // The vertex layouts the drawing operations hand to DrawPrimitiveUP.
 #pragma once
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 
 // Screen space, textured: x, y, z, rhw, diffuse, u, v.
 struct TexturedVertex {

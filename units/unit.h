@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 #include "render/sprite_ids.h"
 #include "world/vectors.h"
 

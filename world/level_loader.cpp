@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/host/files.h"
 #include "units/obstacle.h"
 #include "units/planet.h"
 #include "units/player.h"

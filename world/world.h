@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 #include "world/cell_nodes.h"
 #include "world/vectors.h"
 

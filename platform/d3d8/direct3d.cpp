@@ -2,9 +2,9 @@
 #include <set>
 
 #include "platform/d3d8/device.h"
-#include "platform/player_messages.h"
-#include "platform/ref_counted.h"
-#include "platform/win32_video.h"
+#include "platform/host/player_messages.h"
+#include "platform/win32/ref_counted.h"
+#include "platform/win32/video.h"
 
 namespace d3d8 {
 

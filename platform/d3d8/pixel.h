@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 
 namespace d3d8 {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 #include "platform/d3d8/pixel.h"
 
 namespace d3d8 {

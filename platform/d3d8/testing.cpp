@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/d3d8/device.h"
-#include "platform/d3d8_testing.h"
+#include "platform/d3d8/testing.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/d3d8.h"
-#include "platform/ref_counted.h"
+#include "platform/d3d8/d3d8.h"
+#include "platform/win32/ref_counted.h"
 
 namespace d3d8 {
 

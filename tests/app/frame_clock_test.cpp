@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "platform/harness.h"
-#include "platform/win32.h"
+#include "platform/host/harness.h"
+#include "platform/win32/win32.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
-#include "platform/harness.h"
+#include "platform/host/harness.h"
 #include "tests/app/recording_state.h"
 #include "tests/support/case_names.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/d3d8_testing.h"
-#include "platform/harness.h"
+#include "platform/d3d8/testing.h"
+#include "platform/host/harness.h"
 #include "tests/app/recording_state.h"
 
 namespace {

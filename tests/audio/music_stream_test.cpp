@@ -17,8 +17,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/dsound_mixer.h"
-#include "platform/harness.h"
+#include "platform/dsound/mixer.h"
+#include "platform/host/harness.h"
 #include "tests/audio/ogg_encoder.h"
 #include "tests/audio/ogg_stream_probe.h"
 #include "tests/support/eventually.h"

@@ -1,7 +1,7 @@
 // A DirectSound object over a private mixer that records what it was asked to create.
 #pragma once
 
-#include "platform/dsound_mixer.h"
+#include "platform/dsound/mixer.h"
 
 struct RecordingSound final : IDirectSound {
     ULONG AddRef() override { return 1; }

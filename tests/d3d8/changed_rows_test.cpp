@@ -1,6 +1,6 @@
 // The scaled presentation redraws only the rows that changed: after any run of pictures, what the
 // target holds must be exactly a full scaling of the last one.
-#include "platform/d3d8/changed_rows.h"
+#include "platform/present/changed_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/d3d8/cleared_area.h"
-#include "platform/d3d8/scale.h"
+#include "platform/present/scale.h"
 #include "tests/support/case_names.h"
 
 namespace {

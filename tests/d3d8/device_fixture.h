@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/d3d8.h"
-#include "platform/d3d8_testing.h"
+#include "platform/d3d8/d3d8.h"
+#include "platform/d3d8/testing.h"
 
 struct Vertex {
     float x, y, z, rhw;

@@ -1,6 +1,6 @@
 // A frame counts as a repeat of the one shown last only when nothing it depends on can differ:
 // the same calls from a full clear on, after a frame that was itself recorded and shown.
-#include "platform/d3d8/frame_record.h"
+#include "platform/present/frame_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Creating the device, losing and resetting it, refused formats, reference counts.
 #include <gtest/gtest.h>
 
-#include "platform/d3d8.h"
-#include "platform/d3d8_testing.h"
+#include "platform/d3d8/d3d8.h"
+#include "platform/d3d8/testing.h"
 
 namespace {
 

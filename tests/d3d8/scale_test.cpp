@@ -1,5 +1,5 @@
 // The window-surface route's scaling: sharp at whole multiples, filtered and even otherwise.
-#include "platform/d3d8/scale.h"
+#include "platform/present/scale.h"
 
 #include <gtest/gtest.h>
 

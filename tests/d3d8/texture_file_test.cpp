@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "platform/d3d8_testing.h"
-#include "platform/d3dx8.h"
+#include "platform/d3d8/testing.h"
+#include "platform/d3dx/d3dx8.h"
 #include "tests/support/case_names.h"
 #include "tests/support/image_files.h"
 

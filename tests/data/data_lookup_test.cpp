@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/files.h"
+#include "platform/host/files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/letterbox.h"
+#include "platform/present/letterbox.h"
 #include "tests/desktop/game_on_desktop.h"
 
 namespace letterbox {

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/dsound.h"
-#include "platform/dsound_mixer.h"
+#include "platform/dsound/dsound.h"
+#include "platform/dsound/mixer.h"
 #include "tests/support/case_names.h"
 #include "tests/support/eventually.h"
 

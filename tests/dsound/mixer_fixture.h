@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/dsound_mixer.h"
+#include "platform/dsound/mixer.h"
 
 inline WAVEFORMATEX Format(WORD channels, DWORD rate, WORD bits) {
     WAVEFORMATEX format{};

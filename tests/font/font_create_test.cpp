@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "platform/d3d8_testing.h"
-#include "platform/d3dx_font.h"
-#include "platform/font_match.h"
+#include "platform/d3d8/testing.h"
+#include "platform/d3dx/font.h"
+#include "platform/text/font_match.h"
 #include "tests/support/case_names.h"
 
 namespace {

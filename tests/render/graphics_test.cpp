@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/d3d8_testing.h"
+#include "platform/d3d8/testing.h"
 #include "render/atlas.h"
 #include "render/stage_states.h"
 #include "render/vertices.h"

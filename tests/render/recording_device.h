@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/d3d8.h"
+#include "platform/d3d8/d3d8.h"
 #include "render/vertices.h"
 
 struct RecordedDraw {

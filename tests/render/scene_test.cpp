@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/application.h"
-#include "platform/d3d8_testing.h"
+#include "platform/d3d8/testing.h"
 #include "sheets.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // House rules that a reader of a change may miss: only platform/ talks to SDL.
-// The build already refuses <SDL.h> in game code (the game library has no SDL include path);
-// this still catches <SDL2/SDL.h>, which the system include folder would serve.
+// The build already refuses <SDL.h> and internal platform headers in game code (see the probes in
+// setup.cmake); this still catches <SDL2/SDL.h>, which the system include folder would serve.
 #include <gtest/gtest.h>
 
 #include <filesystem>

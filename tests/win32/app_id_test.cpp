@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/win32_video.h"
+#include "platform/win32/video.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/win32_events.h"
+#include "platform/win32/events.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The 1024x768 picture on outputs of every shape: where it lands, and the mouse's way back.
-#include "platform/letterbox.h"
+#include "platform/present/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "level_checks.h"
-#include "platform/files.h"
-#include "platform/gnu_options.h"
+#include "platform/host/files.h"
+#include "platform/host/gnu_options.h"
 #include "world/level_grammar.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "app/application.h"
-#include "platform/d3d8_testing.h"
-#include "platform/harness.h"
-#include "platform/win32_video.h"
+#include "platform/d3d8/testing.h"
+#include "platform/host/harness.h"
+#include "platform/win32/video.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
 #include "tools/replay/replay_interrupt.h"

@@ -10,10 +10,10 @@
 #include <sstream>
 
 #include "app/application.h"
-#include "platform/gnu_options.h"
-#include "platform/harness.h"
-#include "platform/win32.h"
-#include "platform/win32_exit.h"
+#include "platform/host/gnu_options.h"
+#include "platform/host/harness.h"
+#include "platform/win32/win32.h"
+#include "platform/win32/exit.h"
 #include "tools/replay/replay_driver.h"
 #include "tools/replay/replay_interrupt.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/gnu_options.h"
+#include "platform/host/gnu_options.h"
 #include "tools/replay/whole_number.h"
 
 const char* const ReplayUsage =

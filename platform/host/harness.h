@@ -1,0 +1,27 @@
+// Hooks for the headless harness and tests: a scripted clock, input between frames, system settings.
+// The game itself never calls these.
+#pragma once
+
+#include <functional>
+
+#include "platform/win32/win32.h"
+
+// Called by PeekMessageA whenever the message queue runs dry, once per gap between frame passes,
+// with the number of frame passes run so far. The hook may post messages (or push SDL events);
+// they are delivered before the next frame pass.
+void HarnessSetBetweenFramesHook(std::function<void(int framesDone)> hook);
+// Moves the SDL events waiting into the message queue, in order, so that SDL's queue (about 65 000
+// events) has room again. A hook pushing more events than that calls it whenever a push fails;
+// everything stays before the next frame pass.
+void HarnessPumpEvents();
+// From now on the performance counter advances by exactly `seconds` per frame pass instead of
+// following real time (a negative value returns to real time).
+void HarnessSetFixedFrameTime(double seconds);
+// Lets data files be named pipes too, opened as they come (blocking until a writer is there), for
+// tests that feed a file slowly; the game reads only regular files.
+void HarnessAllowPipesAsDataFiles(bool allowed);
+// Called by MessageBoxA with its caption and text once its line for the player is on standard
+// error; a test may look at what the program holds when it gives up.
+void HarnessSetMessageBoxHook(std::function<void(const char* caption, const char* text)> hook);
+// The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
+void HarnessSetWheelScrollLines(UINT lines);

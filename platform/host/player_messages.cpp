@@ -1,0 +1,26 @@
+#include "platform/host/player_messages.h"
+
+#include <errno.h>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::string startupFailure;
+
+}  // namespace
+
+void TellPlayerOnce(const char* kind, const std::string& text) {
+    static std::set<std::string> told;
+    if (!told.insert(kind).second) return;
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+}
+
+void NoteStartupFailure(const std::string& reason) { startupFailure = reason; }
+
+std::string TakeStartupFailure() {
+    std::string reason;
+    reason.swap(startupFailure);
+    return reason;
+}

@@ -1,0 +1,89 @@
+// The renderer route: a streaming texture, uploaded once a frame and scaled by the renderer.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/present/present.h"
+#include "platform/present/letterbox.h"
+
+namespace d3d8 {
+
+namespace {
+
+// OpenGL renderers name their rasterizer; these draw on the CPU.
+bool SoftwareOpenGl() {
+    constexpr unsigned RendererName = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(RendererName)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    return std::strncmp(info.name, "opengl", 6) == 0 && SoftwareOpenGl();
+}
+
+class RendererRoute final : public PresentRoute {
+public:
+    explicit RendererRoute(SDL_Renderer* r) : renderer(r) {
+        SDL_RendererInfo info{};
+        vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    }
+    ~RendererRoute() override {
+        if (texture) SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+    }
+    RendererRoute(const RendererRoute&) = delete;
+    RendererRoute& operator=(const RendererRoute&) = delete;
+
+    bool Show(SDL_Window*, const uint32_t* pixels, int width, int height, const uint8_t*) override {
+        if (!texture || textureWidth != width || textureHeight != height) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+            if (!texture) return false;
+            textureWidth = width;
+            textureHeight = height;
+        }
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        const letterbox::Rect area = letterbox::Fit(width, height, outputWidth, outputHeight);
+        SDL_SetTextureScaleMode(
+            texture, letterbox::WholeMultiple(area, width, height) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(uint32_t)));
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect destination = {area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(renderer, texture, nullptr, &destination);
+        SDL_RenderPresent(renderer);
+        return true;
+    }
+    bool HeldByDisplay() const override { return vsync; }
+    bool ComparesFrames() const override { return false; }
+    uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    bool vsync = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PresentRoute> MakeRendererRoute(SDL_Window* window, bool gpuOnly) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return nullptr;
+    if (gpuOnly && DrawsInSoftware(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    return std::make_unique<RendererRoute>(renderer);
+}
+
+}  // namespace d3d8

@@ -1,0 +1,76 @@
+// The window-surface route: the back buffer scaled straight into the window's pixels.
+#include <SDL.h>
+
+#include "platform/present/changed_rows.h"
+#include "platform/present/present.h"
+#include "platform/present/scale.h"
+
+namespace d3d8 {
+
+namespace {
+
+// 32-bit pixels with red, green and blue where the back buffer has them; alpha is not shown.
+bool SameLayout(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+class SurfaceRoute final : public PresentRoute {
+public:
+    bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface || !SameLayout(*surface) || SDL_LockSurface(surface) != 0) return false;
+        const PixelImage image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                  surface->pitch / static_cast<int>(sizeof(uint32_t))};
+        const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
+        // A resized window gets a new surface, which comes without our mark: its bars are painted
+        // once, and all of its picture the first time.
+        if (surface->userdata != &mark || area != paintedArea) {
+            FillBars(image, area);
+            surface->userdata = &mark;
+            paintedArea = area;
+            rows.Forget();
+        }
+        // One to one the copy costs what a comparison would: only scaled pictures are compared.
+        const bool oneToOne = area.width == width && area.height == height;
+        if (oneToOne) rows.Forget();
+        compared = !oneToOne;
+        if (pixels != image.pixels)
+            ScaleInto(pixels, width, height, image, area,
+                      oneToOne ? nullptr : rows.Compare(pixels, width, height, written));
+        SDL_UnlockSurface(surface);
+        shown = surface;
+        return SDL_UpdateWindowSurface(window) == 0;
+    }
+    bool HeldByDisplay() const override { return false; }
+    bool ComparesFrames() const override { return compared; }
+    // The surface of the last Show, while the window still has its size (a new size brings a new
+    // surface) and while it is exactly the picture's size, its rows one after the other.
+    uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
+        if (!shown || SDL_MUSTLOCK(shown) || shown->w != width || shown->h != height ||
+            shown->pitch != width * static_cast<int>(sizeof(uint32_t)))
+            return nullptr;
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSizeInPixels(window, &windowWidth, &windowHeight);
+        return windowWidth == width && windowHeight == height ? static_cast<uint32_t*>(shown->pixels) : nullptr;
+    }
+
+private:
+    char mark = 0;  // its address marks the surfaces this route has painted
+    SDL_Surface* shown = nullptr;
+    letterbox::Rect paintedArea = {};
+    ChangedRows rows;  // the picture last scaled into the surface
+    bool compared = false;
+};
+
+}  // namespace
+
+std::unique_ptr<PresentRoute> MakeSurfaceRoute(SDL_Window* window) {
+    // Our own surface, not SDL's stand-in texture on a (software OpenGL) renderer; an explicit
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !SameLayout(*surface)) return nullptr;
+    return std::make_unique<SurfaceRoute>();
+}
+
+}  // namespace d3d8

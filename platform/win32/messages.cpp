@@ -1,0 +1,143 @@
+// The message queue: SDL events pumped in, one message taken per call, quit after destruction.
+#include <SDL.h>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/present/frame_pacing.h"
+#include "platform/host/harness.h"
+#include "platform/host/missing_data.h"
+#include "platform/win32/win32.h"
+#include "platform/win32/clock.h"
+#include "platform/win32/events.h"
+#include "platform/win32/icon.h"
+#include "platform/win32/window_object.h"
+
+namespace {
+
+struct MessageQueue {
+    std::deque<MSG> posted;
+    bool quitPosted = false;
+    int quitCode = 0;
+    EventTranslator translator;
+    std::function<void(int)> betweenFrames;
+    bool hookRanInThisGap = false;
+    int framesDone = 0;
+};
+MessageQueue queue;
+
+void PumpSdlEvents() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    std::vector<MSG> translated;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SHOWN)
+            PlatformWindowShown(CurrentWindow());
+        TranslateSdlEvent(event, queue.translator, CurrentWindow(), translated);
+    }
+    for (const MSG& msg : translated) queue.posted.push_back(msg);
+}
+
+bool HasMessage() { return !queue.posted.empty() || queue.quitPosted; }
+
+// Posted messages come first; WM_QUIT only once nothing else is waiting, as on Windows.
+MSG FrontMessage() {
+    if (!queue.posted.empty()) return queue.posted.front();
+    MSG quit{};
+    quit.message = WM_QUIT;
+    quit.wParam = static_cast<WPARAM>(queue.quitCode);
+    return quit;
+}
+
+void PopMessage() {
+    if (!queue.posted.empty())
+        queue.posted.pop_front();
+    else
+        queue.quitPosted = false;
+}
+
+}  // namespace
+
+void ResetMessageQueue() {
+    queue.posted.clear();
+    queue.quitPosted = false;
+    queue.translator = EventTranslator();
+    queue.hookRanInThisGap = false;
+    queue.framesDone = 0;
+}
+
+void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
+
+void HarnessPumpEvents() { PumpSdlEvents(); }
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    queue.posted.push_back(MakeMessage(window, message, wParam, lParam));
+    return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+    queue.quitPosted = true;
+    queue.quitCode = exitCode;
+}
+
+BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlags) {
+    // The game's loop has begun: what its start-up could not find is told now, in one line.
+    ReportMissingDataFiles();
+    PumpSdlEvents();
+    while (!HasMessage() && pacing::WaitForNextFrame()) PumpSdlEvents();
+    if (!HasMessage() && queue.betweenFrames && !queue.hookRanInThisGap) {
+        queue.hookRanInThisGap = true;
+        queue.betweenFrames(queue.framesDone);
+        PumpSdlEvents();
+    }
+    if (HasMessage()) {
+        *msg = FrontMessage();
+        if (removeFlags & PM_REMOVE) PopMessage();
+        return TRUE;
+    }
+    // No message: the caller runs a frame pass now.
+    queue.hookRanInThisGap = false;
+    ++queue.framesDone;
+    AdvanceFixedClockOneFrame();
+    return FALSE;
+}
+
+BOOL GetMessageA(MSG* msg, HWND, UINT, UINT) {
+    while (!HasMessage()) {
+        PumpSdlEvents();
+        if (!HasMessage()) SDL_Delay(1);
+    }
+    *msg = FrontMessage();
+    PopMessage();
+    return msg->message == WM_QUIT ? FALSE : TRUE;
+}
+
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN) return FALSE;
+    const WPARAM character = ControlCharacterForKey(msg->wParam);
+    if (character == 0) return FALSE;
+    PostMessageA(msg->hwnd, WM_CHAR, character, msg->lParam);
+    return TRUE;
+}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+    if (!msg || !IsLiveWindow(msg->hwnd) || !msg->hwnd->procedure) return 0;
+    return msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM) {
+    // Alt+F4 closes the window, as the system menu does on Windows.
+    if (message == WM_SYSKEYDOWN && wParam == VK_F4) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (message == WM_CLOSE) DestroyWindow(window);
+    return 0;
+}
+
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsLiveWindow(window)) return 0;
+    if (message == WM_SETICON) {
+        SetWindowIcon(window->sdl, reinterpret_cast<HICON>(lParam));
+        return 0;
+    }
+    return window->procedure ? window->procedure(window, message, wParam, lParam) : 0;
+}

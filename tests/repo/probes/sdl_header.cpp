@@ -1,0 +1,2 @@
+// Compiled as game code: SDL is only for platform/.
+#include <SDL.h>
