@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "platform/present/scale.h"
 #include "platform/d3d8/testing.h"
+#include "platform/present/scale.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <limits>
 #include <vector>
 
-#include "platform/d3d8/d3d8.h"
 #include "platform/d3d8/cleared_area.h"
+#include "platform/d3d8/d3d8.h"
 #include "platform/d3d8/depth_buffer.h"
-#include "platform/present/frame_record.h"
 #include "platform/d3d8/pixel.h"
-#include "platform/present/present.h"
 #include "platform/d3d8/rasterizer.h"
 #include "platform/d3d8/texture.h"
+#include "platform/present/frame_record.h"
+#include "platform/present/present.h"
 #include "platform/win32/ref_counted.h"
 
 namespace d3d8 {

@@ -1,9 +1,10 @@
 // Hooks for tests and the headless harness: forced loss, refused formats, pixels and screenshots.
+#include "platform/d3d8/testing.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/d3d8/device.h"
-#include "platform/d3d8/testing.h"
 
 namespace {
 

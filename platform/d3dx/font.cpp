@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/text/font_match.h"
 #include "platform/gdi/font_object.h"
-#include "platform/win32/ref_counted.h"
+#include "platform/text/font_match.h"
 #include "platform/text/text_cache.h"
 #include "platform/text/ttf_face.h"
+#include "platform/win32/ref_counted.h"
 
 namespace {
 

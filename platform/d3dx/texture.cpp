@@ -1,4 +1,6 @@
 // Texture files: PNG and BMP decoded by SDL2_image into A8R8G8B8 textures, with the colour key.
+#include "platform/d3d8/texture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -6,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/d3d8/texture.h"
 #include "platform/d3dx/d3dx8.h"
 #include "platform/host/files.h"
 

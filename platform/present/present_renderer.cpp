@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/present/present.h"
 #include "platform/present/letterbox.h"
+#include "platform/present/present.h"
 
 namespace d3d8 {
 

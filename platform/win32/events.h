@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/win32/win32.h"
 #include "platform/win32/gamepad.h"
+#include "platform/win32/win32.h"
 
 // What the translation remembers between events: keys held (for the previous-state bit) and Alt.
 struct EventTranslator {

@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "platform/present/frame_pacing.h"
 #include "platform/host/harness.h"
 #include "platform/host/missing_data.h"
-#include "platform/win32/win32.h"
+#include "platform/present/frame_pacing.h"
 #include "platform/win32/clock.h"
 #include "platform/win32/events.h"
 #include "platform/win32/icon.h"
+#include "platform/win32/win32.h"
 #include "platform/win32/window_object.h"
 
 namespace {

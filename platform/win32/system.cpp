@@ -6,9 +6,9 @@
 
 #include "platform/host/harness.h"
 #include "platform/host/player_messages.h"
-#include "platform/win32/win32.h"
 #include "platform/win32/exit.h"
 #include "platform/win32/video.h"
+#include "platform/win32/win32.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/present/letterbox.h"
 #include "platform/host/player_messages.h"
-#include "platform/win32/win32.h"
+#include "platform/present/letterbox.h"
 #include "platform/win32/video.h"
+#include "platform/win32/win32.h"
 #include "platform/win32/window_object.h"
 
 namespace {

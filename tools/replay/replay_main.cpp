@@ -12,8 +12,8 @@
 #include "app/application.h"
 #include "platform/host/gnu_options.h"
 #include "platform/host/harness.h"
-#include "platform/win32/win32.h"
 #include "platform/win32/exit.h"
+#include "platform/win32/win32.h"
 #include "tools/replay/replay_driver.h"
 #include "tools/replay/replay_interrupt.h"
 
