@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
-# connection (one cable dragged near its planet, the others laid), and the completion screen; and
-# docs/screenshot.png, the README's picture (level 6).
+# connection (one cable dragged near its planet, the others laid), and the completion screen. The
+# README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +30,6 @@ for level in 1 2 3 4 5 6 7 8 9; do
   run --autopilot --level "$level" --frames "$frame" --shot "$frame:$out/level$level.png"
   echo "level$level.png: frame $frame"
 done
-cp "$out/level6.png" docs/screenshot.png
 
 # Level 9 in play, then "n": the completion screen.
 echo "20 char n" > "$work/script.txt"
