@@ -2,6 +2,7 @@
 // whole file unreadable, so a damaged file never half-applies.
 #include "app/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -28,8 +29,14 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     if (text == "0x0") return width = height = 0, true;
-    return ParseInt(text.substr(0, x), MinClientWidth, MaxClientSide, width) &&
-           ParseInt(text.substr(x + 1), MinClientHeight, MaxClientSide, height);
+    // Earlier versions allowed windows of up to 16384 pixels a side: such a size reads as the largest now.
+    constexpr int EarlierMaxClientSide = 16384;
+    if (!ParseInt(text.substr(0, x), MinClientWidth, EarlierMaxClientSide, width) ||
+        !ParseInt(text.substr(x + 1), MinClientHeight, EarlierMaxClientSide, height))
+        return false;
+    width = std::min(width, MaxClientSide);
+    height = std::min(height, MaxClientSide);
+    return true;
 }
 
 using Setter = std::function<bool(const std::string&)>;

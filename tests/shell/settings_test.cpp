@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window_size.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -17,6 +18,14 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.autopause = false;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
+}
+
+TEST(SettingsText, AWindowSizeEarlierVersionsAllowedReadsAsTheLargestNow) {
+    const auto s = ParseSettings("window=16384x9000\n");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->windowWidth, MaxClientSide);
+    EXPECT_EQ(s->windowHeight, MaxClientSide);
+    EXPECT_FALSE(ParseSettings("window=16385x9000\n"));
 }
 
 TEST(SettingsText, MissingKeysKeepTheirDefaults) {
