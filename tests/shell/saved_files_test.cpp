@@ -10,13 +10,15 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include "app/atomic_file.h"
 #include "app/shell.h"
 #include "tests/support/case_names.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
+using testing_support::ReadWholeFile;
+using testing_support::ScopedEnvironment;
 
 namespace {
 
@@ -32,31 +34,10 @@ protected:
     CSavedFiles files;
 };
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
-
-// Sets an environment variable (or unsets it, for nullopt) for the object's life.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 TEST_F(SavedFilesTest, NothingIsWrittenUntilSomethingChanges) {
     files.Load();
@@ -129,9 +110,9 @@ TEST_F(SavedFilesTest, ALinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
     fs::create_symlink(target, TemporaryFileFor(folder / "settings.ini", getpid()));
     files.settings.volume = 30;
     files.SaveChanges();
-    EXPECT_EQ(Read(target), "precious\n");
+    EXPECT_EQ(ReadWholeFile(target), "precious\n");
     EXPECT_FALSE(fs::is_symlink(folder / "settings.ini"));
-    EXPECT_EQ(ParseSettings(Read(folder / "settings.ini"))->volume, 30);
+    EXPECT_EQ(ParseSettings(ReadWholeFile(folder / "settings.ini"))->volume, 30);
 }
 
 TEST_F(SavedFilesTest, TemporariesOfProcessesThatEndedAreClearedAtStart) {
@@ -212,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnreadableSavedFile,
                          CaseName());
 
 TEST_F(SavedFilesTest, WithoutHomeTheFilesGoToTheAccountsHomeNeverTheWorkingFolder) {
-    const ScopedVariable home("HOME", std::nullopt);
-    const ScopedVariable config("XDG_CONFIG_HOME", std::nullopt);
-    const ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+    const ScopedEnvironment home("HOME", std::nullopt);
+    const ScopedEnvironment config("XDG_CONFIG_HOME", std::nullopt);
+    const ScopedEnvironment data("XDG_DATA_HOME", std::nullopt);
     files.UseDesktopFolders();
     const passwd* account = getpwuid(getuid());
     ASSERT_TRUE(account);
