@@ -2,69 +2,83 @@
 // crash or a full disk never leaves half a file.
 #include "app/saved_files.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <optional>
 
+#include "app/atomic_file.h"
 #include "platform/host/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The home folder from HOME, or else the account's entry, as the desktop's own libraries do.
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    const passwd* account = getpwuid(getuid());
+    if (account && account->pw_dir && account->pw_dir[0] == '/') return account->pw_dir;
+    return {};
+}
+
+// Empty when there is no absolute folder to keep files in.
 fs::path DesktopFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
     // A relative value is to be ignored, as the desktop's base-directory rules say.
     if (value && value[0] == '/') return fs::path(value) / "tetherlink";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / fallback / "tetherlink";
+    const fs::path home = HomeFolder();
+    return home.empty() ? home : home / fallback / "tetherlink";
 }
 
-enum class ReadResult { Missing, Read, Unreadable };
+enum class ReadResult { Missing, Read, Unreadable, TooLarge };
 
-ReadResult ReadSmallFile(const fs::path& file, std::string& text) {
+// `why` says what made a file unreadable.
+ReadResult ReadSmallFile(const fs::path& file, std::string& text, std::string& why) {
     std::error_code error;
-    if (fs::status(file, error).type() == fs::file_type::not_found) return ReadResult::Missing;
+    if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return ReadResult::Missing;
     // Opened as data files are: only a regular file, never a pipe that would block the start.
+    errno = 0;
     FILE* in = OpenRegularFile(file.string(), "rb");
-    if (!in) return ReadResult::Unreadable;
+    if (!in) {
+        why = errno ? std::strerror(errno) : "not a regular file";
+        return ReadResult::Unreadable;
+    }
     char chunk[1024];
     for (size_t n; text.size() <= CSavedFiles::MaxFileBytes && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
         text.append(chunk, n);
-    const bool read = !std::ferror(in) && text.size() <= CSavedFiles::MaxFileBytes;
+    const bool failed = std::ferror(in);
     std::fclose(in);
-    return read ? ReadResult::Read : ReadResult::Unreadable;
+    if (failed) {
+        why = "read error";
+        return ReadResult::Unreadable;
+    }
+    return text.size() <= CSavedFiles::MaxFileBytes ? ReadResult::Read : ReadResult::TooLarge;
 }
 
 std::optional<Settings> Parse(const std::string& text, const Settings*) { return ParseSettings(text); }
 std::optional<Progress> Parse(const std::string& text, const Progress*) { return ParseProgress(text); }
-
-bool WriteAtomically(const fs::path& file, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    const fs::path temporary = file.string() + ".tmp" + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, file, error);
-    if (error) fs::remove(temporary, error);
-    return !error;
-}
+std::string Format(const Settings& settings) { return FormatSettings(settings); }
+std::string Format(const Progress& progress) { return FormatProgress(progress); }
 
 }  // namespace
 
 void CSavedFiles::UseDesktopFolders() {
-    settingsFile = DesktopFolder("XDG_CONFIG_HOME", ".config") / "settings.ini";
-    progressFile = DesktopFolder("XDG_DATA_HOME", ".local/share") / "progress.ini";
+    const fs::path config = DesktopFolder("XDG_CONFIG_HOME", ".config");
+    const fs::path data = DesktopFolder("XDG_DATA_HOME", ".local/share");
+    if (config.empty() || data.empty()) {
+        std::fprintf(stderr,
+                     "tetherlink: no home folder (HOME is unset); settings and progress are not "
+                     "remembered this time\n");
+        settingsFile = progressFile = fs::path();
+        return;
+    }
+    settingsFile = config / "settings.ini";
+    progressFile = data / "progress.ini";
 }
 
 void CSavedFiles::UseFolder(const fs::path& folder) {
@@ -76,9 +90,15 @@ template <typename Value>
 void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
     value = stored = Value();
     if (file.empty()) return;
-    std::string text;
-    const ReadResult result = ReadSmallFile(file, text);
+    RemoveStaleTemporaries(file);
+    std::string text, why;
+    const ReadResult result = ReadSmallFile(file, text, why);
     if (result == ReadResult::Missing) return;
+    if (result == ReadResult::Unreadable) {
+        std::fprintf(stderr, "tetherlink: cannot read %s (%s); it is replaced on the next change\n", file.c_str(),
+                     why.c_str());
+        return;
+    }
     const std::optional<Value> parsed =
         result == ReadResult::Read ? Parse(text, static_cast<const Value*>(nullptr)) : std::nullopt;
     if (!parsed) {
@@ -95,27 +115,42 @@ void CSavedFiles::Load() {
 }
 
 void CSavedFiles::Forget() {
-    std::error_code ignored;
-    for (const fs::path& file : {settingsFile, progressFile})
-        if (!file.empty()) fs::remove(file, ignored);
+    for (const fs::path& file : {settingsFile, progressFile}) {
+        std::error_code error;
+        if (!file.empty() && !fs::remove(file, error) && error)
+            std::fprintf(stderr, "tetherlink: cannot remove %s (%s)\n", file.c_str(), error.message().c_str());
+    }
     settings = storedSettings = Settings();
     progress = storedProgress = Progress();
 }
 
-void CSavedFiles::SaveOne(const fs::path& file, const std::string& text) {
-    if (WriteAtomically(file, text) || warned) return;
+// Only the keys changed since the file was read are written over what is on disk now, under the
+// folder's lock, so two games running at once both keep their changes.
+template <typename Value>
+void CSavedFiles::SaveOne(const fs::path& file, const Value& before, const Value& ours) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const FolderLock lock(file.parent_path());
+    std::string text = Format(ours);
+    std::string onDisk, why;
+    if (ReadSmallFile(file, onDisk, why) == ReadResult::Read && Parse(onDisk, static_cast<const Value*>(nullptr))) {
+        const std::string merged = MergeChangedKeys(onDisk, Format(before), text);
+        if (Parse(merged, static_cast<const Value*>(nullptr))) text = merged;
+    }
+    error = WriteFileAtomically(file, text);
+    if (!error || warned) return;
     warned = true;
-    std::fprintf(stderr, "tetherlink: cannot write %s; settings and progress are not remembered this time\n",
-                 file.c_str());
+    std::fprintf(stderr, "tetherlink: cannot write %s (%s); settings and progress are not remembered this time\n",
+                 file.c_str(), error.message().c_str());
 }
 
 void CSavedFiles::SaveChanges() {
     if (!settingsFile.empty() && settings != storedSettings) {
-        SaveOne(settingsFile, FormatSettings(settings));
+        SaveOne(settingsFile, storedSettings, settings);
         storedSettings = settings;
     }
     if (!progressFile.empty() && progress != storedProgress) {
-        SaveOne(progressFile, FormatProgress(progress));
+        SaveOne(progressFile, storedProgress, progress);
         storedProgress = progress;
     }
 }

@@ -12,7 +12,7 @@ public:
     static constexpr std::uintmax_t MaxFileBytes = 4096;
 
     // $XDG_CONFIG_HOME/tetherlink/settings.ini and $XDG_DATA_HOME/tetherlink/progress.ini, falling
-    // back to ~/.config and ~/.local/share.
+    // back to ~/.config and ~/.local/share; without a home folder, nothing is kept (one warning).
     void UseDesktopFolders();
     // Both files in one folder (the harness's --config-dir).
     void UseFolder(const std::filesystem::path& folder);
@@ -21,9 +21,13 @@ public:
     void Load();
     // Removes both files; the defaults stay in memory.
     void Forget();
-    // Writes each file whose values differ from what was last read or written, atomically.
-    // A file that cannot be written leaves the game playing, with one warning for the run.
+    // Writes each file whose values differ from what was last read or written, atomically, keeping
+    // what another game changed in it meanwhile. A file that cannot be written leaves the game
+    // playing, with one warning for the run.
     void SaveChanges();
+
+    // Where the settings are kept; empty when nothing is.
+    const std::filesystem::path& SettingsFile() const { return settingsFile; }
 
     Settings settings;
     Progress progress;
@@ -31,7 +35,8 @@ public:
 private:
     template <typename Value>
     void LoadOne(const std::filesystem::path& file, Value& value, Value& stored);
-    void SaveOne(const std::filesystem::path& file, const std::string& text);
+    template <typename Value>
+    void SaveOne(const std::filesystem::path& file, const Value& before, const Value& ours);
 
     std::filesystem::path settingsFile;  // empty: nothing is read or written
     std::filesystem::path progressFile;

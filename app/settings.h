@@ -28,3 +28,8 @@ std::optional<Settings> ParseSettings(const std::string& text);
 
 std::string FormatProgress(const Progress& progress);
 std::optional<Progress> ParseProgress(const std::string& text);
+
+// The text `ours` with every key whose value `before` already had taken from `onDisk` instead, so
+// that what another game wrote since `before` was read survives a write of the keys changed here.
+// `onDisk` is a text the matching Parse function accepts.
+std::string MergeChangedKeys(const std::string& onDisk, const std::string& before, const std::string& ours);

@@ -26,9 +26,12 @@ LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_GETMINMAXINFO: {
         RECT smallest = {0, 0, MinClientWidth, MinClientHeight};
+        RECT largest = {0, 0, MaxClientSide, MaxClientSide};
         AdjustWindowRect(&smallest, WindowedStyle, FALSE);
-        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.right - smallest.left,
-                                                                 smallest.bottom - smallest.top};
+        AdjustWindowRect(&largest, WindowedStyle, FALSE);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {smallest.right - smallest.left, smallest.bottom - smallest.top};
+        limits->ptMaxTrackSize = {largest.right - largest.left, largest.bottom - largest.top};
         return 0;
     }
     case WM_KEYDOWN:

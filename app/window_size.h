@@ -8,7 +8,9 @@ constexpr DWORD WindowedStyle = WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKF
 
 constexpr int MinClientWidth = 512;
 constexpr int MinClientHeight = 384;
-constexpr int MaxClientSide = 16384;
+// The largest the window may be: beyond it the picture's memory and time grow past what a game
+// should take (an 8K screen still fits).
+constexpr int MaxClientSide = 8192;
 
 struct ClientSize {
     int width;

@@ -109,3 +109,11 @@ int ReadLevelCoordinate(const std::string& field) {
     if (value > kReach) return kReach;
     return value < -kReach ? -kReach : value;
 }
+
+std::string LevelName(const std::string& value) {
+    if (value.size() <= MaxLevelNameBytes) return value;
+    size_t end = MaxLevelNameBytes;
+    // Not in the middle of a character: continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    return value.substr(0, end);
+}

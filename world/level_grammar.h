@@ -13,6 +13,12 @@ enum class LevelRead { Read, Unreadable, TooLarge };
 // Reads all of `file` into `text`, taking at most kLevelSizeLimit + 1 bytes.
 LevelRead ReadLevelText(FILE* file, std::string& text);
 
+// A level's name is shown over the field for a moment and reported each frame: longer names are cut
+// to this many bytes (at a whole UTF-8 character), since they could neither be seen nor read.
+constexpr size_t MaxLevelNameBytes = 200;
+// The name as a level shows it.
+std::string LevelName(const std::string& value);
+
 // One "Key=value" line; `line` counts from 1.
 struct Entry {
     int line;

@@ -23,7 +23,7 @@ public:
         const std::string& key = entry.key;
         const std::string& value = entry.value;
         if (key == "Name") {
-            world.name = value;
+            world.name = LevelName(value);
         } else if (key == "Random") {
             world.GenerateLevel(ReadLevelInt(value));
         } else if (key == "Planet") {

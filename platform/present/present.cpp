@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/host/player_messages.h"
 #include "platform/present/frame_pacing.h"
 #include "platform/win32/video.h"
 
@@ -50,6 +51,13 @@ bool Presenter::Show(HWND window, const uint32_t* pixels, int width, int height,
     SDL_Window* sdlWindow = window ? PlatformSdlWindow(window) : nullptr;
     if (!sdlWindow || OffscreenDriver()) return false;
     if (SDL_GetWindowFlags(sdlWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
+    // A window past its limits would cost memory and time without bound (and SDL's surface size
+    // overflows near 32768 pixels a side), so it shows nothing until it is smaller again.
+    if (PlatformWindowBeyondItsLimits(window)) {
+        TellPlayerOnce("window too large", "the window is larger than the game draws; make it smaller to see the game");
+        Drop();
+        return false;
+    }
     if (sdlWindow != target) {
         Drop();
         route = ChooseRoute(sdlWindow);

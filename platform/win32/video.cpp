@@ -24,6 +24,15 @@ void NameTheApplication() {
     SDL_SetHint(SDL_HINT_APP_NAME, "TETHERLINK");
 }
 
+// Why no display was found: one named in the environment that did not open, or none named.
+std::string NoDisplayReason() {
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
+        if (const char* display = SDL_getenv(variable); display && *display)
+            return std::string("cannot open the display ") + variable + "=" + display +
+                   " (is its server running, and may this user connect to it?)";
+    return "no display found (set DISPLAY or WAYLAND_DISPLAY, or choose a driver with SDL_VIDEODRIVER)";
+}
+
 const char* const HeadlessHint = "; tetherlink-replay plays the game headless, without a display";
 
 bool StartVideo() {
@@ -38,9 +47,7 @@ bool StartVideo() {
     for (const char* headless : {"offscreen", "dummy"}) {
         if (driver && SDL_strcasecmp(driver, headless) == 0 && !RequestedDriverIs(headless)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            NoteStartupFailure(std::string("cannot start video: no display found (set DISPLAY or WAYLAND_DISPLAY, "
-                                           "or choose a driver with SDL_VIDEODRIVER)") +
-                               HeadlessHint);
+            NoteStartupFailure("cannot start video: " + NoDisplayReason() + HeadlessHint);
             return false;
         }
     }

@@ -10,6 +10,9 @@ struct SDL_Window;
 bool PlatformVideoAvailable();
 // The SDL window behind a window handle; null for null, unknown or destroyed windows.
 SDL_Window* PlatformSdlWindow(HWND window);
+// True while the window is larger than its procedure allows: another program or a window manager
+// that ignores the limit sized it so. Nothing is drawn into it then.
+bool PlatformWindowBeyondItsLimits(HWND window);
 // True while the window is in desktop fullscreen.
 bool PlatformWindowIsFullscreen(HWND window);
 // The window shows a picture of this size, letterboxed; mouse positions are given in its pixels.

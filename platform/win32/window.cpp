@@ -36,12 +36,16 @@ void LeaveFullscreen(const WindowObject& w) {
 
 // Windows asks the procedure for the limits whenever it sizes the window; SDL forgets them when it
 // re-creates the window for a renderer, so they are asked again each time the window is shown.
-void AskMinimumSize(const WindowObject& w) {
+void AskSizeLimits(WindowObject& w) {
     if (!w.procedure) return;
     MINMAXINFO info{};
-    w.procedure(const_cast<WindowObject*>(&w), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    w.procedure(&w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     if (info.ptMinTrackSize.x > 0 && info.ptMinTrackSize.y > 0)
         SDL_SetWindowMinimumSize(w.sdl, info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+    if (info.ptMaxTrackSize.x > 0 && info.ptMaxTrackSize.y > 0) {
+        SDL_SetWindowMaximumSize(w.sdl, info.ptMaxTrackSize.x, info.ptMaxTrackSize.y);
+        w.largest = info.ptMaxTrackSize;
+    }
 }
 
 // Windows keeps a new window on the work area; here the desktop draws the frame, so only once the
@@ -92,8 +96,15 @@ SDL_Window* PlatformSdlWindow(HWND window) { return IsLiveWindow(window) ? windo
 
 void PlatformWindowShown(HWND window) {
     if (!IsLiveWindow(window)) return;
-    AskMinimumSize(*window);
+    AskSizeLimits(*window);
     PlaceOnce(*window);
+}
+
+bool PlatformWindowBeyondItsLimits(HWND window) {
+    if (!IsLiveWindow(window) || window->largest.x <= 0) return false;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window->sdl, &width, &height);
+    return width > window->largest.x || height > window->largest.y;
 }
 
 bool PlatformWindowIsFullscreen(HWND window) {
@@ -166,7 +177,7 @@ intptr_t SetWindowLongA(HWND window, int index, intptr_t value) {
     case GWL_WNDPROC:
         previous = reinterpret_cast<intptr_t>(window->procedure);
         window->procedure = reinterpret_cast<WNDPROC>(value);
-        AskMinimumSize(*window);
+        AskSizeLimits(*window);
         break;
     case GWL_STYLE:
         previous = window->style;

@@ -15,6 +15,8 @@ struct WindowObject {
     // The size of the picture shown in the window, or 0 before the first frame.
     int pictureWidth = 0;
     int pictureHeight = 0;
+    // The largest size the procedure allows (WM_GETMINMAXINFO); 0 for none.
+    POINT largest = {0, 0};
 };
 
 // A position in the window's client area as a position on its picture.

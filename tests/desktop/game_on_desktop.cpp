@@ -18,10 +18,10 @@ void GameOnDesktop::Start(int width, int height, const std::string& option) {
     fs::create_directories(scratch);
     std::vector<std::string> command = {TETHERLINK_GAME};
     if (!option.empty()) command.push_back(option);
-    desktop->Launch(command,
-                    {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (scratch / "c").string(),
-                     "XDG_DATA_HOME=" + (scratch / "d").string()},
-                    TETHERLINK_SOURCE_DIR);
+    game = desktop->Launch(command,
+                           {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                            "XDG_CONFIG_HOME=" + (scratch / "c").string(), "XDG_DATA_HOME=" + (scratch / "d").string()},
+                           TETHERLINK_SOURCE_DIR);
     const auto found = desktop->FindWindow("Orbweave", 30, option.empty() ? HasFrame : IsFullscreen);
     ASSERT_TRUE(found) << "the game's window did not appear" << (option.empty() ? " framed" : " in fullscreen");
     window = *found;

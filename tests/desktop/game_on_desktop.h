@@ -23,4 +23,5 @@ protected:
     std::filesystem::path scratch;
     std::string window;
     WindowGeometry framed;
+    pid_t game = -1;
 };

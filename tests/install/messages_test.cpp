@@ -93,6 +93,17 @@ TEST_F(MessagesTest, AVideoDriverThatCannotStartGivesSdlsReasonAndPointsToTheHar
     EXPECT_NE(run.err.find("tetherlink-replay"), std::string::npos);
 }
 
+TEST_F(MessagesTest, ADisplayThatCannotBeOpenedIsNamedNotAskedFor) {
+    // A display number nobody serves, in a session as a desktop starts it (with its runtime folder).
+    const ProgramRun run =
+        RunCaptured("/", Bin("tetherlink"), {},
+                    {"SDL_VIDEODRIVER=", "DISPLAY=:97", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + scratch.path.string(),
+                     "SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(run.exitCode, 1);
+    ExpectOneLineForThePlayer(run.err, "tetherlink: cannot start video: cannot open the display DISPLAY=:97");
+    EXPECT_EQ(run.err.find("set DISPLAY"), std::string::npos) << run.err;
+}
+
 struct NamedLevel {
     const char* name;
     std::string levelName;   // the bytes after Name= in the level file
@@ -124,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Installed, ReportNameTest,
                                                     "ber",
                                                     "Caf\xc3\xa9 \xc3\x9c"
                                                     "ber"},
-                                         NamedLevel{"InvalidBytes", "Caf\xe9 \xff!", "Caf\\ufffd \\ufffd!"}),
+                                         NamedLevel{"InvalidBytes", "Caf\xe9 \xff!", "Caf\\ufffd \\ufffd!"},
+                                         NamedLevel{"Overlong", std::string(100000, 'a'), std::string(200, 'a')},
+                                         NamedLevel{"OverlongEndingInTheMiddleOfACharacter",
+                                                    std::string(199, 'a') + "\xc3\xa9" + std::string(50, 'b'),
+                                                    std::string(199, 'a')}),
                          CaseName());
 
 }  // namespace

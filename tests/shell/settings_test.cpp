@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window_size.h"
 #include "tests/support/case_names.h"
 
 namespace {
@@ -17,6 +18,14 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.autopause = false;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
+}
+
+TEST(SettingsText, AWindowSizeEarlierVersionsAllowedReadsAsTheLargestNow) {
+    const auto s = ParseSettings("window=16384x9000\n");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->windowWidth, MaxClientSide);
+    EXPECT_EQ(s->windowHeight, MaxClientSide);
+    EXPECT_FALSE(ParseSettings("window=16385x9000\n"));
 }
 
 TEST(SettingsText, MissingKeysKeepTheirDefaults) {
@@ -48,6 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{"window without height", "window=800x\n"}, BadText{"space before the key", " volume=40\n"},
                     BadText{"binary bytes", "\x7f\x45LF\x02\x01\x01\n"}),
     CaseName());
+
+TEST(SettingsText, LineEndsAndAMarkFromOtherEditorsAreRead) {
+    for (const char* text : {"volume=30\r\nmuted=1\r\n", "\xEF\xBB\xBFvolume=30\nmuted=1\n",
+                             "\xEF\xBB\xBF# edited\r\nvolume=30\r\nmuted=1"}) {
+        const auto s = ParseSettings(text);
+        ASSERT_TRUE(s) << text;
+        EXPECT_EQ(s->volume, 30);
+        EXPECT_TRUE(s->muted);
+    }
+}
+
+TEST(SettingsText, AMergeKeepsTheOtherGamesKeysAndWritesOnlyOurChanges) {
+    Settings before, ours, theirs;
+    ours.volume = 20;     // changed here
+    theirs.muted = true;  // changed by another game since `before` was read
+    theirs.volume = 70;   // changed there too: ours wins, it is the later change
+    const auto merged =
+        ParseSettings(MergeChangedKeys(FormatSettings(theirs), FormatSettings(before), FormatSettings(ours)));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->volume, 20);
+    EXPECT_TRUE(merged->muted);
+}
 
 TEST(ProgressText, LevelsOutsideTheGameAreRefused) {
     for (const char* text : {"level=10\n", "level=-1\n", "level=\n", "levels=3\n"})

@@ -18,12 +18,13 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Sets an environment variable (which the programs a test starts inherit) and puts it back.
+// Sets an environment variable (which the programs a test starts inherit), or unsets it for
+// nullopt, and puts it back.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const std::string& value) : name(name) {
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        setenv(name, value.c_str(), 1);
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     ~ScopedEnvironment() {
         if (previous) {

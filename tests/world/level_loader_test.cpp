@@ -8,6 +8,7 @@
 #include "units/obstacle.h"
 #include "units/planet.h"
 #include "units/player.h"
+#include "world/level_grammar.h"
 #include "world/planet_colours.h"
 #include "world/world.h"
 
@@ -264,7 +265,7 @@ TEST_F(LevelLoader, NulBytesAreOrdinaryCharacters) {
 
 TEST_F(LevelLoader, LongLinesLoad) {
     Load("Name=" + std::string(100000, 'x') + "\nPlanet=1," + std::string(50000, '9') + ",0\n");
-    EXPECT_EQ(world.name.size(), 100000u);
+    EXPECT_EQ(world.name, std::string(MaxLevelNameBytes, 'x')) << "a name is cut to what can be shown";
     EXPECT_EQ(world.planetCount, 1);
 }
 
