@@ -45,7 +45,8 @@ void Player::PauseEngine() {
     if (enginePaused) hum->Stop();
 }
 
-// Stop kept the buffer's place; a ship whose thrust was let go stops the loop at its next Update.
+// Stop kept the buffer's place, so the hum plays on rather than from its start; with thrust let go
+// it stays silent, and the ship's next Update clears its engineSound.
 void Player::ResumeEngine() {
     IDirectSoundBuffer* hum = g_App.effects[SoundShipLoop];
     if (!hum || !enginePaused) return;
