@@ -175,14 +175,14 @@ void CApplication::RunFramePass() {
 }
 
 void CApplication::SwitchState() {
-    shell.OnStateChange(currentState, nextState);
+    shell.OnStateChange(currentState);
     delete currentState;
     currentState = nextState;
     nextState = nullptr;
 }
 
 void CApplication::Shutdown() {
-    shell.OnStateChange(currentState, nullptr);
+    shell.OnStateChange(currentState);
     shell.files.SaveChanges();
     delete currentState;
     currentState = nullptr;

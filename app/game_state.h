@@ -12,4 +12,14 @@ public:
     virtual void OnKeyDown(int /*virtualKey*/) {}
     virtual void OnMouse(int /*x*/, int /*y*/, int /*buttons*/) {}
     virtual void OnMouseWheel(int /*step*/) {}
+
+    // What the shell around the screens asks; the answers here are the still screens'.
+    // Whether the player may pause here.
+    virtual bool MayPause() const { return false; }
+    // The shell paused (true) or resumed the game: what runs beside the World's clock follows.
+    virtual void OnPause(bool /*paused*/) {}
+    // Whether the saved level is offered here, as a line on screen and the key "c".
+    virtual bool OffersContinue() const { return false; }
+    // The number of the level being played; 0 where none is.
+    virtual int LevelInPlay() const { return 0; }
 };

@@ -6,8 +6,6 @@
 
 #include "app/application.h"
 #include "app/window_size.h"
-#include "states/done_state.h"
-#include "states/menu_state.h"
 #include "states/play_state.h"
 #include "world/field.h"
 
@@ -15,8 +13,6 @@ namespace {
 
 constexpr D3DCOLOR White = 0xFFFFFFFF;
 constexpr D3DCOLOR Shadow = 0xFF000000;
-
-CGSGame* InPlay() { return dynamic_cast<CGSGame*>(g_App.currentState); }
 
 // A line in the bitmap font with the one-pixel shadow the title uses.
 void PrintShadowed(int x, int y, const char* text) {
@@ -53,8 +49,8 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
         return false;
     case WM_CHAR:
-        if (wParam == 'c' && files.progress.level > 0 && dynamic_cast<CGSMenu*>(g_App.currentState)) {
-            StartContinuing();
+        if (wParam == 'c' && ContinueOffered()) {
+            g_App.SetNextState(new CGSGame(files.progress.level));
             return true;
         }
         // A paused game takes no orders but Esc, which leaves play as always.
@@ -78,21 +74,13 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The title screen and the completion screen never pause.
+// Only a state that allows it is paused (play, not the title or completion screen); focus and
+// size messages also come before the first state.
 void CShell::SetPaused(bool on) {
-    if (on == paused || (on && !InPlay())) return;
+    CGameState* state = g_App.currentState;
+    if (on == paused || (on && !(state && state->MayPause()))) return;
     paused = on;
-    IDirectSoundBuffer* hum = g_App.effects[SoundShipLoop];
-    if (!hum) return;
-    if (on) {
-        DWORD status = 0;
-        humPaused = SUCCEEDED(hum->GetStatus(&status)) && (status & DSBSTATUS_PLAYING);
-        if (humPaused) hum->Stop();
-    } else if (humPaused) {
-        humPaused = false;
-        // Stop kept the buffer's place; the ship's own code stops it next frame if thrust was let go.
-        if (g_App.keyDown[VK_UP] || g_App.keyDown[VK_DOWN]) hum->Play(0, 0, DSBPLAY_LOOPING);
-    }
+    if (state) state->OnPause(on);
 }
 
 void CShell::ChangeVolume(int step) {
@@ -113,24 +101,16 @@ void CShell::ApplyVolume() {
     DirectSoundSetMasterVolume(files.settings.muted ? 0.0f : static_cast<float>(files.settings.volume) / 100.0f);
 }
 
-// As a player would: "p" on the title, then "n" in play until the level is reached.
-void CShell::StartContinuing() {
-    continueAt = files.progress.level;
-    g_App.currentState->OnChar('p');
+bool CShell::ContinueOffered() const {
+    return files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
 }
 
-void CShell::OnStateChange(CGameState* leaving, CGameState* entering) {
-    if (auto* game = dynamic_cast<CGSGame*>(leaving)) {
-        // Level 1 is where "p" starts anyway; after the last level there is nothing to continue.
-        const bool finished = dynamic_cast<CGSDone*>(entering) != nullptr;
-        files.progress.level = finished || game->level <= 1 ? 0 : game->level;
-    }
+void CShell::OnStateChange(const CGameState* leaving) {
+    const int level = leaving ? leaving->LevelInPlay() : 0;
+    // Level 1 is where "p" starts anyway; a game past its last level is finished, even when Esc
+    // came before the completion screen did, and there is nothing to continue.
+    if (level > 0) files.progress.level = level > 1 && level < CGSGame::LevelLimit ? level : 0;
     paused = false;
-    humPaused = false;
-    auto* game = dynamic_cast<CGSGame*>(entering);
-    if (game)
-        while (game->level < continueAt) game->OnChar('n');
-    continueAt = 0;
 }
 
 void CShell::AfterFrame(float elapsed) {
@@ -148,7 +128,7 @@ void CShell::DrawOverlay() {
             files.settings.muted ? "MUTED" : "VOLUME " + std::to_string(files.settings.volume) + "%";
         g_App.PrintTextRight(kFieldWidth - 20, 12, text.c_str(), White);
     }
-    if (files.progress.level > 0 && dynamic_cast<CGSMenu*>(g_App.currentState)) {
+    if (ContinueOffered()) {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
         g_App.PrintTextCentered(kFieldWidth / 2, 545, line.c_str(), White, false);
     }

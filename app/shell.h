@@ -17,8 +17,9 @@ public:
     void Start(const CommandLine& commandLine);
     // Sees a window message before the state does; true when the state must not see it.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // `leaving` is replaced by `entering` (null when the program ends): progress, and no pause outside play.
-    void OnStateChange(CGameState* leaving, CGameState* entering);
+    // `leaving` (null if there was none) gives way to the next state or to the end of the program:
+    // the level to continue at, and no pause outside play.
+    void OnStateChange(const CGameState* leaving);
     // After the frame's drawing and update: the readout's clock, and the files if something changed.
     void AfterFrame(float elapsed);
     // Over the state's picture: the pause notice, the volume readout, the continue line.
@@ -37,12 +38,11 @@ private:
     void ChangeVolume(int step);
     void ToggleMute();
     void ApplyVolume();
-    void StartContinuing();
+    // The saved level is offered on this screen: "c" starts it, and a line says so.
+    bool ContinueOffered() const;
 
     CommandLine::Display display = CommandLine::Display::Remembered;
     bool autopause = true;
     bool paused = false;
-    bool humPaused = false;
     float readoutLeft = 0;
-    int continueAt = 0;  // the level "c" asked for, reached once play begins
 };

@@ -11,6 +11,7 @@ public:
     void Update(float elapsed) override;
     // "p" starts a game at level 1; Esc closes the window and so ends the program.
     void OnChar(int character) override;
+    bool OffersContinue() const override { return true; }
 
     World world;
 };

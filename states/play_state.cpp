@@ -4,8 +4,9 @@
 #include "states/backdrop.h"
 #include "states/done_state.h"
 #include "states/menu_state.h"
+#include "units/player.h"
 
-CGSGame::CGSGame() : level(1) { world.LoadLevel(1); }
+CGSGame::CGSGame(int firstLevel) : level(firstLevel) { world.LoadLevel(level); }
 
 void CGSGame::Display(IDirect3DDevice8* device) {
     SetScreenRenderStates(device);
@@ -29,6 +30,13 @@ void CGSGame::AdvanceLevel() {
         world.LoadLevel(level);
     else
         g_App.SetNextState(new CGSDone());
+}
+
+void CGSGame::OnPause(bool paused) {
+    if (paused)
+        Player::PauseEngine();
+    else
+        Player::ResumeEngine();
 }
 
 void CGSGame::OnChar(int character) {

@@ -9,12 +9,19 @@ public:
     // The level after which the game is complete.
     static constexpr int LevelLimit = 10;
 
-    CGSGame();
+    // Level 1 is where "p" on the title starts; a saved game continues at its own level.
+    explicit CGSGame(int firstLevel = 1);
     void Display(IDirect3DDevice8* device) override;
     // Steps the World; three seconds after every planet is connected the next level follows.
     void Update(float elapsed) override;
     // "r" restarts the level, "n" skips it, Esc returns to the title.
     void OnChar(int character) override;
+
+    bool MayPause() const override { return true; }
+    // The engine hum stops with the game and comes back with it.
+    void OnPause(bool paused) override;
+    // LevelLimit or more once the last level is done and the completion screen is on its way.
+    int LevelInPlay() const override { return level; }
 
     World world;
     int level;

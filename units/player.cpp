@@ -38,6 +38,22 @@ Planet* Player::FindPlanetUnder(World& world) const {
     }));
 }
 
+void Player::PauseEngine() {
+    IDirectSoundBuffer* hum = g_App.effects[SoundShipLoop];
+    DWORD status = 0;
+    enginePaused = hum && SUCCEEDED(hum->GetStatus(&status)) && (status & DSBSTATUS_PLAYING);
+    if (enginePaused) hum->Stop();
+}
+
+// Stop kept the buffer's place, so the hum plays on rather than from its start; with thrust let go
+// it stays silent, and the ship's next Update clears its engineSound.
+void Player::ResumeEngine() {
+    IDirectSoundBuffer* hum = g_App.effects[SoundShipLoop];
+    if (!hum || !enginePaused) return;
+    enginePaused = false;
+    if (g_App.keyDown[VK_UP] || g_App.keyDown[VK_DOWN]) hum->Play(0, 0, DSBPLAY_LOOPING);
+}
+
 void Player::Step(World& world) {
     velocity *= kDamping;
     velocity += thrust;

@@ -24,6 +24,12 @@ public:
     // The first planet in map order whose centre lies closer than 40 px to pos; every cell is searched.
     Planet* FindPlanetUnder(World& world) const;
 
+    // The engine loop is one sound for every ship, and it goes on after the ship that started it
+    // when a level is reloaded, so a pause silences whatever is playing, with or without a ship.
+    static void PauseEngine();
+    // The loop plays on from where it stopped, if it was playing and thrust is still held.
+    static void ResumeEngine();
+
     float angle = 0;
     Vector2 thrust;
     float ropeDistance = 0;
@@ -37,6 +43,8 @@ public:
     bool engineSound = false;
 
 private:
+    static inline bool enginePaused = false;  // the loop was playing when the game was paused
+
     void Steer(float elapsed);
     void TouchPlanet(World& world, Planet* planet);
     void Arrive(World& world, Planet* planet);

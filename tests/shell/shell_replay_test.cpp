@@ -180,6 +180,25 @@ TEST(SavedFiles, FinishingTheLastLevelClearsProgress) {
     EXPECT_EQ(At(next, 2)["state"], "menu") << "no progress: 'c' does nothing";
 }
 
+// Skipping the last level and leaving at once, before the completion screen comes: the game was
+// finished, so neither this run nor the next offers to continue, and the next one reads the file.
+TEST(SavedFiles, LeavingAsTheLastLevelIsSkippedLeavesNothingToContinue) {
+    for (const std::string skips : {"13 char n\n", "13 char n\n13 char n\n"}) {
+        SCOPED_TRACE(skips);
+        ShellRoot shell("saved-skip-last");
+        std::string script = "2 char p\n";
+        for (int frame = 4; frame < 4 + 8; ++frame) script += std::to_string(frame) + " char n\n";
+        const ReplayRun run = shell.Run(script + skips + "13 key down escape\n13 key up escape\n15 char c\n", 16);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(At(run, 12).Int("level"), 9);
+        ASSERT_EQ(At(run, 14)["state"], "menu");
+        EXPECT_EQ(At(run, 16)["state"], "menu") << "'c' continued a finished game";
+        const ReplayRun next = shell.Run("2 char c\n", 3);
+        EXPECT_EQ(CountLines(next.errors, "progress.ini"), 0) << next.errors;
+        EXPECT_EQ(At(next, 2)["state"], "menu") << "no progress: 'c' does nothing";
+    }
+}
+
 TEST(SavedFiles, TheWindowSizeIsRemembered) {
     ShellRoot shell("saved-size");
     const ReplayRun run = shell.Run("2 resize 800 600\n", 4);
