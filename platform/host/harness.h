@@ -6,9 +6,9 @@
 
 #include "platform/win32/win32.h"
 
-// Called by PeekMessageA whenever the message queue runs dry, once per gap between frame passes,
-// with the number of frame passes run so far. The hook may post messages (or push SDL events);
-// they are delivered before the next frame pass.
+// Called between frame passes (platform/win32/between_frames.h) once the message queue has run dry
+// and the frame is due, once per gap, with the number of frame passes run so far. The hook may post
+// messages (or push SDL events); they are delivered before the next frame pass.
 void HarnessSetBetweenFramesHook(std::function<void(int framesDone)> hook);
 // Moves the SDL events waiting into the message queue, in order, so that SDL's queue (about 65 000
 // events) has room again. A hook pushing more events than that calls it whenever a push fails;

@@ -7,6 +7,6 @@
 // Remembers a data file name (as the game asked for it, with slashes) found in no data folder.
 void NoteMissingDataFile(const std::string& name);
 // The first time files are missing, prints one line naming them all and the folders the game
-// looked in, in order; never again in this run. Called whenever the game waits for messages,
-// so the files its start-up missed are told together.
+// looked in, in order; never again in this run. Called between frame passes, so the files the
+// game's start-up missed are told together before its first frame.
 void ReportMissingDataFiles();

@@ -9,8 +9,8 @@ namespace pacing {
 // Present showed a frame: paced by the display (vsync) or not.
 void FrameShown(bool heldByDisplay);
 
-// The message queue is empty and a frame pass is next: waits until that frame is due or an event
-// arrives, whichever is first. True when woken early: pump the events and ask again.
+// Between frame passes, with the message queue empty: waits until the next frame is due or an
+// event arrives, whichever is first. True when woken early: pump the events and ask again.
 bool WaitForNextFrame();
 
 }  // namespace pacing

@@ -2,15 +2,13 @@
 #include <SDL.h>
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "platform/host/harness.h"
-#include "platform/host/missing_data.h"
-#include "platform/present/frame_pacing.h"
-#include "platform/win32/clock.h"
+#include "platform/win32/between_frames.h"
 #include "platform/win32/events.h"
 #include "platform/win32/icon.h"
+#include "platform/win32/message_queue.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/window_object.h"
 
@@ -21,9 +19,6 @@ struct MessageQueue {
     bool quitPosted = false;
     int quitCode = 0;
     EventTranslator translator;
-    std::function<void(int)> betweenFrames;
-    bool hookRanInThisGap = false;
-    int framesDone = 0;
 };
 MessageQueue queue;
 
@@ -63,11 +58,12 @@ void ResetMessageQueue() {
     queue.posted.clear();
     queue.quitPosted = false;
     queue.translator = EventTranslator();
-    queue.hookRanInThisGap = false;
-    queue.framesDone = 0;
 }
 
-void HarnessSetBetweenFramesHook(std::function<void(int)> hook) { queue.betweenFrames = std::move(hook); }
+bool PumpMessageQueue() {
+    PumpSdlEvents();
+    return HasMessage();
+}
 
 void HarnessPumpEvents() { PumpSdlEvents(); }
 
@@ -82,25 +78,11 @@ void PostQuitMessage(int exitCode) {
 }
 
 BOOL PeekMessageA(MSG* msg, HWND, UINT, UINT, UINT removeFlags) {
-    // The game's loop has begun: what its start-up could not find is told now, in one line.
-    ReportMissingDataFiles();
-    PumpSdlEvents();
-    while (!HasMessage() && pacing::WaitForNextFrame()) PumpSdlEvents();
-    if (!HasMessage() && queue.betweenFrames && !queue.hookRanInThisGap) {
-        queue.hookRanInThisGap = true;
-        queue.betweenFrames(queue.framesDone);
-        PumpSdlEvents();
-    }
-    if (HasMessage()) {
-        *msg = FrontMessage();
-        if (removeFlags & PM_REMOVE) PopMessage();
-        return TRUE;
-    }
-    // No message: the caller runs a frame pass now.
-    queue.hookRanInThisGap = false;
-    ++queue.framesDone;
-    AdvanceFixedClockOneFrame();
-    return FALSE;
+    // An empty queue means the game is between frames, until a message comes or the frame pass starts.
+    if (!PumpMessageQueue() && RunBetweenFrames() == BetweenFramesEnd::FramePassStarts) return FALSE;
+    *msg = FrontMessage();
+    if (removeFlags & PM_REMOVE) PopMessage();
+    return TRUE;
 }
 
 BOOL GetMessageA(MSG* msg, HWND, UINT, UINT) {

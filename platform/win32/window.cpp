@@ -8,6 +8,8 @@
 
 #include "platform/host/player_messages.h"
 #include "platform/present/letterbox.h"
+#include "platform/win32/between_frames.h"
+#include "platform/win32/message_queue.h"
 #include "platform/win32/video.h"
 #include "platform/win32/win32.h"
 #include "platform/win32/window_object.h"
@@ -141,7 +143,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     // One window at a time: a window destroyed earlier (its device long released) goes for good now.
     if (theWindow) SDL_DestroyWindow(theWindow->sdl);
+    // A new run: the queue forgets what was left, and frames count from 0 again.
     ResetMessageQueue();
+    ResetBetweenFrames();
     theWindow = std::make_unique<WindowObject>();
     theWindow->sdl = sdl;
     theWindow->style = style;

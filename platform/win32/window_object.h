@@ -26,7 +26,5 @@ POINT PictureFromWindow(const WindowObject& window, int x, int y);
 WindowObject* CurrentWindow();
 // True for a handle that names a window not yet destroyed.
 bool IsLiveWindow(HWND window);
-// A new window starts a new run: the queue forgets what was left and frames count from 0 again.
-void ResetMessageQueue();
 // The window has been (re-)mapped: its size limits are set again.
 void PlatformWindowShown(HWND window);
