@@ -106,15 +106,24 @@ bool CShell::ContinueOffered() const {
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {
-    const int level = leaving ? leaving->LevelInPlay() : 0;
-    // Level 1 is where "p" starts anyway; a game past its last level is finished, even when Esc
-    // came before the completion screen did, and there is nothing to continue.
-    if (level > 0) files.progress.level = level > 1 && level < CGSGame::LevelLimit ? level : 0;
+    if (leaving) RememberLevel(leaving->LevelInPlay());
     paused = false;
+}
+
+// Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a
+// game past its last level is finished, even when Esc came before the completion screen did, and
+// there is nothing to continue.
+void CShell::RememberLevel(int level) {
+    if (level > 1 && level < CGSGame::LevelLimit)
+        files.progress.level = level;
+    else if (level >= CGSGame::LevelLimit)
+        files.progress.level = 0;
 }
 
 void CShell::AfterFrame(float elapsed) {
     if (readoutLeft > 0) readoutLeft -= elapsed;
+    // A level reached is saved at once, so a game that is killed or loses its display keeps it.
+    if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();
 }
 

@@ -38,6 +38,8 @@ private:
     void ChangeVolume(int step);
     void ToggleMute();
     void ApplyVolume();
+    // Keeps the level a state plays as the one to continue at, or clears it for a finished game.
+    void RememberLevel(int level);
     // The saved level is offered on this screen: "c" starts it, and a line says so.
     bool ContinueOffered() const;
 

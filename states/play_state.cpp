@@ -25,6 +25,9 @@ void CGSGame::Update(float elapsed) {
 
 // Finishing and skipping move on alike: the next level, or the completion screen after the last.
 void CGSGame::AdvanceLevel() {
+    // Past the last level the completion screen is already on its way: a second skip in the same
+    // frame must not count on.
+    if (level == LevelLimit) return;
     level += 1;
     if (level != LevelLimit)
         world.LoadLevel(level);
@@ -40,6 +43,8 @@ void CGSGame::OnPause(bool paused) {
 }
 
 void CGSGame::OnChar(int character) {
+    // Once the last level is done only Esc still counts: there is no level to restart or skip.
+    if (level == LevelLimit && character != EscapeCharacter) return;
     switch (character) {
     case 'r': world.LoadLevel(level); break;
     case 'n': AdvanceLevel(); break;

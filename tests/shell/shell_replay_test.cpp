@@ -199,6 +199,42 @@ TEST(SavedFiles, LeavingAsTheLastLevelIsSkippedLeavesNothingToContinue) {
     }
 }
 
+// Progress is written as a level is reached, not only when play is left: a game killed in play
+// (here the run simply ends in play) still continues there.
+TEST(SavedFiles, AReachedLevelIsSavedWhilePlayGoesOn) {
+    ShellRoot shell("saved-reached");
+    const ReplayRun run = shell.Run("2 char p\n4 char n\n5 char n\n", 8);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.final["state"], "game");
+    EXPECT_NE(ReadWholeFile(shell.config / "progress.ini").find("level=3\n"), std::string::npos);
+}
+
+// "p" starts level 1 whatever was saved; leaving it at once keeps the saved level for "c".
+TEST(SavedFiles, LeavingLevelOneKeepsProgressFurtherOn) {
+    ShellRoot shell("saved-level-one");
+    fs::create_directories(shell.config);
+    std::ofstream(shell.config / "progress.ini") << "level=7\n";
+    const ReplayRun run = shell.Run("2 char p\n4 key down escape\n4 key up escape\n6 char c\n", 7);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 6).Int("level"), 7);
+    EXPECT_NE(ReadWholeFile(shell.config / "progress.ini").find("level=7\n"), std::string::npos);
+}
+
+// Two skips or a skip and a restart in the frame the last level is left: the level stays the
+// last one done, and nothing loads a level that is not there.
+TEST(SavedFiles, KeysAfterTheLastSkipInTheSameFrameChangeNothing) {
+    for (const std::string after : {"13 char n\n13 char n\n", "13 char n\n13 char r\n"}) {
+        SCOPED_TRACE(after);
+        ShellRoot shell("saved-after-last");
+        std::string script = "2 char p\n";
+        for (int frame = 4; frame < 4 + 8; ++frame) script += std::to_string(frame) + " char n\n";
+        const ReplayRun run = shell.Run(script + after, 15);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(At(run, 14)["state"], "complete");
+        EXPECT_EQ(CountLines(run.errors, "level10"), 0) << run.errors;
+    }
+}
+
 TEST(SavedFiles, TheWindowSizeIsRemembered) {
     ShellRoot shell("saved-size");
     const ReplayRun run = shell.Run("2 resize 800 600\n", 4);
