@@ -6,9 +6,6 @@
 
 class CGSGame : public CGameState {
 public:
-    // The level after which the game is complete.
-    static constexpr int LevelLimit = 10;
-
     CGSGame();
     void Display(IDirect3DDevice8* device) override;
     // Steps the World; three seconds after every planet is connected the next level follows.
