@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/field_size.h"
 #include "app/window_size.h"
 #include "states/done_state.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
-#include "world/field.h"
 
 namespace {
 
