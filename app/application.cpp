@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/field_size.h"
 #include "app/frame_clock.h"
 #include "app/window_size.h"
 #include "render/stage_states.h"
 #include "states/menu_state.h"
-#include "world/field.h"
 
 CApplication g_App;
 

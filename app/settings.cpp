@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/window_size.h"
+#include "states/level_limit.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ std::string FormatProgress(const Progress& p) {
 std::optional<Progress> ParseProgress(const std::string& text) {
     Progress p;
     const std::map<std::string, Setter> keys = {
-        {"level", [&](const std::string& v) { return ParseInt(v, 0, 9, p.level); }},
+        {"level", [&](const std::string& v) { return ParseInt(v, 0, LastLevel, p.level); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;
     return p;

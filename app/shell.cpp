@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/field_size.h"
 #include "app/window_size.h"
+#include "states/level_limit.h"
 #include "states/play_state.h"
-#include "world/field.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    if (level > 1 && level < CGSGame::LevelLimit)
-        files.progress.level = level;
-    else if (level >= CGSGame::LevelLimit)
+    if (level == LevelLimit)
         files.progress.level = 0;
+    else if (level > 1)
+        files.progress.level = level;
 }
 
 void CShell::AfterFrame(float elapsed) {

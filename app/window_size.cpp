@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/field_size.h"
+
 namespace {
 
-constexpr ClientSize PictureSize{1024, 768};
+constexpr ClientSize PictureSize{kFieldWidth, kFieldHeight};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "app/field_size.h"
 #include "render/angles.h"
-#include "world/field.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "states/backdrop.h"
 #include "states/done_state.h"
+#include "states/level_limit.h"
 #include "states/menu_state.h"
 #include "units/player.h"
 

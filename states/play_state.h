@@ -6,9 +6,6 @@
 
 class CGSGame : public CGameState {
 public:
-    // The level after which the game is complete.
-    static constexpr int LevelLimit = 10;
-
     // Level 1 is where "p" on the title starts; a saved game continues at its own level.
     explicit CGSGame(int firstLevel = 1);
     void Display(IDirect3DDevice8* device) override;
@@ -20,7 +17,7 @@ public:
     bool MayPause() const override { return true; }
     // The engine hum stops with the game and comes back with it.
     void OnPause(bool paused) override;
-    // LevelLimit or more once the last level is done and the completion screen is on its way.
+    // LevelLimit once the last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
 
     World world;

@@ -6,13 +6,12 @@
 #include "units/fire.h"
 #include "units/planet.h"
 #include "units/rope_piece.h"
+#include "units/ship_flight.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr float kTurnRate = 120.0f;    // degrees per second
-constexpr float kThrust = 20.0f;       // speed added per step
-constexpr float kDamping = 0.95f;      // speed kept per step
 constexpr float kPieceLength = 20.0f;  // pixels of travel per rope piece
 constexpr float kPlanetReach = 40.0f;  // ship-to-planet-centre distance that counts as contact
 const Point kPlanetCentre(32, 32);     // from a planet's top-left corner
@@ -55,7 +54,7 @@ void Player::ResumeEngine() {
 }
 
 void Player::Step(World& world) {
-    velocity *= kDamping;
+    velocity *= ShipDamping;
     velocity += thrust;
     if (thrust == Vector2(0, 0)) return;
 
@@ -100,9 +99,9 @@ void Player::Steer(float elapsed) {
     thrust.Clear();
     const bool forward = g_App.keyDown[VK_UP];
     if (forward) {
-        thrust = Vector2(0, -kThrust).Rotate(angle);
+        thrust = Vector2(0, -ShipThrust).Rotate(angle);
     } else if (g_App.keyDown[VK_DOWN]) {
-        thrust = Vector2(0, kThrust).Rotate(angle);
+        thrust = Vector2(0, ShipThrust).Rotate(angle);
     }
     if (forward || g_App.keyDown[VK_DOWN]) {
         if (!engineSound) {

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "app/application.h"
+#include "app/field_size.h"
 
 namespace {
 
-// The field border the bouncing ship keeps within.
+// The field border the bouncing ship keeps within, 32 px in from each edge.
 constexpr int kBorderLeft = 32;
-constexpr int kBorderRight = 992;
+constexpr int kBorderRight = kFieldWidth - 32;
 constexpr int kBorderTop = 32;
-constexpr int kBorderBottom = 736;
+constexpr int kBorderBottom = kFieldHeight - 32;
 
 // Beyond 2^24 a float holds no sub-pixel part, and from 2^25 on taking one pixel off no longer changes
 // it: such a remainder (or an infinite or NaN one) cannot be walked off pixel by pixel, so it is dropped.

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "app/field_size.h"
 #include "units/planet.h"
-#include "world/field.h"
 #include "world/planet_colours.h"
 #include "world/world.h"
 

@@ -102,7 +102,7 @@ float ReadLevelFloat(const std::string& field) {
 }
 
 int ReadLevelCoordinate(const std::string& field) {
-    // Far outside the field (world/field.h), and near enough that distances between units stay well
+    // Far outside the field (app/field_size.h), and near enough that distances between units stay well
     // inside int when squared.
     constexpr int kReach = 10000;
     const int value = ReadLevelInt(field);

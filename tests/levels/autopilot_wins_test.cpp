@@ -4,16 +4,16 @@
 
 #include <tuple>
 
+#include "states/level_limit.h"
 #include "tests/support/replay_runner.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-constexpr int kLevels = 9;
 constexpr int kFramesPerSecond = 60;
 constexpr int kSecondsAllowed = 120;
 // --level types "p" and then one "n" a frame before the level is in play.
-constexpr int kFramesToStart = kLevels + 3;
+constexpr int kFramesToStart = LastLevel + 3;
 
 std::string ShippedLevel(int number) {
     return testing_support::ReadWholeFile(std::string(TETHERLINK_SOURCE_DIR) + "/data/level" + std::to_string(number) +
@@ -25,7 +25,7 @@ class AutopilotWins : public testing::TestWithParam<std::tuple<int, unsigned>> {
 TEST_P(AutopilotWins, WithinTwoMinutes) {
     const auto [level, seed] = GetParam();
     GameRoot root("autopilot-" + std::to_string(level) + "-" + std::to_string(seed));
-    for (int n = 1; n <= kLevels; ++n) root.AddLevel(n, ShippedLevel(n));
+    for (int n = 1; n <= LastLevel; ++n) root.AddLevel(n, ShippedLevel(n));
     const int frames = kFramesToStart + kSecondsAllowed * kFramesPerSecond;
     const ReplayRun run =
         RunReplay(root, {"--autopilot", "--level", std::to_string(level), "--seed", std::to_string(seed), "--dt",
@@ -51,7 +51,7 @@ TEST_P(AutopilotWins, WithinTwoMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, AutopilotWins,
-                         testing::Combine(testing::Range(1, kLevels + 1), testing::Values(1u, 2u, 3u, 4u, 5u)),
+                         testing::Combine(testing::Range(1, LastLevel + 1), testing::Values(1u, 2u, 3u, 4u, 5u)),
                          [](const auto& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/application.h"
+#include "app/field_size.h"
 #include "platform/d3d8/testing.h"
 #include "sheets.h"
 
@@ -68,7 +69,7 @@ TEST(Screenshot, SceneMatchesTheReference) {
     {
         ScratchDirectory scratch{"images"};
         ASSERT_TRUE(sheets::WriteAll());
-        g_App.device = D3D8_CreateHeadlessDevice(1024, 768);
+        g_App.device = D3D8_CreateHeadlessDevice(kFieldWidth, kFieldHeight);
         g_App.LoadGraphics();
         Scene scene;
         g_App.currentState = &scene;

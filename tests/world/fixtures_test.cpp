@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/field_size.h"
 #include "tests/level_files.h"
 #include "tests/support/case_names.h"
 #include "units/obstacle.h"
@@ -117,8 +118,8 @@ TEST_P(Fixtures, TheShipFindsWhatTheCellsHold) {
     const std::vector<Point> obstacles = ObstacleCentres(world);
     Player ship;
     int overPlanets = 0;
-    for (int x = 0; x <= 1024; x += 4) {
-        for (int y = 0; y <= 768; y += 4) {
+    for (int x = 0; x <= kFieldWidth; x += 4) {
+        for (int y = 0; y <= kFieldHeight; y += 4) {
             ship.pos = Point(x, y);
             const Planet* planet = ship.FindPlanetUnder(world);
             ASSERT_EQ(planet, PlanetByWalk(world, ship.pos)) << "ship at " << x << " " << y;

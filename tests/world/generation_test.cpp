@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "app/field_size.h"
 #include "tests/support/case_names.h"
 #include "units/planet.h"
 #include "world/planet_colours.h"
@@ -111,8 +112,8 @@ TEST(GenerateLevel, NeighbouringPlanetsKeepTheirDistance) {
 // Planets of a level file every 100 px leave no room for any generated planet.
 TEST(GenerateLevel, FullFieldGivesUpWithNoPlanets) {
     World world;
-    for (int x = 0; x < 1024; x += 100) {
-        for (int y = 0; y < 768; y += 100) world.AddUnit(new Planet(), x, y);
+    for (int x = 0; x < kFieldWidth; x += 100) {
+        for (int y = 0; y < kFieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
     }
     const size_t before = Planets(world).size();
     world.GenerateLevel(12);
@@ -126,8 +127,8 @@ TEST(GenerateLevel, CrowdedFieldKeepsSolvablePairs) {
         SCOPED_TRACE(seed);
         srand(seed);
         World world;
-        for (int x = 0; x < 1024; x += 100) {
-            for (int y = 300; y < 768; y += 100) world.AddUnit(new Planet(), x, y);
+        for (int x = 0; x < kFieldWidth; x += 100) {
+            for (int y = 300; y < kFieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
         }
         world.GenerateLevel(17);
         std::map<uint32_t, int> perColour;

@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "app/field_size.h"
 #include "level_reader.h"
-#include "world/field.h"
 
 namespace {
 

@@ -4,16 +4,14 @@
 #include <cmath>
 
 #include "tools/replay/pilot_grid.h"
+#include "units/ship_flight.h"
 
 namespace pilot {
 
 namespace {
 
-// The ship's own constants: per 0.02 s step the velocity keeps 0.95 of itself and gains 20 along
-// the nose while a thrust key is held; the nose turns 120 degrees a second.
-constexpr double kDamping = 0.95;
-constexpr double kThrust = 20;
-constexpr double kDragPerSecond = 2.565;  // -ln(0.95) / 0.02
+// The ship's damping as a drag per second: about -ln(ShipDamping) / World::kStepLength.
+constexpr double kDragPerSecond = 2.565;
 // Pilot's choices.
 constexpr double kBraking = 350;       // px/s^2 the speed plan counts on when slowing for a corner
 constexpr double kCornerFloor = 70;    // speed for the sharpest corners
@@ -100,8 +98,8 @@ Keys Follower::Steer(const ShipView& ship) {
             keys.left = true;
     }
     // Thrust when it brings the next step's velocity nearer the wish than coasting would.
-    const V coast = ship.velocity * kDamping;
-    if (miss < kThrustCone && Distance(wish, coast + heading * kThrust) < Distance(wish, coast)) {
+    const V coast = ship.velocity * ShipDamping;
+    if (miss < kThrustCone && Distance(wish, coast + heading * ShipThrust) < Distance(wish, coast)) {
         if (reversing)
             keys.down = true;
         else

@@ -32,7 +32,8 @@ void Grid::Mark(V low, V high, bool value, Inside inside) {
 }
 
 void Grid::BlockOutside(V low, V high) {
-    Mark({0, 0}, {1024, 768}, true, [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
+    Mark({0, 0}, {kFieldWidth, kFieldHeight}, true,
+         [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
 }
 
 void Grid::BlockDisc(V centre, double radius) {
@@ -58,7 +59,7 @@ void Grid::BlockNearBox(V centre, V half, double degrees, double margin) {
 }
 
 bool Grid::Blocked(V p) const {
-    if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) return true;
+    if (p.x < 0 || p.y < 0 || p.x >= kFieldWidth || p.y >= kFieldHeight) return true;
     return blocked[CellIndex(CellOf(p.x, kWidth), CellOf(p.y, kHeight))];
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/field_size.h"
 #include "tools/replay/pilot_geometry.h"
 
 namespace pilot {
@@ -12,8 +13,8 @@ namespace pilot {
 class Grid {
 public:
     static constexpr int kCell = 8;
-    static constexpr int kWidth = 1024 / kCell;
-    static constexpr int kHeight = 768 / kCell;
+    static constexpr int kWidth = kFieldWidth / kCell;
+    static constexpr int kHeight = kFieldHeight / kCell;
 
     Grid();
     // Everything outside the rectangle the ship's centre may use.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "app/field_size.h"
 #include "tools/replay/pilot_grid.h"
 #include "tools/replay/pilot_pairing.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The ship's centre keeps this far from the field's edge: a bounce would throw the cable about.
 const V kLow{44, 44};
-const V kHigh{980, 724};
+const V kHigh{kFieldWidth - 44, kFieldHeight - 44};
 // While dragging: contact with a planet is at 40 px; the rest is the ship's tail swinging and the
 // pilot's error. The triangle reaches 33 px from the centre.
 constexpr double kCablePlanetClearance = 75;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/host/gnu_options.h"
+#include "states/level_limit.h"
 #include "tools/replay/whole_number.h"
 
 const char* const ReplayUsage =
@@ -91,7 +92,7 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
         const std::string& value = word.value ? *word.value : args[++i];
-        auto bad = [&](const char* what) {
+        auto bad = [&](const std::string& what) {
             error = "bad value for " + arg + ": '" + value + "' (" + what + ")";
             return std::nullopt;
         };
@@ -123,7 +124,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.loseDeviceFrames.push_back(frame);
         } else if (arg == "--level") {
             int level;
-            if (!ParseWholeNumber(value, level) || level < 1 || level > 9) return bad("expected a level from 1 to 9");
+            if (!ParseWholeNumber(value, level) || level < 1 || level > LastLevel)
+                return bad("expected a level from 1 to " + std::to_string(LastLevel));
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
