@@ -19,7 +19,7 @@ constexpr DWORD WindowStyle = WS_POPUP | WindowedStyle;
 
 // The client area the window starts with: what the desktop leaves free, less the frame.
 ClientSize StartSize(const Settings& settings) {
-    RECT work = {0, 0, kFieldWidth, kFieldHeight};
+    RECT work = {0, 0, FieldWidth, FieldHeight};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     RECT frame = {0, 0, 0, 0};
     AdjustWindowRect(&frame, WindowStyle, FALSE);
@@ -117,8 +117,8 @@ void CApplication::CreateGameWindow() {
 
 void CApplication::FillPresentParams() {
     presentParams = {};
-    presentParams.BackBufferWidth = kFieldWidth;
-    presentParams.BackBufferHeight = kFieldHeight;
+    presentParams.BackBufferWidth = FieldWidth;
+    presentParams.BackBufferHeight = FieldHeight;
     presentParams.BackBufferFormat = D3DFMT_R5G6B5;
     presentParams.BackBufferCount = 1;
     presentParams.MultiSampleType = D3DMULTISAMPLE_NONE;

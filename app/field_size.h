@@ -2,5 +2,5 @@
 // size, text is clipped to it and the World's positions lie on it.
 #pragma once
 
-constexpr int kFieldWidth = 1024;
-constexpr int kFieldHeight = 768;
+constexpr int FieldWidth = 1024;
+constexpr int FieldHeight = 768;

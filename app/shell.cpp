@@ -130,16 +130,16 @@ void CShell::AfterFrame(float elapsed) {
 
 void CShell::DrawOverlay() {
     if (paused) {
-        PrintShadowed(kFieldWidth / 2, 300, "PAUSED");
-        PrintShadowed(kFieldWidth / 2, 440, "PAUSE OR START TO PLAY ON");
+        PrintShadowed(FieldWidth / 2, 300, "PAUSED");
+        PrintShadowed(FieldWidth / 2, 440, "PAUSE OR START TO PLAY ON");
     }
     if (readoutLeft > 0) {
         const std::string text =
             files.settings.muted ? "MUTED" : "VOLUME " + std::to_string(files.settings.volume) + "%";
-        g_App.PrintTextRight(kFieldWidth - 20, 12, text.c_str(), White);
+        g_App.PrintTextRight(FieldWidth - 20, 12, text.c_str(), White);
     }
     if (ContinueOffered()) {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
-        g_App.PrintTextCentered(kFieldWidth / 2, 545, line.c_str(), White, false);
+        g_App.PrintTextCentered(FieldWidth / 2, 545, line.c_str(), White, false);
     }
 }

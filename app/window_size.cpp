@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr ClientSize PictureSize{kFieldWidth, kFieldHeight};
+constexpr ClientSize PictureSize{FieldWidth, FieldHeight};
 
 }  // namespace
 

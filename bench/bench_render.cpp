@@ -117,7 +117,7 @@ IDirect3DTexture8* MakeTexture(IDirect3DDevice8* device, const std::vector<uint3
 
 // The busy scene on a headless device of its own, with its sheets and sprites.
 void SetUpBusyFrame(CApplication& app) {
-    app.device = D3D8_CreateHeadlessDevice(kFieldWidth, kFieldHeight);
+    app.device = D3D8_CreateHeadlessDevice(FieldWidth, FieldHeight);
     app.unitsSheet = MakeTexture(app.device, SheetTexels(1));
     app.planetsSheet = MakeTexture(app.device, SheetTexels(2));
     for (int id = 0; id < SpriteCount; ++id) {
@@ -142,7 +142,7 @@ void BM_BusyFrame_Device(benchmark::State& state) {
     SetUpBusyFrame(g_App);
     for (auto _ : state) {
         g_App.RenderFrame();
-        benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[kFieldWidth * 400 + 500]);
+        benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[FieldWidth * 400 + 500]);
     }
     TearDownBusyFrame(g_App);
 }
@@ -157,7 +157,7 @@ void BM_BusyFrame_Bands(benchmark::State& state) {
     for (int b = 0; b < bands; ++b) {
         apps.push_back(std::make_unique<CApplication>());
         SetUpBusyFrame(*apps.back());
-        D3D8_DrawOnlyRows(apps.back()->device, b * kFieldHeight / bands, (b + 1) * kFieldHeight / bands - 1);
+        D3D8_DrawOnlyRows(apps.back()->device, b * FieldHeight / bands, (b + 1) * FieldHeight / bands - 1);
     }
     std::barrier<> start(bands + 1), done(bands + 1);
     std::atomic<bool> stop = false;
@@ -186,7 +186,7 @@ BENCHMARK(BM_BusyFrame_Bands)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Us
 class SdlScene {
 public:
     SdlScene()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kFieldWidth, kFieldHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, FieldWidth, FieldHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {
         for (int i = 0; i < 2; ++i) {
             const std::vector<uint32_t> texels = SheetTexels(static_cast<uint32_t>(i + 1));
@@ -214,7 +214,7 @@ public:
             draw(q, sheets[r.planets ? 1 : 0], SDL_Rect{r.x, r.y, r.width, r.height});
         }
         SDL_RenderFlush(renderer);
-        benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[kFieldWidth * 400 + 500]);
+        benchmark::DoNotOptimize(static_cast<uint32_t*>(surface->pixels)[FieldWidth * 400 + 500]);
     }
 
     SDL_Renderer* Renderer() const { return renderer; }
@@ -276,7 +276,7 @@ void BM_BusyFrame_SdlCopyEx(benchmark::State& state) {
 BENCHMARK(BM_BusyFrame_SdlCopyEx)->Unit(benchmark::kMillisecond);
 
 void BM_ClearPresent_Device(benchmark::State& state) {
-    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(kFieldWidth, kFieldHeight);
+    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(FieldWidth, FieldHeight);
     for (auto _ : state) {
         device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
         device->Present(nullptr, nullptr, nullptr, nullptr);
@@ -287,7 +287,7 @@ void BM_ClearPresent_Device(benchmark::State& state) {
 BENCHMARK(BM_ClearPresent_Device)->Unit(benchmark::kMillisecond);
 
 void BM_Memset_BackBuffer(benchmark::State& state) {
-    std::vector<uint32_t> pixels(kFieldWidth * kFieldHeight);
+    std::vector<uint32_t> pixels(FieldWidth * FieldHeight);
     for (auto _ : state) {
         std::memset(pixels.data(), 0, pixels.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(pixels.data());
@@ -300,12 +300,12 @@ BENCHMARK(BM_Memset_BackBuffer)->Unit(benchmark::kMillisecond);
 // 1920x1080 screen, twice the size (sharp) on a 2048x1536 one.
 void BM_ScaleFrame(benchmark::State& state) {
     const int outputWidth = static_cast<int>(state.range(0)), outputHeight = static_cast<int>(state.range(1));
-    std::vector<uint32_t> frame(kFieldWidth * kFieldHeight, 0xFF204060u),
+    std::vector<uint32_t> frame(FieldWidth * FieldHeight, 0xFF204060u),
         screen(static_cast<size_t>(outputWidth) * outputHeight);
     const d3d8::PixelImage image = {screen.data(), outputWidth, outputHeight, outputWidth};
-    const letterbox::Rect area = letterbox::Fit(kFieldWidth, kFieldHeight, outputWidth, outputHeight);
+    const letterbox::Rect area = letterbox::Fit(FieldWidth, FieldHeight, outputWidth, outputHeight);
     for (auto _ : state) {
-        d3d8::ScaleInto(frame.data(), kFieldWidth, kFieldHeight, image, area);
+        d3d8::ScaleInto(frame.data(), FieldWidth, FieldHeight, image, area);
         benchmark::DoNotOptimize(screen.data());
         benchmark::ClobberMemory();
     }

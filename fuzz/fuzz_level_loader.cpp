@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kLevelFile = "data/level1.txt";
+const char* const LevelFile = "data/level1.txt";
 
 }  // namespace
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(kLevelFile, "wb");
+    FILE* file = std::fopen(LevelFile, "wb");
     if (!file) abort();
     std::fwrite(data, 1, size, file);
     std::fclose(file);

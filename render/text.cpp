@@ -62,7 +62,7 @@ void CApplication::PrintTextRight(int x, int y, const char* text, D3DCOLOR colou
 void CApplication::PrintSystemText(int x, int y, const char* text, D3DCOLOR colour) {
     if (!systemFont) return;
     if (FAILED(systemFont->Begin())) return;
-    RECT rect = {x, y, kFieldWidth, kFieldHeight};
+    RECT rect = {x, y, FieldWidth, FieldHeight};
     systemFont->DrawTextA(text, static_cast<int>(std::strlen(text)), &rect, DT_LEFT | DT_TOP, colour);
     systemFont->End();
 }

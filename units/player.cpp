@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr float kTurnRate = 120.0f;    // degrees per second
-constexpr float kPieceLength = 20.0f;  // pixels of travel per rope piece
-constexpr float kPlanetReach = 40.0f;  // ship-to-planet-centre distance that counts as contact
-const Point kPlanetCentre(32, 32);     // from a planet's top-left corner
-const Point kExhaustOffset(8, 8);      // half the particle sprite
+constexpr float TurnRate = 120.0f;    // degrees per second
+constexpr float PieceLength = 20.0f;  // pixels of travel per rope piece
+constexpr float PlanetReach = 40.0f;  // ship-to-planet-centre distance that counts as contact
+const Point PlanetCentre(32, 32);     // from a planet's top-left corner
+const Point ExhaustOffset(8, 8);      // half the particle sprite
 
 uint32_t PairKey(int a, int b) {
     const int lo = a < b ? a : b;
@@ -33,7 +33,7 @@ Point Player::TailPoint() const { return pos + Point(0, 24).Rotate(angle); }
 
 Planet* Player::FindPlanetUnder(World& world) const {
     return static_cast<Planet*>(world.FindFixture([this](const Unit* unit) {
-        return unit->kind == KindPlanet && (unit->pos + kPlanetCentre - pos).Length() < kPlanetReach;
+        return unit->kind == KindPlanet && (unit->pos + PlanetCentre - pos).Length() < PlanetReach;
     }));
 }
 
@@ -63,7 +63,7 @@ void Player::Step(World& world) {
     fire->velocity = Vector2(0, 40).Rotate(static_cast<double>(r1 - 30) - static_cast<double>(angle));
     const int r2 = rand();
     fire->lifetime = static_cast<float>((r2 % 100) * 0.01 + 0.75);
-    world.AddDecoration(fire, TailPoint() - kExhaustOffset);
+    world.AddDecoration(fire, TailPoint() - ExhaustOffset);
 }
 
 void Player::Update(World& world, float elapsed) {
@@ -93,8 +93,8 @@ void Player::Update(World& world, float elapsed) {
 }
 
 void Player::Steer(float elapsed) {
-    if (g_App.keyDown[VK_LEFT]) angle -= elapsed * kTurnRate;
-    if (g_App.keyDown[VK_RIGHT]) angle += elapsed * kTurnRate;
+    if (g_App.keyDown[VK_LEFT]) angle -= elapsed * TurnRate;
+    if (g_App.keyDown[VK_RIGHT]) angle += elapsed * TurnRate;
 
     thrust.Clear();
     const bool forward = g_App.keyDown[VK_UP];
@@ -120,8 +120,8 @@ void Player::TouchPlanet(World& world, Planet* planet) {
         pieceIndex = 0;
         dragging = true;
         cableColour = planet->colour;
-        anchor = planet->pos + kPlanetCentre;
-        ropeDistance = kPieceLength;
+        anchor = planet->pos + PlanetCentre;
+        ropeDistance = PieceLength;
         sourcePlanet = planet;
         g_App.PlayEffect(SoundPickupCable);
     } else if (planet != sourcePlanet) {
@@ -134,7 +134,7 @@ void Player::Arrive(World& world, Planet* planet) {
     if (planet->colour != sourcePlanet->colour) {
         world.CutCable(cableCount);
     } else {
-        AddPiece(world, planet->pos + kPlanetCentre, pieceIndex + 1, true);
+        AddPiece(world, planet->pos + PlanetCentre, pieceIndex + 1, true);
         world.connectedPlanets.insert(planet->index);
         world.connectedPlanets.insert(sourcePlanet->index);
         const uint32_t key = PairKey(planet->index, sourcePlanet->index);
@@ -150,7 +150,7 @@ void Player::Arrive(World& world, Planet* planet) {
 
 void Player::LayRope(World& world, float elapsed) {
     ropeDistance += velocity.Length() * elapsed;
-    if (ropeDistance < kPieceLength) return;
+    if (ropeDistance < PieceLength) return;
 
     const Point tail = TailPoint();
     RopePiece* piece = AddPiece(world, tail, pieceIndex, pieceIndex == 0);
@@ -161,7 +161,7 @@ void Player::LayRope(World& world, float elapsed) {
         dragging = false;
     }
     anchor = tail;
-    ropeDistance -= kPieceLength;
+    ropeDistance -= PieceLength;
 }
 
 RopePiece* Player::AddPiece(World& world, const Point& end, int index, bool endPiece) {

@@ -8,17 +8,17 @@
 namespace {
 
 // The field border the bouncing ship keeps within, 32 px in from each edge.
-constexpr int kBorderLeft = 32;
-constexpr int kBorderRight = kFieldWidth - 32;
-constexpr int kBorderTop = 32;
-constexpr int kBorderBottom = kFieldHeight - 32;
+constexpr int BorderLeft = 32;
+constexpr int BorderRight = FieldWidth - 32;
+constexpr int BorderTop = 32;
+constexpr int BorderBottom = FieldHeight - 32;
 
 // Beyond 2^24 a float holds no sub-pixel part, and from 2^25 on taking one pixel off no longer changes
 // it: such a remainder (or an infinite or NaN one) cannot be walked off pixel by pixel, so it is dropped.
-constexpr float kLargestWalkableFraction = 16777216.0f;
+constexpr float LargestWalkableFraction = 16777216.0f;
 
 void DropUnwalkable(float& f) {
-    if (!(std::fabs(f) < kLargestWalkableFraction)) f = 0;
+    if (!(std::fabs(f) < LargestWalkableFraction)) f = 0;
 }
 
 // Walks one axis: moves p by whole pixels until f is in [0, 1), stopping on a border value when bouncing.
@@ -62,7 +62,7 @@ void Unit::NormalizePosition(bool bounce) {
     DropUnwalkable(fraction.x);
     DropUnwalkable(fraction.y);
     while (fraction.x < 0 || fraction.x >= 1 || fraction.y < 0 || fraction.y >= 1) {
-        WalkAxis(pos.x, fraction.x, velocity.x, bounce, kBorderLeft, kBorderRight);
-        WalkAxis(pos.y, fraction.y, velocity.y, bounce, kBorderTop, kBorderBottom);
+        WalkAxis(pos.x, fraction.x, velocity.x, bounce, BorderLeft, BorderRight);
+        WalkAxis(pos.y, fraction.y, velocity.y, bounce, BorderTop, BorderBottom);
     }
 }

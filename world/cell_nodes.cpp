@@ -5,7 +5,7 @@
 namespace {
 
 // A cell holds a handful of planets or hundreds of rope pieces: blocks start small and double.
-constexpr std::size_t kLargestBlockNodes = 256;
+constexpr std::size_t LargestBlockNodes = 256;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void* NodePool::Allocate(std::size_t size, std::size_t alignment) {
         blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(nodeSize * blockNodes));
         next = blocks.back().get();
         end = next + nodeSize * blockNodes;
-        blockNodes = std::min(blockNodes * 2, kLargestBlockNodes);
+        blockNodes = std::min(blockNodes * 2, LargestBlockNodes);
     }
     void* node = next;
     next += nodeSize;

@@ -10,22 +10,22 @@
 
 namespace {
 
-constexpr int kNoColour = -1;
+constexpr int NoColour = -1;
 // Pairs take colour numbers 0, 1, 2, ... so eight colours carry at most 17 planets (the odd one
 // joins a pair); a single planet would have no partner.
-constexpr int kMostRandomPlanets = 2 * kPlanetColourCount + 1;
-constexpr int kSpotTries = 100;
+constexpr int MostRandomPlanets = 2 * PlanetColourCount + 1;
+constexpr int SpotTries = 100;
 // A field too crowded for the planets asked for never fits them; after this many fresh starts the
 // planets of the last attempt are kept.
-constexpr int kGenerationAttempts = 10;
+constexpr int GenerationAttempts = 10;
 
 void AddStarsOfSprite(World& world, int count, int sprite) {
     for (int n = 0; n < count; ++n) {
         Unit* star = new Unit();
         star->sprite = sprite;
-        star->tint = PlanetColours[rand() % kPlanetColourCount];
-        const int y = rand() % kFieldHeight;
-        const int x = rand() % kFieldWidth;
+        star->tint = PlanetColours[rand() % PlanetColourCount];
+        const int y = rand() % FieldHeight;
+        const int x = rand() % FieldWidth;
         world.AddDecoration(star, Point(x, y));
     }
 }
@@ -33,31 +33,31 @@ void AddStarsOfSprite(World& world, int count, int sprite) {
 int SupportedPlanetCount(int count) {
     if (count <= 0) return 0;
     if (count == 1) return 2;
-    return count < kMostRandomPlanets ? count : kMostRandomPlanets;
+    return count < MostRandomPlanets ? count : MostRandomPlanets;
 }
 
 // Colour numbers for count planets: pair p gets colour p; with an odd count one planet stays
-// kNoColour. Returns the colour of the last pair.
+// NoColour. Returns the colour of the last pair.
 int PlanColours(std::vector<int>& plan, int count) {
-    plan.assign(count, kNoColour);
+    plan.assign(count, NoColour);
     int next = 0;
-    int last = kNoColour;
+    int last = NoColour;
     for (int assigned = 0; assigned + 1 < count; assigned += 2, ++next) {
         int i;
         do i = rand() % count;
-        while (plan[i] != kNoColour);
+        while (plan[i] != NoColour);
         plan[i] = next;
         last = next;
         int j;
         do j = rand() % count;
-        while (plan[j] != kNoColour);
+        while (plan[j] != NoColour);
         plan[j] = next;
     }
     return last;
 }
 
 bool FindFreeSpot(World& world, Point& spot) {
-    for (int tries = 0; tries < kSpotTries; ++tries) {
+    for (int tries = 0; tries < SpotTries; ++tries) {
         const int x = rand() % 824 + 68;
         const int y = rand() % 568 + 68;
         spot = Point(x, y);
@@ -95,7 +95,7 @@ void World::GenerateLevel(int count) {
         const int last = PlanColours(plan, count);
         bool complete = true;
         for (int i = 0; i < count && complete; ++i) {
-            if (plan[i] == kNoColour) plan[i] = rand() % (last + 1);
+            if (plan[i] == NoColour) plan[i] = rand() % (last + 1);
             Planet* planet = new Planet();
             planet->colour = PlanetColours[plan[i]];
             planet->sprite = SpritePlanet + plan[i];
@@ -110,7 +110,7 @@ void World::GenerateLevel(int count) {
             }
         }
         if (complete) break;
-        if (attempt == kGenerationAttempts) {
+        if (attempt == GenerationAttempts) {
             RemoveUnpaired(*this, placed);
             break;
         }

@@ -18,9 +18,9 @@ size_t SkipDigits(const std::string& s, size_t i) {
 LevelRead ReadLevelText(FILE* file, std::string& text) {
     text.clear();
     char chunk[4096];
-    for (size_t n; text.size() <= kLevelSizeLimit && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    for (size_t n; text.size() <= LevelSizeLimit && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         text.append(chunk, n);
-    if (text.size() > kLevelSizeLimit) return LevelRead::TooLarge;
+    if (text.size() > LevelSizeLimit) return LevelRead::TooLarge;
     return std::ferror(file) ? LevelRead::Unreadable : LevelRead::Read;
 }
 
@@ -85,10 +85,10 @@ int ReadLevelInt(const std::string& field) {
     const bool negative = field[i] == '-';
     if (field[i] == '+' || field[i] == '-') ++i;
     long long value = 0;
-    constexpr long long kLimit = 2147483648LL;
+    constexpr long long Limit = 2147483648LL;
     for (; i < span.end; ++i) {
         value = value * 10 + (field[i] - '0');
-        if (value > kLimit) value = kLimit;
+        if (value > Limit) value = Limit;
     }
     if (negative) value = -value;
     return value > 2147483647LL ? 2147483647 : static_cast<int>(value);
@@ -104,10 +104,10 @@ float ReadLevelFloat(const std::string& field) {
 int ReadLevelCoordinate(const std::string& field) {
     // Far outside the field (app/field_size.h), and near enough that distances between units stay well
     // inside int when squared.
-    constexpr int kReach = 10000;
+    constexpr int Reach = 10000;
     const int value = ReadLevelInt(field);
-    if (value > kReach) return kReach;
-    return value < -kReach ? -kReach : value;
+    if (value > Reach) return Reach;
+    return value < -Reach ? -Reach : value;
 }
 
 std::string LevelName(const std::string& value) {

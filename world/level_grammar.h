@@ -8,9 +8,9 @@
 
 // A level is a few kB; a file larger than this is refused whole, so that a device such as /dev/zero
 // in place of a level cannot take all memory.
-constexpr size_t kLevelSizeLimit = 1 << 20;
+constexpr size_t LevelSizeLimit = 1 << 20;
 enum class LevelRead { Read, Unreadable, TooLarge };
-// Reads all of `file` into `text`, taking at most kLevelSizeLimit + 1 bytes.
+// Reads all of `file` into `text`, taking at most LevelSizeLimit + 1 bytes.
 LevelRead ReadLevelText(FILE* file, std::string& text);
 
 // A level's name is shown over the field for a moment and reported each frame: longer names are cut

@@ -13,7 +13,7 @@
 
 namespace {
 
-const Point kSpriteCentre(32, 32);
+const Point SpriteCentre(32, 32);
 
 class LevelReader {
 public:
@@ -40,12 +40,12 @@ private:
         if (fields.size() != 3) return;
         // A colour outside the palette has neither a colour nor a sprite: the line is left out.
         const int colour = ReadLevelInt(fields[2]);
-        if (colour < 0 || colour >= kPlanetColourCount) return;
+        if (colour < 0 || colour >= PlanetColourCount) return;
         Planet* planet = new Planet();
         planet->colour = PlanetColours[colour];
         planet->sprite = SpritePlanet + colour;
         planet->index = planets++;
-        const Point at = Point(ReadLevelCoordinate(fields[0]), ReadLevelCoordinate(fields[1])) - kSpriteCentre;
+        const Point at = Point(ReadLevelCoordinate(fields[0]), ReadLevelCoordinate(fields[1])) - SpriteCentre;
         world.AddUnit(planet, at.x, at.y);
         ++world.planetCount;
     }
@@ -55,7 +55,7 @@ private:
         Obstacle* obstacle = new Obstacle();
         obstacle->size = Point(122, 20);
         obstacle->angle = ReadLevelFloat(fields[2]);
-        const Point at = Point(ReadLevelCoordinate(fields[0]), ReadLevelCoordinate(fields[1])) - kSpriteCentre;
+        const Point at = Point(ReadLevelCoordinate(fields[0]), ReadLevelCoordinate(fields[1])) - SpriteCentre;
         world.AddUnit(obstacle, at.x, at.y);
     }
 

@@ -1,6 +1,6 @@
 #include "world/planet_colours.h"
 
-const uint32_t PlanetColours[kPlanetColourCount] = {
+const uint32_t PlanetColours[PlanetColourCount] = {
     0xFFFF0000,  // red
     0xFF00FF00,  // green
     0xFFFFFF00,  // yellow

@@ -3,5 +3,5 @@
 
 #include <cstdint>
 
-constexpr int kPlanetColourCount = 8;
-extern const uint32_t PlanetColours[kPlanetColourCount];
+constexpr int PlanetColourCount = 8;
+extern const uint32_t PlanetColours[PlanetColourCount];

@@ -5,7 +5,7 @@
 namespace {
 
 // Degrees to radians with pi cut after ten decimals, as the game has always turned things.
-constexpr double kRadiansPerDegree = 0.017453292519444445;
+constexpr double RadiansPerDegree = 0.017453292519444445;
 
 struct Turned {
     double x;
@@ -13,7 +13,7 @@ struct Turned {
 };
 
 Turned Turn(double x, double y, double degrees) {
-    const double a = degrees * kRadiansPerDegree;
+    const double a = degrees * RadiansPerDegree;
     const double c = std::cos(a);
     const double s = std::sin(a);
     return {x * c - y * s, x * s + y * c};

@@ -6,7 +6,7 @@ namespace {
 
 // A stall (a long frame) leaves at most this much time on the step clock, so the frames after it
 // catch up for a few steps' worth and no more. Frames shorter than the step never come near it.
-constexpr float kStepClockLimit = 5 * World::kStepLength;
+constexpr float StepClockLimit = 5 * World::StepLength;
 
 bool IsFixture(const Unit& unit) { return unit.kind == KindPlanet || unit.kind == KindObstacle; }
 
@@ -59,19 +59,19 @@ void World::Update(float elapsed) {
     stepClock += elapsed;
     float remaining = elapsed;
     while (remaining > 0) {
-        if (stepClock >= kStepLength) {
-            const float d = stepClock - kStepLength;
+        if (stepClock >= StepLength) {
+            const float d = stepClock - StepLength;
             updatePass(d);
             Pass([this](Unit* unit) { unit->Step(*this); });
             remaining -= d;
-            stepClock -= kStepLength;
+            stepClock -= StepLength;
         } else {
             updatePass(remaining);
             remaining = 0;
         }
     }
     // Also catches a clock made NaN or infinite by a broken elapsed time.
-    if (!(stepClock <= kStepClockLimit)) stepClock = kStepClockLimit;
+    if (!(stepClock <= StepClockLimit)) stepClock = StepClockLimit;
 
     for (auto it = decorations.begin(); it != decorations.end();) {
         Unit* unit = *it;

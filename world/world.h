@@ -20,8 +20,8 @@ class RopePiece;
 class World {
 public:
     // The fixed step of the World's clock, in seconds.
-    static constexpr float kStepLength = 0.02f;
-    static constexpr int kCellSize = 128;
+    static constexpr float StepLength = 0.02f;
+    static constexpr int CellSize = 128;
 
     World() = default;
     ~World();
@@ -63,7 +63,7 @@ public:
     void CutCable(int cableId);
 
     // The cell a unit added at p belongs to: each coordinate divided by 128, truncated toward zero.
-    static Point CellOf(const Point& p) { return p / kCellSize; }
+    static Point CellOf(const Point& p) { return p / CellSize; }
     // The first unit in the 3x3 cells around p (x offset outer, y offset inner) for which test holds.
     template <typename Test>
     Unit* FindNear(const Point& p, Test test) const {

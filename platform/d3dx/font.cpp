@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr size_t kCachedLines = 64;
-constexpr DWORD kTexturedFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+constexpr size_t CachedLines = 64;
+constexpr DWORD TexturedFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
 struct TexturedVertex {
     float x, y, z, rhw;
@@ -33,19 +33,19 @@ struct StateValue {
 
 // What text needs: antialiased coverage blended over the scene, texels taken 1:1, tinted by the colour.
 // Alpha testing goes off so the faint edge pixels survive.
-constexpr StateValue<D3DRENDERSTATETYPE> kRenderStates[] = {
+constexpr StateValue<D3DRENDERSTATETYPE> RenderStates[] = {
     {D3DRS_ALPHABLENDENABLE, TRUE},
     {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA},
     {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA},
     {D3DRS_ALPHATESTENABLE, FALSE},
 };
-constexpr StateValue<D3DTEXTURESTAGESTATETYPE> kStageStates[] = {
+constexpr StateValue<D3DTEXTURESTAGESTATETYPE> StageStates[] = {
     {D3DTSS_COLOROP, D3DTOP_MODULATE}, {D3DTSS_COLORARG1, D3DTA_TEXTURE}, {D3DTSS_COLORARG2, D3DTA_DIFFUSE},
     {D3DTSS_ALPHAOP, D3DTOP_MODULATE}, {D3DTSS_ALPHAARG1, D3DTA_TEXTURE}, {D3DTSS_ALPHAARG2, D3DTA_DIFFUSE},
     {D3DTSS_MINFILTER, D3DTEXF_POINT}, {D3DTSS_MAGFILTER, D3DTEXF_POINT},
 };
-constexpr size_t kRenderStateCount = std::size(kRenderStates);
-constexpr size_t kStageStateCount = std::size(kStageStates);
+constexpr size_t RenderStateCount = std::size(RenderStates);
+constexpr size_t StageStateCount = std::size(StageStates);
 
 class SystemFont final : public RefCounted<ID3DXFont> {
 public:
@@ -55,18 +55,18 @@ public:
 
     HRESULT Begin() override {
         if (begun) return D3DERR_INVALIDCALL;
-        for (size_t i = 0; i < kRenderStateCount; ++i) {
-            device->GetRenderState(kRenderStates[i].state, &savedRenderStates[i]);
-            device->SetRenderState(kRenderStates[i].state, kRenderStates[i].value);
+        for (size_t i = 0; i < RenderStateCount; ++i) {
+            device->GetRenderState(RenderStates[i].state, &savedRenderStates[i]);
+            device->SetRenderState(RenderStates[i].state, RenderStates[i].value);
         }
-        for (size_t i = 0; i < kStageStateCount; ++i) {
-            device->GetTextureStageState(0, kStageStates[i].state, &savedStageStates[i]);
-            device->SetTextureStageState(0, kStageStates[i].state, kStageStates[i].value);
+        for (size_t i = 0; i < StageStateCount; ++i) {
+            device->GetTextureStageState(0, StageStates[i].state, &savedStageStates[i]);
+            device->SetTextureStageState(0, StageStates[i].state, StageStates[i].value);
         }
         savedTexture = nullptr;
         device->GetTexture(0, &savedTexture);
         device->GetVertexShader(&savedFvf);
-        device->SetVertexShader(kTexturedFvf);
+        device->SetVertexShader(TexturedFvf);
         begun = true;
         return D3D_OK;
     }
@@ -92,11 +92,11 @@ public:
         device->SetTexture(0, savedTexture);
         if (savedTexture) savedTexture->Release();
         savedTexture = nullptr;
-        for (size_t i = kStageStateCount; i-- > 0;) {
-            device->SetTextureStageState(0, kStageStates[i].state, savedStageStates[i]);
+        for (size_t i = StageStateCount; i-- > 0;) {
+            device->SetTextureStageState(0, StageStates[i].state, savedStageStates[i]);
         }
-        for (size_t i = kRenderStateCount; i-- > 0;) {
-            device->SetRenderState(kRenderStates[i].state, savedRenderStates[i]);
+        for (size_t i = RenderStateCount; i-- > 0;) {
+            device->SetRenderState(RenderStates[i].state, savedRenderStates[i]);
         }
         begun = false;
         return D3D_OK;
@@ -140,10 +140,10 @@ private:
 
     IDirect3DDevice8* device;
     std::unique_ptr<TtfFace> face;
-    std::unique_ptr<TextCache> cache = std::make_unique<TextCache>(kCachedLines);
+    std::unique_ptr<TextCache> cache = std::make_unique<TextCache>(CachedLines);
     bool begun = false;
-    DWORD savedRenderStates[kRenderStateCount] = {};
-    DWORD savedStageStates[kStageStateCount] = {};
+    DWORD savedRenderStates[RenderStateCount] = {};
+    DWORD savedStageStates[StageStateCount] = {};
     IDirect3DBaseTexture8* savedTexture = nullptr;
     DWORD savedFvf = 0;
 };

@@ -16,14 +16,14 @@ namespace {
 
 using letterbox::Rect;
 
-constexpr int kPictureWidth = 1024, kPictureHeight = 768;
+constexpr int PictureWidth = 1024, PictureHeight = 768;
 // Dimmer than any star's core, brighter than what linear scaling leaves beside one.
-constexpr int kBright = 48;
+constexpr int Bright = 48;
 // Linear filtering spreads and dims an edge pixel, so a scaled edge may move by a few pixels.
-constexpr int kEdgeSlack = 3;
+constexpr int EdgeSlack = 3;
 
 bool IsBright(uint32_t argb) {
-    return ((argb >> 16) & 0xFF) > kBright || ((argb >> 8) & 0xFF) > kBright || (argb & 0xFF) > kBright;
+    return ((argb >> 16) & 0xFF) > Bright || ((argb >> 8) & 0xFF) > Bright || (argb & 0xFF) > Bright;
 }
 
 // The bounds of the bright pixels inside `region` of a screenshot, in screen pixels; empty when none.
@@ -43,17 +43,17 @@ Rect BrightBounds(const Picture& shot, const Rect& region) {
 
 // Bounds in picture pixels carried onto an area of the screen that shows the picture.
 Rect Carried(const Rect& inPicture, const Rect& area) {
-    const int left = area.x + inPicture.x * area.width / kPictureWidth;
-    const int top = area.y + inPicture.y * area.height / kPictureHeight;
-    const int right = area.x + (inPicture.x + inPicture.width) * area.width / kPictureWidth;
-    const int bottom = area.y + (inPicture.y + inPicture.height) * area.height / kPictureHeight;
+    const int left = area.x + inPicture.x * area.width / PictureWidth;
+    const int top = area.y + inPicture.y * area.height / PictureHeight;
+    const int right = area.x + (inPicture.x + inPicture.width) * area.width / PictureWidth;
+    const int bottom = area.y + (inPicture.y + inPicture.height) * area.height / PictureHeight;
     return {left, top, right - left, bottom - top};
 }
 
 bool Near(const Rect& a, const Rect& b) {
-    return std::abs(a.x - b.x) <= kEdgeSlack && std::abs(a.y - b.y) <= kEdgeSlack &&
-           std::abs(a.x + a.width - b.x - b.width) <= kEdgeSlack &&
-           std::abs(a.y + a.height - b.y - b.height) <= kEdgeSlack;
+    return std::abs(a.x - b.x) <= EdgeSlack && std::abs(a.y - b.y) <= EdgeSlack &&
+           std::abs(a.x + a.width - b.x - b.width) <= EdgeSlack &&
+           std::abs(a.y + a.height - b.y - b.height) <= EdgeSlack;
 }
 
 Rect ClientArea(const WindowGeometry& g) { return {g.x, g.y, g.width, g.height}; }
@@ -64,8 +64,8 @@ protected:
     void StartAndMeasure(int width, int height) {
         Start(width, height);
         if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_EQ(framed.width, kPictureWidth);
-        ASSERT_EQ(framed.height, kPictureHeight);
+        ASSERT_EQ(framed.width, PictureWidth);
+        ASSERT_EQ(framed.height, PictureHeight);
         const Rect client = ClientArea(framed);
         // The first frames may still be on their way; the measure is taken once two shots agree.
         Rect previous{};
@@ -77,7 +77,7 @@ protected:
             previous = seen;
             PauseSeconds(0.5);
         }
-        ASSERT_GT(previous.width, kPictureWidth / 2) << "the title screen did not show in the window";
+        ASSERT_GT(previous.width, PictureWidth / 2) << "the title screen did not show in the window";
         brightInPicture = {previous.x - client.x, previous.y - client.y, previous.width, previous.height};
     }
 
@@ -132,7 +132,7 @@ TEST_F(PictureArea, AMaximisedWindowShowsThePictureInTheLargest4To3AreaCentred) 
     desktop->Run("xdotool mousemove --sync " + std::to_string(framed.x + framed.width / 2) + " " +
                  std::to_string(framed.y - framed.frame[2] / 2) + " click --repeat 2 --delay 100 1");
     const WindowGeometry g = desktop->WaitFor(window, 20, [](const WindowGeometry& w) {
-        return w.state.find("MAXIMIZED_HORZ") != std::string::npos && w.width > kPictureWidth;
+        return w.state.find("MAXIMIZED_HORZ") != std::string::npos && w.width > PictureWidth;
     });
     ASSERT_NE(g.state.find("MAXIMIZED_VERT"), std::string::npos) << "openbox did not maximise the window";
     // Maximised on a 1280-pixel-wide screen the client area is the screen's width and taller than 4:3.

@@ -16,7 +16,7 @@ namespace {
 
 // A safety net only: before the regular-file rule a FIFO blocked the start for ever.
 const ReplayLaunch WithinAMinute{"timeout -s KILL 60", ""};
-constexpr int kKilledByTimeout = 137;
+constexpr int KilledByTimeout = 137;
 
 // Title, then level 1 in play at frame 3, then back to the title and out.
 const char* const PlayAndQuit =
@@ -40,7 +40,7 @@ TEST_P(SpecialFile, CountsAsMissing) {
     root.AddTestLevels();
     ASSERT_TRUE(testing_support::MakeSpecialFile(root.Path() / c.file, c.kind));
     const ReplayRun run = RunReplay(root, {"--seed", "3"}, PlayAndQuit, WithinAMinute);
-    ASSERT_NE(run.exitCode, kKilledByTimeout) << c.file << " (" << c.kind << ") held the game for a minute";
+    ASSERT_NE(run.exitCode, KilledByTimeout) << c.file << " (" << c.kind << ") held the game for a minute";
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.frames.size(), 39u);
     EXPECT_EQ(run.frames[3]["state"], "game");
@@ -119,7 +119,7 @@ TEST_P(Refusal, NamesWhatWentWrongAndFails) {
     ReplayLaunch launch = WithinAMinute;
     launch.standardOutput = c.standardOutput;
     const ReplayRun run = RunReplay(root, c.args, c.script, launch);
-    ASSERT_NE(run.exitCode, kKilledByTimeout) << "the harness ran for a minute";
+    ASSERT_NE(run.exitCode, KilledByTimeout) << "the harness ran for a minute";
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
 }

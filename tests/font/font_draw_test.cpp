@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF203040u;
-constexpr int kWidth = 96, kHeight = 40;
+constexpr uint32_t Background = 0xFF203040u;
+constexpr int Width = 96, Height = 40;
 
 ID3DXFont* CreateArial(IDirect3DDevice8* device, int height) {
     HFONT handle = CreateFontA(height, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -35,7 +35,7 @@ bool LooksBlended(uint32_t pixel, uint32_t texel, uint32_t colour) {
     const double alpha = Channel(texel, 24) * Channel(colour, 24) / (255.0 * 255.0);
     for (int shift = 0; shift < 24; shift += 8) {
         const double text = Channel(texel, shift) * Channel(colour, shift) / 255.0;
-        const double expected = text * alpha + Channel(kBackground, shift) * (1 - alpha);
+        const double expected = text * alpha + Channel(Background, shift) * (1 - alpha);
         if (std::fabs(Channel(pixel, shift) - expected) > 2) return false;
     }
     return true;
@@ -79,7 +79,7 @@ class SystemFontTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(device, nullptr);
-        device->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, Background, 1.0f, 0);
         font = CreateArial(device, 16);
         ASSERT_NE(font, nullptr);
     }
@@ -100,11 +100,11 @@ protected:
         return line;
     }
     uint32_t Pixel(int x, int y) const {
-        return D3D8_BackBufferPixels(device, nullptr, nullptr)[y * kWidth + x] & 0x00FFFFFFu;
+        return D3D8_BackBufferPixels(device, nullptr, nullptr)[y * Width + x] & 0x00FFFFFFu;
     }
-    bool Untouched(int x, int y) const { return Pixel(x, y) == (kBackground & 0x00FFFFFFu); }
+    bool Untouched(int x, int y) const { return Pixel(x, y) == (Background & 0x00FFFFFFu); }
 
-    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(kWidth, kHeight);
+    IDirect3DDevice8* device = D3D8_CreateHeadlessDevice(Width, Height);
     ID3DXFont* font = nullptr;
     std::vector<IDirect3DTexture8*> held;
 };
@@ -128,8 +128,8 @@ TEST_P(SystemFontDraw, TexelsLandOneToOneInsideTheRectangleOnly) {
     ASSERT_NE(line.texture, nullptr);
     EXPECT_EQ(lineHeight, line.height);
     int changed = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
             const int i = x - c.rect.left, j = y - c.rect.top;
             const bool inside =
                 x < c.rect.right && y < c.rect.bottom && i >= 0 && j >= 0 && i < line.width && j < line.height;
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SystemFontTest, FullyCoveredTexelsTakeTheExactColour) {
     Draw("HHHH", {2, 2, 1024, 768}, 0xFFFF8000u);
     int solid = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) solid += Pixel(x, y) == 0xFF8000u;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) solid += Pixel(x, y) == 0xFF8000u;
     EXPECT_GT(solid, 10);  // the stems of the H letters
 }
 
@@ -167,8 +167,8 @@ TEST_F(SystemFontTest, EmptyRectangleOrTextDrawsNothing) {
     int lineHeight = -1;
     Draw("", {0, 0, 1024, 768}, 0xFFFFFFFFu, &lineHeight);
     EXPECT_EQ(lineHeight, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
 TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
@@ -176,8 +176,8 @@ TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
     Draw("x", {0, 0, 1024, 768}, 0xFFFFFFFFu, &oneLine);
     Draw("a long line that cannot fit the rectangle", {0, 0, 30, 768}, 0xFFFFFFFFu, &longLine);
     EXPECT_EQ(longLine, oneLine);
-    for (int y = oneLine; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
+    for (int y = oneLine; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
 // The dark ring around the letters: white text still shows on a white ground, as a dark outline
@@ -186,8 +186,8 @@ TEST_F(SystemFontTest, WhiteTextReadsOnAWhiteGround) {
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
     Draw("Hello", {5, 3, 1024, 768}, 0xFFFFFFFFu);
     int dark = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
             if ((Pixel(x, y) & 0xFF) >= 0x80) continue;
             ++dark;
             EXPECT_TRUE(x >= 4 && y >= 2 && y <= 3 + 16) << "dark pixel far from the line at " << x << ", " << y;
@@ -215,40 +215,40 @@ INSTANTIATE_TEST_SUITE_P(Heights, SystemFontHeight, testing::Values(12, 16, 24, 
 
 // The game's own states when text is drawn, each different from what text needs, so that a missed
 // set-up or restore shows.
-constexpr std::pair<D3DRENDERSTATETYPE, DWORD> kGameRenderStates[] = {
+constexpr std::pair<D3DRENDERSTATETYPE, DWORD> GameRenderStates[] = {
     {D3DRS_ALPHABLENDENABLE, FALSE},
     {D3DRS_SRCBLEND, D3DBLEND_ONE},
     {D3DRS_DESTBLEND, D3DBLEND_ZERO},
     {D3DRS_ALPHATESTENABLE, TRUE},
 };
-constexpr std::pair<D3DTEXTURESTAGESTATETYPE, DWORD> kGameStageStates[] = {
+constexpr std::pair<D3DTEXTURESTAGESTATETYPE, DWORD> GameStageStates[] = {
     {D3DTSS_COLOROP, D3DTOP_SELECTARG2}, {D3DTSS_COLORARG1, D3DTA_DIFFUSE},  {D3DTSS_COLORARG2, D3DTA_TEXTURE},
     {D3DTSS_ALPHAOP, D3DTOP_SELECTARG1}, {D3DTSS_ALPHAARG1, D3DTA_DIFFUSE},  {D3DTSS_ALPHAARG2, D3DTA_TEXTURE},
     {D3DTSS_MINFILTER, D3DTEXF_LINEAR},  {D3DTSS_MAGFILTER, D3DTEXF_LINEAR},
 };
 
 // What text needs, in the same order.
-constexpr DWORD kTextRenderStates[] = {TRUE, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, FALSE};
-constexpr DWORD kTextStageStates[] = {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE,
-                                      D3DTA_TEXTURE,   D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT};
+constexpr DWORD TextRenderStates[] = {TRUE, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA, FALSE};
+constexpr DWORD TextStageStates[] = {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE,
+                                     D3DTA_TEXTURE,   D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT};
 
 std::vector<DWORD> RenderStates(IDirect3DDevice8* device) {
     std::vector<DWORD> values;
-    for (const auto& [state, value] : kGameRenderStates) device->GetRenderState(state, &values.emplace_back());
+    for (const auto& [state, value] : GameRenderStates) device->GetRenderState(state, &values.emplace_back());
     return values;
 }
 
 std::vector<DWORD> StageStates(IDirect3DDevice8* device) {
     std::vector<DWORD> values;
-    for (const auto& [state, value] : kGameStageStates) device->GetTextureStageState(0, state, &values.emplace_back());
+    for (const auto& [state, value] : GameStageStates) device->GetTextureStageState(0, state, &values.emplace_back());
     return values;
 }
 
 class SystemFontStates : public SystemFontTest {
 protected:
     void SetGameStates() {
-        for (const auto& [state, value] : kGameRenderStates) device->SetRenderState(state, value);
-        for (const auto& [state, value] : kGameStageStates) device->SetTextureStageState(0, state, value);
+        for (const auto& [state, value] : GameRenderStates) device->SetRenderState(state, value);
+        for (const auto& [state, value] : GameStageStates) device->SetTextureStageState(0, state, value);
         gameTexture = nullptr;
         device->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &gameTexture);
         held.push_back(gameTexture);
@@ -257,8 +257,8 @@ protected:
     }
     void ExpectGameStatesBack() {
         std::vector<DWORD> render, stage;
-        for (const auto& [state, value] : kGameRenderStates) render.push_back(value);
-        for (const auto& [state, value] : kGameStageStates) stage.push_back(value);
+        for (const auto& [state, value] : GameRenderStates) render.push_back(value);
+        for (const auto& [state, value] : GameStageStates) stage.push_back(value);
         EXPECT_EQ(RenderStates(device), render);
         EXPECT_EQ(StageStates(device), stage);
         IDirect3DBaseTexture8* bound = nullptr;
@@ -280,8 +280,8 @@ TEST_F(SystemFontStates, BetweenBeginAndEndTheTextStatesStandAndEndRestoresTheGa
     RECT rect{0, 0, 1024, 768};
     ASSERT_EQ(font->Begin(), D3D_OK);
     font->DrawTextA("Hello", 5, &rect, 0, 0xFFFFFFFFu);
-    EXPECT_EQ(RenderStates(device), std::vector<DWORD>(std::begin(kTextRenderStates), std::end(kTextRenderStates)));
-    EXPECT_EQ(StageStates(device), std::vector<DWORD>(std::begin(kTextStageStates), std::end(kTextStageStates)));
+    EXPECT_EQ(RenderStates(device), std::vector<DWORD>(std::begin(TextRenderStates), std::end(TextRenderStates)));
+    EXPECT_EQ(StageStates(device), std::vector<DWORD>(std::begin(TextStageStates), std::end(TextStageStates)));
     DWORD fvf = 0;
     device->GetVertexShader(&fvf);
     EXPECT_EQ(fvf, static_cast<DWORD>(D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1));
@@ -294,15 +294,15 @@ TEST_F(SystemFontStates, BetweenBeginAndEndTheTextStatesStandAndEndRestoresTheGa
 TEST_F(SystemFontStates, ADrawOutsideBeginAndEndBracketsItself) {
     Draw("Hello", {3, 3, 1024, 768}, 0xFFFFFFFFu);
     std::vector<uint32_t> expected;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) expected.push_back(Pixel(x, y));
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) expected.push_back(Pixel(x, y));
 
-    device->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
+    device->Clear(0, nullptr, D3DCLEAR_TARGET, Background, 1.0f, 0);
     SetGameStates();
     RECT rect{3, 3, 1024, 768};
     font->DrawTextA("Hello", 5, &rect, 0, 0xFFFFFFFFu);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) ASSERT_EQ(Pixel(x, y), expected[y * kWidth + x]) << x << ", " << y;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) ASSERT_EQ(Pixel(x, y), expected[y * Width + x]) << x << ", " << y;
     ExpectGameStatesBack();
 }
 

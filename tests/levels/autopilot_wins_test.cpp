@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kSecondsAllowed = 120;
+constexpr int FramesPerSecond = 60;
+constexpr int SecondsAllowed = 120;
 // --level types "p" and then one "n" a frame before the level is in play.
-constexpr int kFramesToStart = LastLevel + 3;
+constexpr int FramesToStart = LastLevel + 3;
 
 std::string ShippedLevel(int number) {
     return testing_support::ReadWholeFile(std::string(TETHERLINK_SOURCE_DIR) + "/data/level" + std::to_string(number) +
@@ -26,7 +26,7 @@ TEST_P(AutopilotWins, WithinTwoMinutes) {
     const auto [level, seed] = GetParam();
     GameRoot root("autopilot-" + std::to_string(level) + "-" + std::to_string(seed));
     for (int n = 1; n <= LastLevel; ++n) root.AddLevel(n, ShippedLevel(n));
-    const int frames = kFramesToStart + kSecondsAllowed * kFramesPerSecond;
+    const int frames = FramesToStart + SecondsAllowed * FramesPerSecond;
     const ReplayRun run =
         RunReplay(root, {"--autopilot", "--level", std::to_string(level), "--seed", std::to_string(seed), "--dt",
                          "0.016666666666666666", "--frames", std::to_string(frames)});
@@ -44,8 +44,8 @@ TEST_P(AutopilotWins, WithinTwoMinutes) {
     ASSERT_GE(started, 0) << "level " << level << " never came into play";
     ASSERT_GE(won, 0) << "level " << level << " not won; at the end " << run.final["connected"] << " of "
                       << run.final["planets"] << " planets connected";
-    const double seconds = static_cast<double>(won - started) / kFramesPerSecond;
-    EXPECT_LE(seconds, kSecondsAllowed);
+    const double seconds = static_cast<double>(won - started) / FramesPerSecond;
+    EXPECT_LE(seconds, SecondsAllowed);
     RecordProperty("seconds", std::to_string(seconds));
     std::printf("level %d seed %u: won after %.2f s of game time\n", level, seed, seconds);
 }

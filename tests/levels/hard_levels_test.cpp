@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kFramesToStart = 3;
-constexpr int kFrames = kFramesToStart + 120 * 60;
+constexpr int FramesToStart = 3;
+constexpr int Frames = FramesToStart + 120 * 60;
 // A safety net only: before planning was bounded, a ring of twelve held the first frame for hours.
 const ReplayLaunch WithinFourMinutes{"timeout -s KILL 240", ""};
-constexpr int kKilledByTimeout = 137;
+constexpr int KilledByTimeout = 137;
 
 struct HardLevel {
     const char* name;
@@ -30,8 +30,8 @@ TEST_P(HardLevels, AreFlownWithinTwoMinutes) {
     GameRoot root("hard-level");
     root.AddLevel(1, GetParam().text);
     const ReplayRun run =
-        RunReplay(root, {"--autopilot", "--seed", "1", "--frames", std::to_string(kFrames)}, "", WithinFourMinutes);
-    ASSERT_NE(run.exitCode, kKilledByTimeout) << "the autopilot took four minutes over two minutes of play";
+        RunReplay(root, {"--autopilot", "--seed", "1", "--frames", std::to_string(Frames)}, "", WithinFourMinutes);
+    ASSERT_NE(run.exitCode, KilledByTimeout) << "the autopilot took four minutes over two minutes of play";
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const ReportLine& end = run.frames.back();
     if (GetParam().won) {

@@ -42,10 +42,10 @@ double DistanceToPath(V p, const std::vector<V>& path) {
 
 // A task's way begins 90 px behind the source's centre; the cable only from 66 px behind it (where the
 // tail is at pick-up).
-constexpr double kCableBegins = 90 - 66;
+constexpr double CableBegins = 90 - 66;
 
 std::vector<V> CablePart(std::vector<V> path) {
-    path.front() = PointAlong(path, kCableBegins);
+    path.front() = PointAlong(path, CableBegins);
     return path;
 }
 
@@ -79,7 +79,7 @@ TEST_P(PlanOfLevel, JoinsEveryPlanetWithItsOwnColourAlongClearWays) {
     for (size_t later = 1; later < tasks.size(); ++later) {
         for (size_t earlier = 0; earlier < later; ++earlier) {
             const Task& a = tasks[later];
-            for (double s = kCableBegins; s < PathLength(a.path); s += 2) {
+            for (double s = CableBegins; s < PathLength(a.path); s += 2) {
                 const V p = PointAlong(a.path, s);
                 bool nearShared = false;
                 for (int shared : {tasks[earlier].source, tasks[earlier].target})

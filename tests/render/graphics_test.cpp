@@ -121,10 +121,10 @@ TEST_F(Graphics, SpritesOnTheSheetsKeyTintAndHide) {
 }
 
 // The states RenderFrame sets up around the state's Display, as the device holds them.
-constexpr D3DRENDERSTATETYPE kFrameRenderStates[] = {D3DRS_ALPHATESTENABLE, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF};
-constexpr D3DTEXTURESTAGESTATETYPE kFrameStageStates[] = {D3DTSS_COLOROP,   D3DTSS_COLORARG1, D3DTSS_COLORARG2,
-                                                          D3DTSS_ALPHAOP,   D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2,
-                                                          D3DTSS_MINFILTER, D3DTSS_MAGFILTER, D3DTSS_MIPFILTER};
+constexpr D3DRENDERSTATETYPE FrameRenderStates[] = {D3DRS_ALPHATESTENABLE, D3DRS_ALPHAFUNC, D3DRS_ALPHAREF};
+constexpr D3DTEXTURESTAGESTATETYPE FrameStageStates[] = {D3DTSS_COLOROP,   D3DTSS_COLORARG1, D3DTSS_COLORARG2,
+                                                         D3DTSS_ALPHAOP,   D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2,
+                                                         D3DTSS_MINFILTER, D3DTSS_MAGFILTER, D3DTSS_MIPFILTER};
 
 struct FrameStates {
     std::vector<DWORD> render, stage;
@@ -133,20 +133,20 @@ struct FrameStates {
 
 FrameStates ReadFrameStates(IDirect3DDevice8* device) {
     FrameStates states;
-    for (D3DRENDERSTATETYPE state : kFrameRenderStates) device->GetRenderState(state, &states.render.emplace_back());
-    for (D3DTEXTURESTAGESTATETYPE state : kFrameStageStates)
+    for (D3DRENDERSTATETYPE state : FrameRenderStates) device->GetRenderState(state, &states.render.emplace_back());
+    for (D3DTEXTURESTAGESTATETYPE state : FrameStageStates)
         device->GetTextureStageState(0, state, &states.stage.emplace_back());
     return states;
 }
 
 // Sprites are alpha-tested from 8 up and take texel times vertex colour, bilinear while the state draws.
-const FrameStates kWhileDisplaying = {{TRUE, D3DCMP_GREATEREQUAL, 8},
-                                      {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
-                                       D3DTA_DIFFUSE, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_LINEAR}};
+const FrameStates WhileDisplaying = {{TRUE, D3DCMP_GREATEREQUAL, 8},
+                                     {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
+                                      D3DTA_DIFFUSE, D3DTEXF_LINEAR, D3DTEXF_LINEAR, D3DTEXF_LINEAR}};
 // Afterwards the filters are back to point sampling.
-const FrameStates kAfterTheFrame = {{TRUE, D3DCMP_GREATEREQUAL, 8},
-                                    {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
-                                     D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_POINT}};
+const FrameStates AfterTheFrame = {{TRUE, D3DCMP_GREATEREQUAL, 8},
+                                   {D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
+                                    D3DTA_DIFFUSE, D3DTEXF_POINT, D3DTEXF_POINT, D3DTEXF_POINT}};
 
 // Writes down the states it finds and draws a white pixel at (1, 1) just in front of the far plane.
 class ProbeState : public CGameState {
@@ -187,17 +187,17 @@ TEST_F(RenderFrame, TheStateDisplaysOnAClearedFrameWithTheSpriteStates) {
     ProbeState state;
     g_App.currentState = &state;
     g_App.RenderFrame();
-    EXPECT_EQ(state.seen.render, kWhileDisplaying.render);
-    EXPECT_EQ(state.seen.stage, kWhileDisplaying.stage);
+    EXPECT_EQ(state.seen.render, WhileDisplaying.render);
+    EXPECT_EQ(state.seen.stage, WhileDisplaying.stage);
     EXPECT_EQ(Pixel(0, 0) & 0xFFFFFF, 0u) << "the back buffer is cleared to black";
     EXPECT_EQ(Pixel(1, 1) & 0xFFFFFF, 0xFFFFFFu) << "the depth buffer is cleared to the far plane";
-    EXPECT_EQ(ReadFrameStates(g_App.device), kAfterTheFrame);
+    EXPECT_EQ(ReadFrameStates(g_App.device), AfterTheFrame);
 }
 
 TEST_F(RenderFrame, WithoutAStateTheFrameIsStillSetUpAndCleared) {
     g_App.RenderFrame();
     EXPECT_EQ(Pixel(5, 5) & 0xFFFFFF, 0u);
-    EXPECT_EQ(ReadFrameStates(g_App.device), kAfterTheFrame);
+    EXPECT_EQ(ReadFrameStates(g_App.device), AfterTheFrame);
 }
 
 // A sound buffer that only counts its references.

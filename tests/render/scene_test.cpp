@@ -69,7 +69,7 @@ TEST(Screenshot, SceneMatchesTheReference) {
     {
         ScratchDirectory scratch{"images"};
         ASSERT_TRUE(sheets::WriteAll());
-        g_App.device = D3D8_CreateHeadlessDevice(kFieldWidth, kFieldHeight);
+        g_App.device = D3D8_CreateHeadlessDevice(FieldWidth, FieldHeight);
         g_App.LoadGraphics();
         Scene scene;
         g_App.currentState = &scene;

@@ -8,30 +8,30 @@
 
 namespace {
 
-const Point kRed0(200, 200), kRed1(800, 200), kBlue0(200, 600), kBlue1(800, 600);
+const Point Red0(200, 200), Red1(800, 200), Blue0(200, 600), Blue1(800, 600);
 
 class Cables : public testing::Test, public CableField {
 protected:
     Cables() {
-        red0 = AddPlanetAt(world, kRed0, 0, 0);
-        red1 = AddPlanetAt(world, kRed1, 0, 1);
-        blue0 = AddPlanetAt(world, kBlue0, 3, 2);
-        blue1 = AddPlanetAt(world, kBlue1, 3, 3);
+        red0 = AddPlanetAt(world, Red0, 0, 0);
+        red1 = AddPlanetAt(world, Red1, 0, 1);
+        blue0 = AddPlanetAt(world, Blue0, 3, 2);
+        blue1 = AddPlanetAt(world, Blue1, 3, 3);
     }
     Planet *red0, *red1, *blue0, *blue1;
 };
 
-const std::vector<Point> kAlongY300 = {{300, 300}, {400, 300}, {500, 300}, {600, 300}, {700, 300}};
+const std::vector<Point> AlongY300 = {{300, 300}, {400, 300}, {500, 300}, {600, 300}, {700, 300}};
 
 TEST_F(Cables, PickUpLaysTheFirstPieceAtOnce) {
-    Visit(kRed0);
+    Visit(Red0);
     EXPECT_TRUE(ship->dragging);
     EXPECT_EQ(ship->cableCount, 1);
     EXPECT_EQ(ship->sourcePlanet, red0);
     EXPECT_EQ(ship->cableColour, PlanetColours[0]);
     auto pieces = PiecesOfCable(world, 1);
     ASSERT_EQ(pieces.size(), 1u);
-    EXPECT_EQ(pieces[0]->pos, kRed0);
+    EXPECT_EQ(pieces[0]->pos, Red0);
     EXPECT_EQ(pieces[0]->end, Point(200, 224));
     EXPECT_TRUE(pieces[0]->endPiece);
     EXPECT_EQ(pieces[0]->index, 0);
@@ -49,7 +49,7 @@ TEST_F(Cables, PickUpLaysTheFirstPieceAtOnce) {
 }
 
 TEST_F(Cables, SameColourConnects) {
-    Cable(kRed0, kAlongY300, kRed1);
+    Cable(Red0, AlongY300, Red1);
     EXPECT_FALSE(ship->dragging);
     EXPECT_EQ(ship->sourcePlanet, nullptr);
     EXPECT_EQ(world.connectedPlanets, (std::set<int>{0, 1}));
@@ -59,7 +59,7 @@ TEST_F(Cables, SameColourConnects) {
     EXPECT_TRUE(NoneDead(pieces));
     const RopePiece* closing = pieces.back();
     for (RopePiece* piece : pieces) {
-        if (piece->end == kRed1) closing = piece;
+        if (piece->end == Red1) closing = piece;
     }
     EXPECT_TRUE(closing->endPiece);
     EXPECT_EQ(closing->pos, Point(700, 300));
@@ -67,28 +67,28 @@ TEST_F(Cables, SameColourConnects) {
 }
 
 TEST_F(Cables, StayingOverAPlanetDoesNothingUntilLeftAndEntered) {
-    Cable(kRed0, kAlongY300, kRed1);
-    Visit(kRed1 + Point(10, 0));
+    Cable(Red0, AlongY300, Red1);
+    Visit(Red1 + Point(10, 0));
     EXPECT_FALSE(ship->dragging);
     EXPECT_EQ(ship->cableCount, 1);
-    Visit(kRed1 + Point(0, 45));
-    Visit(kRed1);
+    Visit(Red1 + Point(0, 45));
+    Visit(Red1);
     EXPECT_TRUE(ship->dragging);
     EXPECT_EQ(ship->cableCount, 2);
 }
 
 TEST_F(Cables, ReenteringTheSourcePlanetDoesNothing) {
-    Visit(kRed0);
+    Visit(Red0);
     Lay(Point(300, 300));
-    Visit(kRed0);
+    Visit(Red0);
     EXPECT_TRUE(ship->dragging);
     EXPECT_TRUE(NoneDead(PiecesOfCable(world, 1)));
 }
 
 TEST_F(Cables, DuplicateConnectionLosesTheNewCable) {
-    Cable(kRed0, kAlongY300, kRed1);
+    Cable(Red0, AlongY300, Red1);
     Visit(Point(500, 500));
-    Cable(kRed1, {{700, 450}, {500, 450}, {300, 450}}, kRed0);
+    Cable(Red1, {{700, 450}, {500, 450}, {300, 450}}, Red0);
     EXPECT_FALSE(ship->dragging);
     EXPECT_TRUE(AllDead(PiecesOfCable(world, 2)));
     EXPECT_EQ(PiecesOfCable(world, 2).size(), 5u) << "the closing piece dies with its cable";
@@ -97,7 +97,7 @@ TEST_F(Cables, DuplicateConnectionLosesTheNewCable) {
 }
 
 TEST_F(Cables, WrongColourLosesTheCable) {
-    Cable(kRed0, {{250, 350}, {250, 450}}, kBlue0);
+    Cable(Red0, {{250, 350}, {250, 450}}, Blue0);
     EXPECT_FALSE(ship->dragging);
     EXPECT_TRUE(AllDead(PiecesOfCable(world, 1)));
     EXPECT_EQ(PiecesOfCable(world, 1).size(), 3u) << "no closing piece";
@@ -106,7 +106,7 @@ TEST_F(Cables, WrongColourLosesTheCable) {
 }
 
 TEST_F(Cables, CrossingItsOwnPieceTwoBackLosesTheCable) {
-    Visit(kRed0);
+    Visit(Red0);
     Lay(Point(300, 300));
     Lay(Point(340, 300));
     Lay(Point(340, 340));  // meets its predecessor at an end: never tested
@@ -119,8 +119,8 @@ TEST_F(Cables, CrossingItsOwnPieceTwoBackLosesTheCable) {
 }
 
 TEST_F(Cables, CrossingAnotherCableLosesOnlyTheNewOne) {
-    Cable(kRed0, kAlongY300, kRed1);
-    Visit(kBlue0);
+    Cable(Red0, AlongY300, Red1);
+    Visit(Blue0);
     Lay(Point(450, 350));
     EXPECT_TRUE(ship->dragging);
     Lay(Point(450, 250));
@@ -139,8 +139,8 @@ TEST_F(Cables, CrossingAnotherCableLosesOnlyTheNewOne) {
 }
 
 TEST_F(Cables, CrossingTheClosingPieceOfAnotherCableIsAllowed) {
-    Cable(kRed0, kAlongY300, kRed1);
-    Visit(kBlue1);
+    Cable(Red0, AlongY300, Red1);
+    Visit(Blue1);
     Lay(Point(760, 300));
     Lay(Point(760, 200));  // across the closing piece (700,300)-(800,200)
     EXPECT_TRUE(ship->dragging);
@@ -158,7 +158,7 @@ TEST_F(Cables, ObstacleContact) {
     Visit(Point(500, 520));
     EXPECT_EQ(ship->tint, 0xFFFFFFFFu);
 
-    Visit(kRed0);
+    Visit(Red0);
     Lay(Point(400, 400));
     Visit(Point(500, 450));
     EXPECT_FALSE(ship->dragging);
@@ -167,12 +167,12 @@ TEST_F(Cables, ObstacleContact) {
 }
 
 TEST_F(Cables, LastConnectionCompletesTheLevelAndPlanetsGoQuiet) {
-    Cable(kRed0, kAlongY300, kRed1);
+    Cable(Red0, AlongY300, Red1);
     Visit(Point(500, 500));
-    Cable(kBlue0, {{300, 620}, {500, 640}, {700, 640}}, kBlue1);
+    Cable(Blue0, {{300, 620}, {500, 640}, {700, 640}}, Blue1);
     EXPECT_TRUE(world.AllPlanetsConnected());
     Visit(Point(500, 500));
-    Visit(kBlue1);
+    Visit(Blue1);
     EXPECT_FALSE(ship->dragging);
     EXPECT_EQ(ship->cableCount, 2);
 }

@@ -41,7 +41,7 @@ TEST_P(NormalizePosition, CarriesWholePixels) {
     EXPECT_EQ(unit.velocity, c.expectedVelocity);
 }
 
-const float kInf = std::numeric_limits<float>::infinity();
+const float Inf = std::numeric_limits<float>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormalizePosition,
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"OutsideMovesFreely", {20, 100}, {-1.5f, 0}, {-50, 0}, true, {18, 100}, {0.5f, 0}, {-50, 0}},
         MoveCase{"NoBounceCrossesTheBorder", {32, 100}, {-1.5f, 0}, {-50, 0}, false, {30, 100}, {0.5f, 0}, {-50, 0}},
         // A remainder that cannot be walked off pixel by pixel is dropped instead of hanging.
-        MoveCase{"InfiniteFraction", {100, 100}, {kInf, -kInf}, {1, 1}, false, {100, 100}, {0, 0}, {1, 1}},
+        MoveCase{"InfiniteFraction", {100, 100}, {Inf, -Inf}, {1, 1}, false, {100, 100}, {0, 0}, {1, 1}},
         MoveCase{"HugeFraction", {100, 100}, {1e30f, 0.5f}, {1, 1}, true, {100, 100}, {0, 0.5f}, {1, 1}}),
     CaseName());
 

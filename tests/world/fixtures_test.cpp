@@ -118,8 +118,8 @@ TEST_P(Fixtures, TheShipFindsWhatTheCellsHold) {
     const std::vector<Point> obstacles = ObstacleCentres(world);
     Player ship;
     int overPlanets = 0;
-    for (int x = 0; x <= kFieldWidth; x += 4) {
-        for (int y = 0; y <= kFieldHeight; y += 4) {
+    for (int x = 0; x <= FieldWidth; x += 4) {
+        for (int y = 0; y <= FieldHeight; y += 4) {
             ship.pos = Point(x, y);
             const Planet* planet = ship.FindPlanetUnder(world);
             ASSERT_EQ(planet, PlanetByWalk(world, ship.pos)) << "ship at " << x << " " << y;

@@ -24,7 +24,7 @@ std::vector<Planet*> Planets(World& world) {
 }
 
 int ColourNumber(uint32_t colour) {
-    for (int k = 0; k < kPlanetColourCount; ++k) {
+    for (int k = 0; k < PlanetColourCount; ++k) {
         if (PlanetColours[k] == colour) return k;
     }
     return -1;
@@ -112,8 +112,8 @@ TEST(GenerateLevel, NeighbouringPlanetsKeepTheirDistance) {
 // Planets of a level file every 100 px leave no room for any generated planet.
 TEST(GenerateLevel, FullFieldGivesUpWithNoPlanets) {
     World world;
-    for (int x = 0; x < kFieldWidth; x += 100) {
-        for (int y = 0; y < kFieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
+    for (int x = 0; x < FieldWidth; x += 100) {
+        for (int y = 0; y < FieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
     }
     const size_t before = Planets(world).size();
     world.GenerateLevel(12);
@@ -127,8 +127,8 @@ TEST(GenerateLevel, CrowdedFieldKeepsSolvablePairs) {
         SCOPED_TRACE(seed);
         srand(seed);
         World world;
-        for (int x = 0; x < kFieldWidth; x += 100) {
-            for (int y = 300; y < kFieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
+        for (int x = 0; x < FieldWidth; x += 100) {
+            for (int y = 300; y < FieldHeight; y += 100) world.AddUnit(new Planet(), x, y);
         }
         world.GenerateLevel(17);
         std::map<uint32_t, int> perColour;

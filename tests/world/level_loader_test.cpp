@@ -42,7 +42,7 @@ protected:
     World world;
 };
 
-const char* const kWorkedExample =
+const char* const WorkedExampleText =
     "#first level\n"
     "\n"
     "Name=First Contact\n"
@@ -56,7 +56,7 @@ const char* const kWorkedExample =
     "planet=1,2,3\n";
 
 TEST_F(LevelLoader, WorkedExample) {
-    Load(kWorkedExample);
+    Load(WorkedExampleText);
     EXPECT_EQ(world.name, "First Contact");
     EXPECT_EQ(world.planetCount, 4);
     EXPECT_EQ(world.nameTime, 3.0f);
@@ -97,7 +97,7 @@ TEST_F(LevelLoader, WorkedExample) {
 
 TEST_F(LevelLoader, CrlfAndMissingFinalLineFeedReadAlike) {
     std::string crlf;
-    for (const char* c = kWorkedExample; *c; ++c) crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+    for (const char* c = WorkedExampleText; *c; ++c) crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
     crlf.pop_back();
     crlf.pop_back();  // no line end after the last line
     Load(crlf);
@@ -246,7 +246,7 @@ TEST_F(LevelLoader, SkippedColourTakesNoIndex) {
 }
 
 TEST_F(LevelLoader, ReloadGivesTheSameLevelWithFreshStars) {
-    Load(kWorkedExample);
+    Load(WorkedExampleText);
     const size_t cells = world.cells.size();
     world.LoadLevel(1);
     EXPECT_EQ(world.planetCount, 4);

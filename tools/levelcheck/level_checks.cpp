@@ -130,8 +130,8 @@ void CheckPlacement(const std::vector<Planet>& planets, const std::vector<Obstac
                     std::vector<Finding>& out) {
     for (size_t i = 0; i < planets.size(); ++i) {
         const Planet& p = planets[i];
-        if (p.x < PlanetRadius || p.x > kFieldWidth - PlanetRadius || p.y < PlanetRadius ||
-            p.y > kFieldHeight - PlanetRadius)
+        if (p.x < PlanetRadius || p.x > FieldWidth - PlanetRadius || p.y < PlanetRadius ||
+            p.y > FieldHeight - PlanetRadius)
             out.push_back({p.line, "planet at " + At(p.x, p.y) +
                                        " is off the field: its centre must lie within 32..992 x 32..736"});
         for (size_t j = 0; j < i; ++j) {

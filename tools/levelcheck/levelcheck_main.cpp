@@ -61,7 +61,7 @@ std::optional<std::string> ReadFile(const char* path, std::string& text) {
     const LevelRead read = ReadLevelText(f, text);
     std::fclose(f);
     if (read == LevelRead::TooLarge)
-        return "larger than " + std::to_string(kLevelSizeLimit >> 20) +
+        return "larger than " + std::to_string(LevelSizeLimit >> 20) +
                " MB, too large for a level: the game reads none of it";
     if (read == LevelRead::Unreadable) return "cannot read the file";
     return std::nullopt;

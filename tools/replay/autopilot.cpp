@@ -9,14 +9,14 @@ using namespace pilot;
 
 namespace {
 
-constexpr double kTransitSpeed = 240;
-constexpr double kCableSpeed = 170;
+constexpr double TransitSpeed = 240;
+constexpr double CableSpeed = 170;
 // A ship this near a planet's centre is over it (contact is at 40 px; a little more for safety).
-constexpr double kOverPlanet = 48;
+constexpr double OverPlanet = 48;
 
 int PlanetUnder(const Field& field, V pos) {
     for (const PlanetView& p : field.planets)
-        if (Distance(p.centre, pos) < kOverPlanet) return p.index;
+        if (Distance(p.centre, pos) < OverPlanet) return p.index;
     return -1;
 }
 
@@ -69,9 +69,9 @@ void Autopilot::Replan(const Field& field) {
     const V leadIn = task->path.front();
     std::vector<V> path =
         RouteTransit(field, ship.pos, leadIn, PlanetUnder(field, ship.pos)).value_or(std::vector<V>{ship.pos, leadIn});
-    std::vector<double> speeds(path.size() - 1, kTransitSpeed * speedScale);
+    std::vector<double> speeds(path.size() - 1, TransitSpeed * speedScale);
     path.insert(path.end(), task->path.begin() + 1, task->path.end());
-    speeds.resize(path.size() - 1, kCableSpeed * speedScale);
+    speeds.resize(path.size() - 1, CableSpeed * speedScale);
     follower.SetPath(std::move(path), std::move(speeds));
 }
 
@@ -90,7 +90,7 @@ void Autopilot::FollowCable(const Field& field, const ShipView& ship) {
     }
     if (best) {
         task = best;
-        follower.SetPath(best->path, std::vector<double>(best->path.size() - 1, kCableSpeed * speedScale));
+        follower.SetPath(best->path, std::vector<double>(best->path.size() - 1, CableSpeed * speedScale));
         return;
     }
     LeaveCable(field, ship);
@@ -110,5 +110,5 @@ void Autopilot::LeaveCable(const Field& field, const ShipView& ship) {
     }
     std::vector<V> path =
         RouteTransit(field, ship.pos, dump->centre, dump->index).value_or(std::vector<V>{ship.pos, dump->centre});
-    follower.SetPath(path, std::vector<double>(path.size() - 1, kTransitSpeed * speedScale));
+    follower.SetPath(path, std::vector<double>(path.size() - 1, TransitSpeed * speedScale));
 }

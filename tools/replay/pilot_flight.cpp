@@ -10,19 +10,19 @@ namespace pilot {
 
 namespace {
 
-// The ship's damping as a drag per second: about -ln(ShipDamping) / World::kStepLength.
-constexpr double kDragPerSecond = 2.565;
+// The ship's damping as a drag per second: about -ln(ShipDamping) / World::StepLength.
+constexpr double DragPerSecond = 2.565;
 // Pilot's choices.
-constexpr double kBraking = 350;       // px/s^2 the speed plan counts on when slowing for a corner
-constexpr double kCornerFloor = 70;    // speed for the sharpest corners
-constexpr double kArrivalSpeed = 110;  // speed at the end of the path
-constexpr double kGain = 5;            // per second, velocity error to thrust
-constexpr double kThrustCone = 35;     // degrees off the wished thrust that still thrusts
-constexpr double kTurnDeadband = 1.5;  // degrees
-constexpr double kEnterReverse = 150;  // wished thrust this far off the nose: fly tail first
-constexpr double kLeaveReverse = 90;
-constexpr double kLookAhead = 36;
-constexpr double kLookAheadPerSpeed = 0.25;
+constexpr double Braking = 350;       // px/s^2 the speed plan counts on when slowing for a corner
+constexpr double CornerFloor = 70;    // speed for the sharpest corners
+constexpr double ArrivalSpeed = 110;  // speed at the end of the path
+constexpr double Gain = 5;            // per second, velocity error to thrust
+constexpr double ThrustCone = 35;     // degrees off the wished thrust that still thrusts
+constexpr double TurnDeadband = 1.5;  // degrees
+constexpr double EnterReverse = 150;  // wished thrust this far off the nose: fly tail first
+constexpr double LeaveReverse = 90;
+constexpr double LookAhead = 36;
+constexpr double LookAheadPerSpeed = 0.25;
 
 V Nose(double angle) { return Turned({0, -1}, angle); }
 
@@ -41,7 +41,7 @@ double Follower::WishedSpeed(double at) const {
     double wish = 1e9;
     auto limit = [&](double speed, double where) {
         const double ahead = std::max(0.0, where - at);
-        wish = std::min(wish, std::sqrt(speed * speed + 2 * kBraking * ahead));
+        wish = std::min(wish, std::sqrt(speed * speed + 2 * Braking * ahead));
     };
     for (size_t i = 0; i + 1 < path.size(); ++i) {
         if (arc[i + 1] < at) continue;
@@ -49,10 +49,10 @@ double Follower::WishedSpeed(double at) const {
         if (i + 2 < path.size()) {
             const double turn = AngleBetween(path[i + 1] - path[i], path[i + 2] - path[i + 1]);
             const double cap = std::min(speeds[i], speeds[i + 1]);
-            limit(turn < 10 ? cap : std::max(kCornerFloor, cap * (1 - turn / 110)), arc[i + 1]);
+            limit(turn < 10 ? cap : std::max(CornerFloor, cap * (1 - turn / 110)), arc[i + 1]);
         }
     }
-    limit(kArrivalSpeed, end);
+    limit(ArrivalSpeed, end);
     return wish;
 }
 
@@ -76,21 +76,21 @@ Keys Follower::Steer(const ShipView& ship) {
     progress = std::max(progress, bestAt);
 
     const double speed = Length(ship.velocity);
-    const V aim = PointAlong(path, progress + kLookAhead + kLookAheadPerSpeed * speed);
+    const V aim = PointAlong(path, progress + LookAhead + LookAheadPerSpeed * speed);
     const V wish = Normalized(aim - ship.pos) * std::min(WishedSpeed(progress), Distance(aim, ship.pos) * 4 + 30);
-    const V force = (wish - ship.velocity) * kGain + wish * kDragPerSecond;
+    const V force = (wish - ship.velocity) * Gain + wish * DragPerSecond;
 
     const V nose = Nose(ship.angle);
     const double off = AngleBetween(nose, force);
     // Flying tail first is fine when the wish lies behind; the mode changes with some hysteresis so the
     // ship does not keep turning round.
-    if (!reversing && off > kEnterReverse)
+    if (!reversing && off > EnterReverse)
         reversing = true;
-    else if (reversing && off < kLeaveReverse)
+    else if (reversing && off < LeaveReverse)
         reversing = false;
     const V heading = reversing ? nose * -1 : nose;
     const double miss = AngleBetween(heading, force);
-    if (miss > kTurnDeadband) {
+    if (miss > TurnDeadband) {
         // Turning the nose turns the tail the same way round.
         if (Cross(heading, force) > 0)
             keys.right = true;
@@ -99,7 +99,7 @@ Keys Follower::Steer(const ShipView& ship) {
     }
     // Thrust when it brings the next step's velocity nearer the wish than coasting would.
     const V coast = ship.velocity * ShipDamping;
-    if (miss < kThrustCone && Distance(wish, coast + heading * ShipThrust) < Distance(wish, coast)) {
+    if (miss < ThrustCone && Distance(wish, coast + heading * ShipThrust) < Distance(wish, coast)) {
         if (reversing)
             keys.down = true;
         else

@@ -9,20 +9,20 @@ namespace pilot {
 namespace {
 
 int CellOf(double v, int limit) {
-    const int c = static_cast<int>(std::floor(v / Grid::kCell));
+    const int c = static_cast<int>(std::floor(v / Grid::Cell));
     return std::clamp(c, 0, limit - 1);
 }
 
 }  // namespace
 
-Grid::Grid() : blocked(kWidth * kHeight, false) {}
+Grid::Grid() : blocked(Width * Height, false) {}
 
-V Grid::CellCentre(int index) const { return {(index % kWidth + 0.5) * kCell, (index / kWidth + 0.5) * kCell}; }
+V Grid::CellCentre(int index) const { return {(index % Width + 0.5) * Cell, (index / Width + 0.5) * Cell}; }
 
 template <typename Inside>
 void Grid::Mark(V low, V high, bool value, Inside inside) {
-    const int x0 = CellOf(low.x, kWidth), x1 = CellOf(high.x, kWidth);
-    const int y0 = CellOf(low.y, kHeight), y1 = CellOf(high.y, kHeight);
+    const int x0 = CellOf(low.x, Width), x1 = CellOf(high.x, Width);
+    const int y0 = CellOf(low.y, Height), y1 = CellOf(high.y, Height);
     for (int cy = y0; cy <= y1; ++cy) {
         for (int cx = x0; cx <= x1; ++cx) {
             const int i = CellIndex(cx, cy);
@@ -32,7 +32,7 @@ void Grid::Mark(V low, V high, bool value, Inside inside) {
 }
 
 void Grid::BlockOutside(V low, V high) {
-    Mark({0, 0}, {kFieldWidth, kFieldHeight}, true,
+    Mark({0, 0}, {FieldWidth, FieldHeight}, true,
          [&](V c) { return c.x < low.x || c.x > high.x || c.y < low.y || c.y > high.y; });
 }
 
@@ -59,8 +59,8 @@ void Grid::BlockNearBox(V centre, V half, double degrees, double margin) {
 }
 
 bool Grid::Blocked(V p) const {
-    if (p.x < 0 || p.y < 0 || p.x >= kFieldWidth || p.y >= kFieldHeight) return true;
-    return blocked[CellIndex(CellOf(p.x, kWidth), CellOf(p.y, kHeight))];
+    if (p.x < 0 || p.y < 0 || p.x >= FieldWidth || p.y >= FieldHeight) return true;
+    return blocked[CellIndex(CellOf(p.x, Width), CellOf(p.y, Height))];
 }
 
 bool Grid::Clear(V a, V b) const {
@@ -80,7 +80,7 @@ std::vector<bool> Grid::EscapeCells(int start, V from) const {
         stack.pop_back();
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int n = Neighbour(i, dx, dy);
-            if (n < 0 || escape[n] || !blocked[n] || Distance(CellCentre(n), from) > kEscape) continue;
+            if (n < 0 || escape[n] || !blocked[n] || Distance(CellCentre(n), from) > Escape) continue;
             escape[n] = true;
             stack.push_back(n);
         }
@@ -89,8 +89,8 @@ std::vector<bool> Grid::EscapeCells(int start, V from) const {
 }
 
 int Grid::Neighbour(int index, int dx, int dy) const {
-    const int nx = index % kWidth + dx, ny = index / kWidth + dy;
-    if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight) return -1;
+    const int nx = index % Width + dx, ny = index / Width + dy;
+    if (nx < 0 || ny < 0 || nx >= Width || ny >= Height) return -1;
     return CellIndex(nx, ny);
 }
 
@@ -110,8 +110,8 @@ std::optional<std::vector<int>> Grid::Search(int start, int goal, const std::vec
     std::vector<double> cost(blocked.size(), 1e18);
     std::vector<int> parent(blocked.size(), -1);
     auto heuristic = [&](int i) {
-        const double dx = std::fabs(static_cast<double>(i % kWidth - goal % kWidth));
-        const double dy = std::fabs(static_cast<double>(i / kWidth - goal / kWidth));
+        const double dx = std::fabs(static_cast<double>(i % Width - goal % Width));
+        const double dy = std::fabs(static_cast<double>(i / Width - goal / Width));
         return std::max(dx, dy) + (std::sqrt(2.0) - 1) * std::min(dx, dy);
     };
     using Entry = std::pair<double, int>;
@@ -148,8 +148,8 @@ std::vector<V> Grid::Straightened(const std::vector<V>& cells) const {
 }
 
 std::optional<std::vector<V>> Grid::Route(V from, V to) const {
-    const int start = CellIndex(CellOf(from.x, kWidth), CellOf(from.y, kHeight));
-    const int goal = CellIndex(CellOf(to.x, kWidth), CellOf(to.y, kHeight));
+    const int start = CellIndex(CellOf(from.x, Width), CellOf(from.y, Height));
+    const int goal = CellIndex(CellOf(to.x, Width), CellOf(to.y, Height));
     if (blocked[goal]) return std::nullopt;
     const auto parent = Search(start, goal, EscapeCells(start, from));
     if (!parent) return std::nullopt;

@@ -12,9 +12,9 @@ namespace pilot {
 
 class Grid {
 public:
-    static constexpr int kCell = 8;
-    static constexpr int kWidth = kFieldWidth / kCell;
-    static constexpr int kHeight = kFieldHeight / kCell;
+    static constexpr int Cell = 8;
+    static constexpr int Width = FieldWidth / Cell;
+    static constexpr int Height = FieldHeight / Cell;
 
     Grid();
     // Everything outside the rectangle the ship's centre may use.
@@ -35,13 +35,13 @@ public:
 private:
     template <typename Inside>
     void Mark(V low, V high, bool value, Inside inside);
-    int CellIndex(int cx, int cy) const { return cy * kWidth + cx; }
+    int CellIndex(int cx, int cy) const { return cy * Width + cx; }
     V CellCentre(int index) const;
     // The cell dx, dy away, or -1 off the grid.
     int Neighbour(int index, int dx, int dy) const;
     // A start in a blocked cell (the ship a little too near a planet or a bar) may leave through the
-    // blocked cells around it, up to kEscape pixels away: those cells.
-    static constexpr double kEscape = 80;
+    // blocked cells around it, up to Escape pixels away: those cells.
+    static constexpr double Escape = 80;
     std::vector<bool> EscapeCells(int start, V from) const;
     std::optional<std::vector<int>> Search(int start, int goal, const std::vector<bool>& escape) const;
     template <typename Visit>

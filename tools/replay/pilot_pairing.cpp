@@ -9,7 +9,7 @@ namespace pilot {
 namespace {
 
 // Rounds of partner exchanges; each makes the sum strictly shorter, and a few settle any field.
-constexpr int kExchangeRounds = 100;
+constexpr int ExchangeRounds = 100;
 
 // The planets to pair, with one stand-in when their count is odd: pairing a planet with the stand-in
 // costs its way to its nearest allowed partner.
@@ -91,7 +91,7 @@ bool Exchange(const Nodes& nodes, std::pair<size_t, size_t>& p, std::pair<size_t
 }
 
 void ImproveByExchanges(const Nodes& nodes, NodePairs& pairs) {
-    for (int round = 0; round < kExchangeRounds; ++round) {
+    for (int round = 0; round < ExchangeRounds; ++round) {
         bool improved = false;
         for (size_t i = 0; i < pairs.size(); ++i)
             for (size_t j = i + 1; j < pairs.size(); ++j) improved = Exchange(nodes, pairs[i], pairs[j]) || improved;

@@ -13,38 +13,38 @@ namespace pilot {
 namespace {
 
 // The ship's centre keeps this far from the field's edge: a bounce would throw the cable about.
-const V kLow{44, 44};
-const V kHigh{kFieldWidth - 44, kFieldHeight - 44};
+const V Low{44, 44};
+const V High{FieldWidth - 44, FieldHeight - 44};
 // While dragging: contact with a planet is at 40 px; the rest is the ship's tail swinging and the
 // pilot's error. The triangle reaches 33 px from the centre.
-constexpr double kCablePlanetClearance = 75;
-constexpr double kCableObstacleClearance = 52;
-constexpr double kCableWallClearance = 22;
-constexpr double kOwnPlanetFree = 40;
+constexpr double CablePlanetClearance = 75;
+constexpr double CableObstacleClearance = 52;
+constexpr double CableWallClearance = 22;
+constexpr double OwnPlanetFree = 40;
 // Without a cable only planets matter; obstacles are merely avoided.
-constexpr double kTransitPlanetClearance = 58;
-constexpr double kTransitObstacleClearance = 36;
+constexpr double TransitPlanetClearance = 58;
+constexpr double TransitObstacleClearance = 36;
 // The ship enters the source planet along the cable's first leg, from this far behind its centre.
-constexpr double kLeadIn = 90;
+constexpr double LeadIn = 90;
 // The cable starts where the ship's tail is at pick-up: 40 px in the circle plus the 24 px tail.
-constexpr double kCableStart = 66;
+constexpr double CableStart = 66;
 // How far along the cable's way its direction out of the source is judged.
-constexpr double kDepartureReach = 60;
+constexpr double DepartureReach = 60;
 
 Grid CableGrid(const Field& field, int source, int target, const std::vector<Wall>& walls) {
     Grid grid;
-    grid.BlockOutside(kLow, kHigh);
-    for (const ObstacleView& o : field.obstacles) grid.BlockNearBox(o.centre, o.half, o.angle, kCableObstacleClearance);
+    grid.BlockOutside(Low, High);
+    for (const ObstacleView& o : field.obstacles) grid.BlockNearBox(o.centre, o.half, o.angle, CableObstacleClearance);
     for (const PlanetView& p : field.planets)
-        if (p.index != source && p.index != target) grid.BlockDisc(p.centre, kCablePlanetClearance);
+        if (p.index != source && p.index != target) grid.BlockDisc(p.centre, CablePlanetClearance);
     for (const Wall& wall : walls)
-        for (size_t i = 1; i < wall.size(); ++i) grid.BlockNearSegment(wall[i - 1], wall[i], kCableWallClearance);
+        for (size_t i = 1; i < wall.size(); ++i) grid.BlockNearSegment(wall[i - 1], wall[i], CableWallClearance);
     return grid;
 }
 
 // The back stretch of a cable entering its source along `d`: from the lead-in point up to the circle.
 bool LeadInClear(const Grid& grid, V centre, V d) {
-    return grid.Clear(centre - d * kLeadIn, centre - d * (kOwnPlanetFree + 4));
+    return grid.Clear(centre - d * LeadIn, centre - d * (OwnPlanetFree + 4));
 }
 
 struct Candidate {
@@ -100,7 +100,7 @@ std::vector<Candidate> ChoosePairs(const Field& field) {
 Wall PlannedWall(const Task& task) {
     Wall wall = task.path;
     const V d = Normalized(wall[1] - wall[0]);
-    wall.front() = wall[1] - d * kCableStart;
+    wall.front() = wall[1] - d * CableStart;
     return wall;
 }
 
@@ -112,16 +112,16 @@ std::optional<Task> RouteCable(const Field& field, int source, int target, const
     if (!from || !to) return std::nullopt;
     Grid entry = CableGrid(field, source, target, walls);
     Grid grid = entry;
-    grid.FreeDisc(from->centre, kOwnPlanetFree + 4);
-    grid.FreeDisc(to->centre, kOwnPlanetFree);
+    grid.FreeDisc(from->centre, OwnPlanetFree + 4);
+    grid.FreeDisc(to->centre, OwnPlanetFree);
     auto way = grid.Route(from->centre, to->centre);
     if (!way) return std::nullopt;
-    const V out = Normalized(PointAlong(*way, kDepartureReach) - from->centre);
+    const V out = Normalized(PointAlong(*way, DepartureReach) - from->centre);
     // Straight through the planet if the space behind it allows, else bent a little at its centre.
     for (double bend : {0.0, 20.0, -20.0, 40.0, -40.0, 60.0, -60.0}) {
         const V d = Turned(out, bend);
         if (!LeadInClear(entry, from->centre, d)) continue;
-        Task task{source, target, {from->centre - d * kLeadIn}};
+        Task task{source, target, {from->centre - d * LeadIn}};
         task.path.insert(task.path.end(), way->begin(), way->end());
         return task;
     }
@@ -132,7 +132,7 @@ std::optional<Task> RouteCableFrom(const Field& field, V from, int source, int t
     const PlanetView* to = field.Planet(target);
     if (!to) return std::nullopt;
     Grid grid = CableGrid(field, source, target, walls);
-    grid.FreeDisc(to->centre, kOwnPlanetFree);
+    grid.FreeDisc(to->centre, OwnPlanetFree);
     auto way = grid.Route(from, to->centre);
     if (!way) return std::nullopt;
     return Task{source, target, *way};
@@ -199,12 +199,12 @@ std::vector<Task> PlanCables(const Field& field) {
 std::optional<std::vector<V>> RouteTransit(const Field& field, V from, V to, int exempt) {
     for (bool avoidObstacles : {true, false}) {
         Grid grid;
-        grid.BlockOutside(kLow, kHigh);
+        grid.BlockOutside(Low, High);
         if (avoidObstacles)
             for (const ObstacleView& o : field.obstacles)
-                grid.BlockNearBox(o.centre, o.half, o.angle, kTransitObstacleClearance);
+                grid.BlockNearBox(o.centre, o.half, o.angle, TransitObstacleClearance);
         for (const PlanetView& p : field.planets)
-            if (p.index != exempt) grid.BlockDisc(p.centre, kTransitPlanetClearance);
+            if (p.index != exempt) grid.BlockDisc(p.centre, TransitPlanetClearance);
         if (auto way = grid.Route(from, to)) return way;
     }
     return std::nullopt;

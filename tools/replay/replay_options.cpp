@@ -32,7 +32,7 @@ namespace {
 
 // A frame time must move the game's clock: its float timers stop advancing long before the
 // counter's nanosecond ticks would.
-constexpr double kShortestFrame = 0.0001, kLongestFrame = 10;
+constexpr double ShortestFrame = 0.0001, LongestFrame = 10;
 
 bool ParseSeconds(const std::string& text, double& value) {
     size_t used = 0;
@@ -41,7 +41,7 @@ bool ParseSeconds(const std::string& text, double& value) {
     } catch (...) {
         return false;
     }
-    return used == text.size() && std::isfinite(value) && value >= kShortestFrame && value <= kLongestFrame;
+    return used == text.size() && std::isfinite(value) && value >= ShortestFrame && value <= LongestFrame;
 }
 
 // A shot past the last frame would never be taken.

@@ -10,7 +10,7 @@
 namespace {
 
 // The game counts its frame passes in an int: a later frame never comes.
-constexpr long kLastFrame = 2147483647;
+constexpr long LastFrame = 2147483647;
 
 // Key names of the script: the cursor keys, escape, return, alt, pause, minus, plus, or one letter or digit.
 int KeyFromName(const std::string& name) {
@@ -119,7 +119,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
             return std::nullopt;
         };
         long frame;
-        if (!ParseWholeNumber(words[0], frame) || frame < 1 || frame > kLastFrame)
+        if (!ParseWholeNumber(words[0], frame) || frame < 1 || frame > LastFrame)
             return fail("a line starts with a frame number from 1 to 2147483647");
         if (words.size() < 2) return fail("missing event after the frame number");
         std::string reason;
