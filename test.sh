@@ -45,8 +45,9 @@ case "$mode" in
     ;;
   hardened)
     # CMake reads no CPPFLAGS (where _FORTIFY_SOURCE is): it goes in front of the compile flags, as
-    # Debian's packaging helpers put it. Build type None leaves the optimisation to these flags.
-    flag() { dpkg-buildflags --get "$1"; }
+    # Debian's packaging helpers put it. Build type None leaves the optimisation to these flags. The
+    # debug information (-g) changes no warning and costs a third of the build time, so it goes.
+    flag() { DEB_CFLAGS_MAINT_STRIP=-g DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"; }
     cmake -S . -B build-hardened -DCMAKE_BUILD_TYPE=None -DTETHERLINK_WERROR=ON -DTETHERLINK_BENCH=OFF \
       "-DCMAKE_C_FLAGS=$(flag CPPFLAGS) $(flag CFLAGS)" "-DCMAKE_CXX_FLAGS=$(flag CPPFLAGS) $(flag CXXFLAGS)" \
       "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)" -DCMAKE_INSTALL_DATADIR=share/games >/dev/null
