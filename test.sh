@@ -5,6 +5,8 @@
 #                        and the broken-data run), for the edit-build-test loop
 #   ./test.sh address    every test under AddressSanitizer + UndefinedBehaviorSanitizer (build-address/)
 #   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
+#   ./test.sh hardened   the quick suite built as a Debian package is: dpkg-buildflags' hardening flags,
+#                        warnings as errors, data under share/games (build-hardened/)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -41,8 +43,19 @@ case "$mode" in
     cmake --build build-thread -j"$jobs" --target "${areas[@]/#/test_}" tetherlink-replay
     ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."
     ;;
+  hardened)
+    # CMake reads no CPPFLAGS (where _FORTIFY_SOURCE is): it goes in front of the compile flags, as
+    # Debian's packaging helpers put it. Build type None leaves the optimisation to these flags. The
+    # debug information (-g) changes no warning and costs a third of the build time, so it goes.
+    flag() { DEB_CFLAGS_MAINT_STRIP=-g DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"; }
+    cmake -S . -B build-hardened -DCMAKE_BUILD_TYPE=None -DTETHERLINK_WERROR=ON -DTETHERLINK_BENCH=OFF \
+      "-DCMAKE_C_FLAGS=$(flag CPPFLAGS) $(flag CFLAGS)" "-DCMAKE_CXX_FLAGS=$(flag CPPFLAGS) $(flag CXXFLAGS)" \
+      "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)" -DCMAKE_INSTALL_DATADIR=share/games >/dev/null
+    cmake --build build-hardened -j"$jobs"
+    ctest --test-dir build-hardened --output-on-failure -j"$jobs" -LE proof
+    ;;
   *)
-    echo "usage: ./test.sh [quick|address|thread]" >&2
+    echo "usage: ./test.sh [quick|address|thread|hardened]" >&2
     exit 2
     ;;
 esac

@@ -13,11 +13,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// Unread bytes stay zero, so a short read never matches a tag or a size.
+// Whether all N bytes were there: a file that ends inside the header is no WAV file.
 template <size_t N>
-void ReadBytes(FILE* file, BYTE (&bytes)[N]) {
-    std::memset(bytes, 0, N);
-    std::fread(bytes, 1, N, file);
+bool ReadBytes(FILE* file, BYTE (&bytes)[N]) {
+    return std::fread(bytes, 1, N, file) == N;
 }
 
 DWORD Little32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24); }
@@ -32,18 +31,18 @@ DWORD BytesLeft(FILE* file) {
     return end > here ? static_cast<DWORD>(end - here) : 0;
 }
 
-// Reads N bytes and says whether they begin with `tag`.
+// Reads N bytes and says whether they were there and begin with `tag`.
 template <size_t N>
 bool ReadTag(FILE* file, const char* tag) {
     BYTE bytes[N];
-    ReadBytes(file, bytes);
-    return std::memcmp(bytes, tag, std::strlen(tag)) == 0;
+    return ReadBytes(file, bytes) && std::memcmp(bytes, tag, std::strlen(tag)) == 0;
 }
 
-DWORD Read32(FILE* file) {
+bool Read32(FILE* file, DWORD& value) {
     BYTE bytes[4];
-    ReadBytes(file, bytes);
-    return Little32(bytes);
+    if (!ReadBytes(file, bytes)) return false;
+    value = Little32(bytes);
+    return true;
 }
 
 WAVEFORMATEX FormatFromFmtChunk(const BYTE (&fmt)[16]) {
@@ -61,29 +60,36 @@ WAVEFORMATEX FormatFromFmtChunk(const BYTE (&fmt)[16]) {
 // The canonical header: "RIFF" and a size the loader does not need, "WAVEfmt ", a 16-byte format,
 // "data" and the data size. Leaves the file at the first sample.
 bool ReadWaveHeader(FILE* file, WAVEFORMATEX& format, DWORD& bytes) {
-    if (!ReadTag<8>(file, "RIFF") || !ReadTag<8>(file, "WAVEfmt ") || Read32(file) != 16) return false;
+    DWORD fmtSize = 0;
+    if (!ReadTag<8>(file, "RIFF") || !ReadTag<8>(file, "WAVEfmt ") || !Read32(file, fmtSize) || fmtSize != 16)
+        return false;
     BYTE fmt[16];
-    ReadBytes(file, fmt);
+    if (!ReadBytes(file, fmt)) return false;
     format = FormatFromFmtChunk(fmt);
-    if (!ReadTag<4>(file, "data")) return false;
+    DWORD claimed = 0;
+    if (!ReadTag<4>(file, "data") || !Read32(file, claimed)) return false;
     // A size field may claim far more than the file holds; the buffer only gets what is there.
-    const DWORD claimed = Read32(file);
     bytes = std::min(claimed, BytesLeft(file));
     return true;
 }
 
-// Copies the next `bytes` of `file` into `buffer` between Lock and Unlock.
+// Reads up to `bytes` into `part`; false when the file had fewer (at its end, or failing).
+bool ReadPart(FILE* file, void* part, DWORD bytes) { return std::fread(part, 1, bytes, file) == bytes; }
+
+// Copies the next `bytes` of `file` into `buffer` between Lock and Unlock. A short read is no failure:
+// what the file lacks stays as the buffer held it, and a first part that came short leaves nothing
+// for the second.
 bool FillBuffer(IDirectSoundBuffer* buffer, FILE* file, DWORD bytes) {
     void* part1 = nullptr;
     void* part2 = nullptr;
     DWORD bytes1 = 0;
     DWORD bytes2 = 0;
     if (FAILED(buffer->Lock(0, bytes, &part1, &bytes1, &part2, &bytes2, 0))) return false;
-    std::fread(part1, 1, bytes1, file);
-    if (part2 && bytes2)
-        std::fread(part2, 1, bytes2, file);
-    else
+    const bool firstWhole = ReadPart(file, part1, bytes1);
+    if (!part2 || !bytes2)
         bytes2 = 0;
+    else if (firstWhole)
+        ReadPart(file, part2, bytes2);
     return SUCCEEDED(buffer->Unlock(part1, bytes1, part2, bytes2));
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang clang-format ccache pkg-config
+  cmake g++ clang clang-format ccache pkg-config dpkg-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libvorbis-dev libogg-dev

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/gdi/font_object.h"
+#include "platform/host/player_messages.h"
 #include "platform/text/font_match.h"
 #include "platform/text/text_cache.h"
 #include "platform/text/ttf_face.h"
@@ -165,6 +166,12 @@ HRESULT D3DXCreateFont(IDirect3DDevice8* device, HFONT font, ID3DXFont** result)
     *result = nullptr;
     if (!font) return D3DERR_INVALIDCALL;
     const std::string file = FontFileForFace(font->face.c_str(), font->weight, font->italic);
-    if (file.empty()) return E_FAIL;
+    if (file.empty()) {
+        // Without a font the text is simply not drawn; the player hears once why it is missing.
+        TellPlayerOnce("no font", "no font found for '" + font->face +
+                                      "': the instructions on the title screen are left out. Install the "
+                                      "Liberation fonts (fonts-liberation2) or any font that fontconfig knows");
+        return E_FAIL;
+    }
     return D3DXCreateFontFromFile(device, file.c_str(), font->height, result);
 }

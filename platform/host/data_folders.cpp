@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> DataFolders() {
     static const std::filesystem::path exeDir = ExecutableDirectory();
     if (!exeDir.empty()) {
         folders.push_back(exeDir);
-        folders.push_back(exeDir.parent_path() / "share" / "tetherlink");
+        folders.push_back((exeDir / TETHERLINK_DATA_FROM_BINDIR).lexically_normal());
     }
     return folders;
 }

@@ -144,7 +144,7 @@ public:
         WriteBytes(copy, bytes);
         unlink(link.c_str());
         unlink(pipe.c_str());
-        symlink(copy.c_str(), link.c_str());
+        std::filesystem::create_symlink(copy, link);
         mkfifo(pipe.c_str(), 0600);
         writer = std::thread([this, bytes, stallAfter] {
             const int fd = open(pipe.c_str(), O_WRONLY);
@@ -167,7 +167,7 @@ public:
 
     void Repoint() {
         unlink(link.c_str());
-        symlink(pipe.c_str(), link.c_str());
+        std::filesystem::create_symlink(pipe, link);
     }
     void Release() {
         if (!releasing.exchange(true)) go.set_value();

@@ -28,7 +28,8 @@ public:
     InstalledPrefix& operator=(const InstalledPrefix&) = delete;
 
     const std::filesystem::path& Path() const { return prefix; }
-    std::filesystem::path Share() const { return prefix / "share" / "tetherlink"; }
+    // The game's data, in the data folder the build was configured with.
+    std::filesystem::path Share() const { return prefix / TETHERLINK_INSTALL_DATADIR / "tetherlink"; }
     int installExitCode = -1;
     std::string installLog;
 

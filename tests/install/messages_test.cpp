@@ -60,7 +60,8 @@ TEST_F(MessagesTest, AHarnessWithoutItsDataNamesTheMissingFilesAndWhereItLookedI
     ASSERT_NE(lookedIn, std::string::npos) << run.err;
     for (const char* file : {"images/units.png", "images/font.bmp", "sounds/gameloop.ogg", "sounds/shiploop.wav"})
         EXPECT_NE(run.err.find(file), std::string::npos) << file;
-    const std::vector<fs::path> order = {chosen, empty, alone, scratch.path / "share/tetherlink"};
+    const std::vector<fs::path> order = {chosen, empty, alone,
+                                         scratch.path / TETHERLINK_INSTALL_DATADIR / "tetherlink"};
     size_t at = lookedIn;
     for (const fs::path& folder : order) {
         const size_t found = run.err.find(folder.string(), at);
@@ -102,6 +103,16 @@ TEST_F(MessagesTest, ADisplayThatCannotBeOpenedIsNamedNotAskedFor) {
     EXPECT_EQ(run.exitCode, 1);
     ExpectOneLineForThePlayer(run.err, "tetherlink: cannot start video: cannot open the display DISPLAY=:97");
     EXPECT_EQ(run.err.find("set DISPLAY"), std::string::npos) << run.err;
+}
+
+TEST_F(MessagesTest, NoFontForTheSystemTextSaysWhatToInstall) {
+    // A fontconfig that knows no font at all.
+    const fs::path config = scratch.path / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const ProgramRun run = Replay(Bin("tetherlink-replay"), "/", {"FONTCONFIG_FILE=" + config.string()});
+    EXPECT_EQ(run.exitCode, 0);
+    ExpectOneLineForThePlayer(run.err, "tetherlink-replay: no font found for 'Arial': ");
+    EXPECT_NE(run.err.find("Liberation fonts"), std::string::npos) << run.err;
 }
 
 struct NamedLevel {

@@ -2,7 +2,8 @@
 add_dependencies(test_install tetherlink tetherlink-levelcheck tetherlink-replay)
 target_compile_definitions(test_install PRIVATE
   TETHERLINK_BUILD_DIR="${CMAKE_BINARY_DIR}"
-  TETHERLINK_CMAKE="${CMAKE_COMMAND}")
+  TETHERLINK_CMAKE="${CMAKE_COMMAND}"
+  TETHERLINK_INSTALL_DATADIR="${CMAKE_INSTALL_DATADIR}")
 
 # The desktop entry and the AppStream file as the desktop tools and software centres read them.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
