@@ -101,7 +101,8 @@ bool CApplication::Startup() {
 
 void CApplication::CreateGameWindow() {
     const DWORD style = WindowStyle;
-    const ClientSize size = StartSize(shell.files.settings);
+    // Classic play opens the window at its first size, whatever size was remembered.
+    const ClientSize size = StartSize(shell.Classic() ? Settings() : shell.files.settings);
     RECT rect = {0, 0, size.width, size.height};
     AdjustWindowRect(&rect, style, FALSE);
     const int width = rect.right - rect.left;

@@ -17,6 +17,7 @@ constexpr const char* Usage =
     "  --windowed       start in a window\n"
     "  --no-autopause   do not pause when the window loses focus\n"
     "  --forget         start without saved settings and progress, and remove them\n"
+    "  --classic        play the game exactly as first made: none of the later comforts\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -32,6 +33,8 @@ bool ApplyFlag(const std::string& name, CommandLine& options) {
         options.autopause = false;
     } else if (name == "--forget") {
         options.forget = true;
+    } else if (name == "--classic") {
+        options.classic = true;
     } else {
         return false;
     }

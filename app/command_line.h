@@ -6,6 +6,7 @@ struct CommandLine {
     Display display = Display::Remembered;
     bool autopause = true;  // --no-autopause turns it off for this run
     bool forget = false;    // --forget: start without settings or progress, and remove them
+    bool classic = false;   // --classic: the game exactly as it was first made, without additions
 };
 
 // Reads argv into `options`. Returns the exit code when the program should end at once (0 after

@@ -32,12 +32,13 @@ void CShell::Start(const CommandLine& commandLine) {
         files.Forget();
     else
         files.Load();
-    autopause = commandLine.autopause && files.settings.autopause;
+    classic = commandLine.classic || files.settings.classic;
+    autopause = !classic && commandLine.autopause && files.settings.autopause;
     ApplyVolume();
 }
 
 bool CShell::StartsFullscreen() const {
-    if (display == CommandLine::Display::Remembered) return files.settings.fullscreen;
+    if (display == CommandLine::Display::Remembered) return !classic && files.settings.fullscreen;
     return display == CommandLine::Display::Fullscreen;
 }
 
@@ -103,7 +104,7 @@ void CShell::ApplyVolume() {
 }
 
 bool CShell::ContinueOffered() const {
-    return files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
+    return !classic && files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {
@@ -115,6 +116,7 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
+    if (classic) return;
     if (level == LevelLimit)
         files.progress.level = 0;
     else if (level > 1)

@@ -25,6 +25,8 @@ public:
     // Over the state's picture: the pause notice, the volume readout, the continue line.
     void DrawOverlay();
 
+    // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
+    bool Classic() const { return classic; }
     bool Paused() const { return paused; }
     int Volume() const { return files.settings.volume; }
     bool Muted() const { return files.settings.muted; }
@@ -44,6 +46,7 @@ private:
     bool ContinueOffered() const;
 
     CommandLine::Display display = CommandLine::Display::Remembered;
+    bool classic = false;
     bool autopause = true;
     bool paused = false;
     float readoutLeft = 0;

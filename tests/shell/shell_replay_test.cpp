@@ -34,15 +34,14 @@ struct ShellRoot {
 };
 
 TEST(Pause, LosingFocusInPlayFreezesTheWorldUntilPauseIsPressed) {
-    GameRoot root("pause-focus");
-    root.AddTestLevels();
+    ShellRoot shell("pause-focus");
     const std::string script =
         "2 char p\n"
         "4 key down up\n"  // thrust, held throughout
         "10 focus out\n"
         "20 focus in\n"  // coming back does not resume
         "120 key down pause\n120 key up pause\n";
-    const ReplayRun run = RunReplay(root, {"--frames", "130"}, script);
+    const ReplayRun run = shell.Run(script, 130);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.frames.size(), 130u);
     EXPECT_EQ(At(run, 9)["paused"], "false");
@@ -57,15 +56,14 @@ TEST(Pause, LosingFocusInPlayFreezesTheWorldUntilPauseIsPressed) {
 }
 
 TEST(Pause, MinimisingPausesAndEscStillLeavesPlay) {
-    GameRoot root("pause-minimize");
-    root.AddTestLevels();
+    ShellRoot shell("pause-minimize");
     const std::string script =
         "2 char p\n"
         "5 minimize\n"
         "8 restore\n"
         "10 char r\n"  // a paused game takes no orders but Esc
         "12 key down escape\n12 key up escape\n";
-    const ReplayRun run = RunReplay(root, {"--frames", "14"}, script);
+    const ReplayRun run = shell.Run(script, 14);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(At(run, 5)["paused"], "true");
     EXPECT_EQ(At(run, 10)["paused"], "true");
@@ -234,6 +232,39 @@ TEST(SavedFiles, KeysAfterTheLastSkipInTheSameFrameChangeNothing) {
         EXPECT_EQ(CountLines(run.errors, "level10"), 0) << run.errors;
     }
 }
+
+struct ClassicCase {
+    const char* name;
+    std::vector<std::string> options;  // besides --frames
+    const char* settings;              // settings.ini written beforehand; null for none
+};
+void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.name; }
+
+class ClassicPlay : public testing::TestWithParam<ClassicCase> {};
+
+// Classic play, however it is chosen, has none of the comforts: losing focus does not pause, the
+// level reached is not saved, and a saved level is not offered.
+TEST_P(ClassicPlay, HasNoneOfTheComforts) {
+    ShellRoot shell(std::string("classic-") + GetParam().name);
+    fs::create_directories(shell.config);
+    std::ofstream(shell.config / "progress.ini") << "level=5\n";
+    if (GetParam().settings) std::ofstream(shell.config / "settings.ini") << GetParam().settings;
+    std::vector<std::string> options = {"--frames", "12"};
+    for (const std::string& option : GetParam().options)
+        options.push_back(option == "CONFIG" ? shell.config.string() : option);
+    const ReplayRun run = RunReplay(shell.root, options, "2 char c\n4 char p\n6 char n\n8 focus out\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 2)["state"], "menu") << "'c' continued in classic play";
+    EXPECT_EQ(At(run, 6).Int("level"), 2);
+    EXPECT_EQ(At(run, 10)["paused"], "false");
+    EXPECT_NE(ReadWholeFile(shell.config / "progress.ini").find("level=5\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClassicPlay,
+                         testing::Values(ClassicCase{"WithoutConfigDir", {}, nullptr},
+                                         ClassicCase{"ClassicOption", {"--config-dir", "CONFIG", "--classic"}, nullptr},
+                                         ClassicCase{"ClassicSetting", {"--config-dir", "CONFIG"}, "classic=1\n"}),
+                         CaseName());
 
 TEST(SavedFiles, TheWindowSizeIsRemembered) {
     ShellRoot shell("saved-size");

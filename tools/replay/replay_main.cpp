@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
     if (!options->configDir.empty()) g_App.shell.files.UseFolder(Absolute(options->configDir));
+    // Without saved files the harness plays the game as first made, which the golden runs record.
+    g_App.commandLine.classic = options->classic || options->configDir.empty();
 
     FILE* report = nullptr;
     if (!options->reportFile.empty()) {

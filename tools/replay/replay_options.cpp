@@ -22,7 +22,9 @@ const char* const ReplayUsage =
     "  --report=FILE           write one JSON line a frame to FILE\n"
     "  --level=N               start at level N, 1 to 9\n"
     "  --realtime              hold the frames to the wall clock too\n"
-    "  --config-dir=DIR        read and write settings.ini and progress.ini in DIR\n"
+    "  --config-dir=DIR        read and write settings.ini and progress.ini in DIR, and play as a\n"
+    "                          fresh game does; without it the game is played classic\n"
+    "  --classic               play classic even with --config-dir\n"
     "  --help                  show this help and exit\n"
     "  --version               show the version and exit\n"
     "\n"
@@ -72,6 +74,7 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
         const std::string& arg = word.name;
         bool* flag = arg == "--autopilot"  ? &options.autopilot
                      : arg == "--realtime" ? &options.realtime
+                     : arg == "--classic"  ? &options.classic
                      : arg == "--help"     ? &options.help
                      : arg == "--version"  ? &options.version
                                            : nullptr;

@@ -20,6 +20,8 @@ struct ReplayOptions {
     bool autopilot = false;
     // Frames paced at dt in wall-clock time instead of run as fast as they go.
     bool realtime = false;
+    // The game exactly as first made; always so without --config-dir.
+    bool classic = false;
     // Typed into the game as "p" and then "n" until this level is in play.
     std::optional<int> startLevel;
     std::vector<int> loseDeviceFrames;
