@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/host/files.h"
+#include "platform/host/gnu_options.h"
 
 namespace fs = std::filesystem;
 
@@ -83,7 +84,7 @@ void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
         result == ReadResult::Read ? Parse(text, static_cast<const Value*>(nullptr)) : std::nullopt;
     if (!parsed) {
         std::fprintf(stderr, "tetherlink: ignoring %s (damaged or not ours); it is replaced on the next change\n",
-                     file.c_str());
+                     Printable(file.string()).c_str());
         return;
     }
     value = stored = *parsed;
@@ -106,7 +107,7 @@ void CSavedFiles::SaveOne(const fs::path& file, const std::string& text) {
     if (WriteAtomically(file, text) || warned) return;
     warned = true;
     std::fprintf(stderr, "tetherlink: cannot write %s; settings and progress are not remembered this time\n",
-                 file.c_str());
+                 Printable(file.string()).c_str());
 }
 
 void CSavedFiles::SaveChanges() {
