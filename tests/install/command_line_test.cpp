@@ -119,12 +119,14 @@ TEST_P(ProgramTest, EveryOptionInTheHelpIsAcceptedAndInTheManPage) {
     }
 }
 
-// Help and version written nowhere are not success: the reason on standard error, exit 1.
+// Help and version written nowhere are not success: the reason on standard error, and the exit
+// code of trouble (the checker's 1 means findings, so it says 2).
 TEST_P(ProgramTest, HelpAndVersionIntoAFullDiskFail) {
+    const int trouble = std::string(GetParam()) == "tetherlink-levelcheck" ? 2 : 1;
     for (const char* option : {"--help", "--version"}) {
         const ProgramRun run =
             RunCaptured("/", "/bin/sh", {"-c", "exec \"$0\" \"$1\" >/dev/full", Bin(GetParam()), option});
-        EXPECT_EQ(run.exitCode, 1) << option;
+        EXPECT_EQ(run.exitCode, trouble) << option;
         EXPECT_EQ(run.err, std::string(GetParam()) + ": cannot write standard output: No space left on device\n")
             << option;
     }

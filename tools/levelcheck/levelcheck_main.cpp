@@ -1,7 +1,7 @@
 // tetherlink-levelcheck FILE...: reports, as FILE:LINE: message, what the game would skip or
 // get wrong in each level file. Exit 0 when all are clean, 1 with findings, 2 when a file
 // cannot be read or is not one the game would read (not a regular file, or larger than 1 MB),
-// when the findings cannot be written, or when the command line is wrong.
+// when the output cannot be written, or when the command line is wrong.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -27,7 +27,7 @@ constexpr const char* Usage =
     "  --               end of options: every later word is a file\n"
     "\n"
     "Exit status: 0 when every level is clean, 1 with findings, 2 when a file cannot be read\n"
-    "(or is no regular file, or is larger than 1 MB), the findings cannot be written or the\n"
+    "(or is no regular file, or is larger than 1 MB), the output cannot be written or the\n"
     "command line is wrong.\n";
 
 // The files named on the command line, or the exit code when the program should end at once.
@@ -43,7 +43,9 @@ std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** arg
             if (word.name != "--help" && word.name != "--version")
                 return BadUsage(Program, Usage, UnrecognizedOption(arg));
             if (word.value) return BadUsage(Program, Usage, UnwantedValue(word.name));
-            return word.name == "--help" ? PrintHelp(Program, Usage) : PrintVersion(Program);
+            const int printed = word.name == "--help" ? PrintHelp(Program, Usage) : PrintVersion(Program);
+            // Here 1 means findings: output that went nowhere is trouble, as for the findings.
+            return printed == 0 ? 0 : 2;
         } else {
             files.push_back(argv[i]);
         }

@@ -13,15 +13,12 @@
 
 namespace {
 
-// A hidden name beside the target, opened only if nothing has that name yet (not even a link).
+// A hidden name beside the target, opened only if nothing has that name yet (not even a link). Not
+// built from the target's name, which may already be as long as a name can be.
 int CreateTemporary(const std::filesystem::path& target, std::string& temporary) {
-    // Appended piece by piece: "." + std::string&& trips a false -Wrestrict in GCC 12 at -O2.
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += '.';
-    prefix += std::to_string(getpid());
+    const std::string prefix = ".tetherlink-replay-" + std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = (target.parent_path() / (prefix + "-" + std::to_string(attempt) + ".tmp")).string();
+        temporary = (target.parent_path() / (prefix + "-" + std::to_string(attempt) + ".png.tmp")).string();
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
