@@ -45,13 +45,16 @@ bool ApplyFlag(const std::string& name, CommandLine& options) {
 
 int ParseCommandLine(int argc, char** argv, CommandLine& options) {
     for (int i = 1; i < argc; ++i) {
+        // The game takes no words but options, so after "--" there may be none.
+        if (EndsOptions(argv[i])) return i + 1 < argc ? BadUsage(Program, Usage, UnexpectedArgument(argv[i + 1])) : -1;
         const OptionWord word = SplitOptionWord(argv[i]);
         const bool help = word.name == "--help", version = word.name == "--version";
+        if (!IsOptionWord(word.name)) return BadUsage(Program, Usage, UnexpectedArgument(argv[i]));
         if (!help && !version && !ApplyFlag(word.name, options))
             return BadUsage(Program, Usage, UnrecognizedOption(argv[i]));
         // None of the game's options takes a value.
         if (word.value) return BadUsage(Program, Usage, UnwantedValue(word.name));
-        if (help) return PrintHelp(Usage);
+        if (help) return PrintHelp(Program, Usage);
         if (version) return PrintVersion(Program);
     }
     return -1;

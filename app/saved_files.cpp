@@ -13,6 +13,7 @@
 
 #include "app/atomic_file.h"
 #include "platform/host/files.h"
+#include "platform/host/gnu_options.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,7 @@ void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
         result == ReadResult::Read ? Parse(text, static_cast<const Value*>(nullptr)) : std::nullopt;
     if (!parsed) {
         std::fprintf(stderr, "tetherlink: ignoring %s (damaged or not ours); it is replaced on the next change\n",
-                     file.c_str());
+                     Printable(file.string()).c_str());
         return;
     }
     value = stored = *parsed;
@@ -141,7 +142,7 @@ void CSavedFiles::SaveOne(const fs::path& file, const Value& before, const Value
     if (!error || warned) return;
     warned = true;
     std::fprintf(stderr, "tetherlink: cannot write %s (%s); settings and progress are not remembered this time\n",
-                 file.c_str(), error.message().c_str());
+                 Printable(file.string()).c_str(), error.message().c_str());
 }
 
 void CSavedFiles::SaveChanges() {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "platform/d3d8/device.h"
 
 namespace {
@@ -50,16 +52,26 @@ const uint32_t* D3D8_BackBufferPixels(IDirect3DDevice8* device, UINT* width, UIN
 }
 
 // The back buffer's alpha is whatever the last draw left; screenshots are opaque.
-bool D3D8_SaveBackBufferPng(IDirect3DDevice8* device, const char* path) {
+bool D3D8_WriteBackBufferPng(IDirect3DDevice8* device, FILE* file) {
     const d3d8::Device* d = SoftwareDevice(device);
-    if (!d || !path) return false;
+    if (!d || !file) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, d->Width(), d->Height(), 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) return false;
     for (int y = 0; y < d->Height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < d->Width(); ++x) row[x] = d->Pixels()[y * d->Width() + x] & 0x00FFFFFFu;
     }
-    const bool saved = IMG_SavePNG(surface, path) == 0;
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
     SDL_FreeSurface(surface);
-    return saved;
+    // The encoder does not look at every write's result; the stream remembers a failed one.
+    return encoded && std::fflush(file) == 0 && !std::ferror(file);
+}
+
+bool D3D8_SaveBackBufferPng(IDirect3DDevice8* device, const char* path) {
+    if (!SoftwareDevice(device) || !path) return false;
+    FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = D3D8_WriteBackBufferPng(device, file);
+    return std::fclose(file) == 0 && written;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/d3d8/d3d8.h"
 
@@ -15,8 +16,11 @@ void D3D8_FailNextResets(IDirect3DDevice8* device, int count);
 IDirect3DDevice8* D3D8_CreateHeadlessDevice(UINT width, UINT height);
 // The back buffer as 0xAARRGGBB pixels, row by row; valid until the next Reset.
 const uint32_t* D3D8_BackBufferPixels(IDirect3DDevice8* device, UINT* width, UINT* height);
-// Writes the back buffer as a PNG file; false on failure.
+// Writes the back buffer as a PNG file; false on failure, a write that failed part-way included.
 bool D3D8_SaveBackBufferPng(IDirect3DDevice8* device, const char* path);
+// The same into an open file, flushed; false when the picture could not be made or a write failed
+// (errno then tells why).
+bool D3D8_WriteBackBufferPng(IDirect3DDevice8* device, FILE* file);
 // Clears and draws of the software device touch only rows first..last from now on: one band of a
 // frame drawn by rows over several devices (the frame-in-bands benchmark).
 void D3D8_DrawOnlyRows(IDirect3DDevice8* device, int first, int last);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "platform/host/gnu_options.h"
+
 namespace {
 
 std::string startupFailure;
@@ -14,7 +16,8 @@ std::string startupFailure;
 void TellPlayerOnce(const char* kind, const std::string& text) {
     static std::set<std::string> told;
     if (!told.insert(kind).second) return;
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+    // The text may hold a folder's name, which is anyone's choice of bytes.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, Printable(text).c_str());
 }
 
 void NoteStartupFailure(const std::string& reason) { startupFailure = reason; }

@@ -3,7 +3,9 @@
 // takes all memory, and never reports work it did not do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tests/support/case_names.h"
@@ -122,6 +124,10 @@ TEST_P(Refusal, NamesWhatWentWrongAndFails) {
     ASSERT_NE(run.exitCode, KilledByTimeout) << "the harness ran for a minute";
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    // Whatever the script or the command line held, no message can clear or retitle the terminal.
+    EXPECT_TRUE(std::none_of(run.errors.begin(), run.errors.end(), [](char byte) {
+        return (byte >= 0 && byte < 0x20 && byte != '\n') || byte == 0x7F;
+    })) << run.errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,8 +141,98 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FrameTimeZero", {"--frames", "5", "--dt", "0"}, "", "", 2, "bad value for --dt"},
         RefusalCase{"FrameTimeTooShortToTell", {"--frames", "5", "--dt", "1e-12"}, "", "", 2, "bad value for --dt"},
         RefusalCase{"FramesBeyondTheGamesCount", {"--frames", "99999999999"}, "", "", 2, "bad value for --frames"},
-        RefusalCase{"ScriptFrameBeyondTheGamesCount", {"--frames", "5"}, "99999999999 char p\n", "", 2, ":1: "}),
+        RefusalCase{"ScriptFrameBeyondTheGamesCount", {"--frames", "5"}, "99999999999 char p\n", "", 2, ":1: "},
+        RefusalCase{"ControlBytesInTheScript",
+                    {"--frames", "5"},
+                    "1 \x1b]0;owned\x07\x1b[2J\n",
+                    "",
+                    2,
+                    "unknown event '\\x1b]0;owned\\x07\\x1b[2J'"},
+        RefusalCase{"ControlBytesInAnOption", {"--\x1b[2J"}, "", "", 2, "unrecognized option '--\\x1b[2J'"},
+        RefusalCase{"ScreenshotOntoADevice",
+                    {"--frames", "5", "--shot", "1:/dev/full"},
+                    "",
+                    "",
+                    1,
+                    "cannot write screenshot /dev/full"},
+        RefusalCase{"EmptyRootName", {"--root="}, "", "", 2, "bad value for --root: ''"},
+        RefusalCase{"EmptyReportName", {"--frames", "5", "--report="}, "", "", 2, "bad value for --report: ''"},
+        RefusalCase{"EmptyInputName", {"--frames", "5", "--input="}, "", "", 2, "bad value for --input: ''"},
+        RefusalCase{
+            "EmptyConfigFolderName", {"--frames", "5", "--config-dir="}, "", "", 2, "bad value for --config-dir: ''"}),
     CaseName());
+
+struct ScriptFileCase {
+    const char* name;
+    const char* kind;  // as testing_support::MakeSpecialFile takes it, or "procmem" or "oversized"
+    const char* reason;
+};
+
+void PrintTo(const ScriptFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptFile : public testing::TestWithParam<ScriptFileCase> {};
+
+// Only a regular file of a sane size is a script: a device never ends and fills the memory, a folder
+// or a file that fails part-way is not an empty script.
+TEST_P(ScriptFile, IsRefusedBeforeTheRun) {
+    const ScriptFileCase& c = GetParam();
+    GameRoot root("script-file");
+    root.AddTestLevels();
+    const fs::path script = root.Path() / "script.txt";
+    const std::string kind = c.kind;
+    if (kind == "procmem") {
+        fs::create_symlink("/proc/self/mem", script);
+    } else if (kind == "oversized") {
+        std::ofstream(script) << "1 char p\n";
+        fs::resize_file(script, (64u << 20) + 1);  // sparse: nothing is written
+    } else {
+        ASSERT_TRUE(testing_support::MakeSpecialFile(script, kind));
+    }
+    const ReplayRun run = RunReplay(root, {"--frames", "5", "--input", script.string()}, "", WithinAMinute);
+    ASSERT_NE(run.exitCode, KilledByTimeout) << "the harness waited a minute on " << c.kind;
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_EQ(run.errors, "tetherlink-replay: cannot read input script " + script.string() + ": " + c.reason + "\n");
+    EXPECT_TRUE(run.frames.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, ScriptFile,
+                         testing::Values(ScriptFileCase{"DevZero", "zero", "not a regular file"},
+                                         ScriptFileCase{"Fifo", "fifo", "not a regular file"},
+                                         ScriptFileCase{"Folder", "folder", "not a regular file"},
+                                         ScriptFileCase{"ProcSelfMem", "procmem", "Input/output error"},
+                                         ScriptFileCase{"OverSixtyFourMegabytes", "oversized", "larger than 64 MB"}),
+                         CaseName());
+
+// A disk that fills up part-way through a screenshot (here a file size limit): the run fails, and
+// neither a truncated picture nor the temporary it was written to is left behind.
+TEST(FullDisk, AScreenshotCutShortLeavesNoFile) {
+    GameRoot root("full-disk");
+    root.AddTestLevels();
+    const fs::path shots = root.Path() / "shots";
+    fs::create_directory(shots);
+    // A few kilobytes: room for the report, not for a picture of the title.
+    const ReplayLaunch smallLimit{"sh -c 'trap \"\" XFSZ; ulimit -f 16; exec \"$@\"' sh", ""};
+    const ReplayRun run =
+        RunReplay(root, {"--frames", "3", "--shot", "2:" + (shots / "title.png").string()}, "", smallLimit);
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("tetherlink-replay: cannot write screenshot " + (shots / "title.png").string() + ": "),
+              std::string::npos)
+        << run.errors;
+    EXPECT_TRUE(fs::is_empty(shots)) << fs::directory_iterator(shots)->path();
+    EXPECT_EQ(run.frames.size(), 3u);
+}
+
+// What the harness was given but will not use is said once, and the run still counts as done.
+TEST(Warning, ScriptEventsPastTheLastFrameAreNamedOnce) {
+    GameRoot root("warning");
+    root.AddTestLevels();
+    const ReplayRun run = RunReplay(root, {"--frames", "5"}, "2 char p\n9 char n\n12 char n\n12 close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors,
+              "tetherlink-replay: the script's events from frame 9 on are not delivered: the run ends after frame 5 "
+              "(--frames)\n");
+    EXPECT_EQ(run.frames.size(), 5u);
+}
 
 struct InterruptCase {
     const char* signal;
@@ -164,7 +260,9 @@ TEST_P(Interrupt, EndsTheRunWithAMarkedLastLine) {
     EXPECT_EQ(run.final["frame"], run.frames.back()["frame"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, Interrupt, testing::Values(InterruptCase{"INT", 130}, InterruptCase{"TERM", 143}),
+INSTANTIATE_TEST_SUITE_P(Hostile, Interrupt,
+                         testing::Values(InterruptCase{"INT", 130}, InterruptCase{"TERM", 143},
+                                         InterruptCase{"HUP", 129}),
                          PrintedName());
 
 }  // namespace

@@ -98,6 +98,26 @@ TEST(BrokenData, AnEmptyRootStillShowsTheTitleAndPlays) {
     ExpectVisitsEveryScreen(RunReplay(root, {"--seed", "3"}, VisitEveryScreen), "empty root");
 }
 
+// The autopilot "wins" a level without a file in three seconds: a run that found no level file at all
+// proves nothing and must not pass for one that did. A run with some levels missing still counts.
+TEST(BrokenData, TheAutopilotFailsARunThatFoundNoLevelFile) {
+    const struct {
+        const char* what;
+        std::vector<int> levels;
+        int exitCode;
+    } roots[] = {{"no level file", {}, 1}, {"level 2 only", {2}, 0}};
+    for (const auto& r : roots) {
+        GameRoot root("pilot-without-levels");
+        for (int level : r.levels) root.AddLevel(level, "Name=Lonely\nPlayer=500,400\n");
+        const ReplayRun run = RunReplay(root, {"--seed", "2", "--dt", "0.05", "--frames", "200", "--autopilot"});
+        EXPECT_EQ(run.exitCode, r.exitCode) << r.what << "\n" << run.errors;
+        ASSERT_EQ(run.frames.size(), 200u) << r.what;
+        EXPECT_GE(run.final.Int("level"), 2) << r.what << ": the autopilot got past level 1";
+        const bool told = run.errors.find("tetherlink-replay: no level file found") != std::string::npos;
+        EXPECT_EQ(told, r.exitCode == 1) << r.what << "\n" << run.errors;
+    }
+}
+
 TEST(BrokenData, EachFileMissingTruncatedOrGarbage) {
     GameRoot pristine("pristine");
     pristine.AddTestLevels();

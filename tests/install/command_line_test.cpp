@@ -119,7 +119,66 @@ TEST_P(ProgramTest, EveryOptionInTheHelpIsAcceptedAndInTheManPage) {
     }
 }
 
+// Help and version written nowhere are not success: the reason on standard error, and the exit
+// code of trouble (the checker's 1 means findings, so it says 2).
+TEST_P(ProgramTest, HelpAndVersionIntoAFullDiskFail) {
+    const int trouble = std::string(GetParam()) == "tetherlink-levelcheck" ? 2 : 1;
+    for (const char* option : {"--help", "--version"}) {
+        const ProgramRun run =
+            RunCaptured("/", "/bin/sh", {"-c", "exec \"$0\" \"$1\" >/dev/full", Bin(GetParam()), option});
+        EXPECT_EQ(run.exitCode, trouble) << option;
+        EXPECT_EQ(run.err, std::string(GetParam()) + ": cannot write standard output: No space left on device\n")
+            << option;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), StringName());
+
+// The order rules every program shares, as GNU programs have them: words are read in order and the
+// first --help, --version or wrong word decides; "--" ends the options, so what follows is no option
+// (none of the programs but the checker takes other words: for them it is an unexpected argument).
+struct OrderCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* out;  // what standard output starts with
+    const char* err;  // what standard error holds; empty: nothing
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
+const OrderCase OrderCases[] = {
+    {"HelpBeforeABadOption", {"--help", "--no-such-option"}, 0, "Usage: ", ""},
+    {"VersionBeforeABadValue", {"--version", "--help=yes"}, 0, "PROGRAM ", ""},
+    {"BadOptionBeforeHelp", {"--no-such-option", "--help"}, 2, "", "unrecognized option '--no-such-option'"},
+    {"DoubleDashEndsTheOptions", {"--", "--help"}, 2, "", "--help"},
+    {"ControlBytesAreShownEscaped", {"--\x1b]0;owned\x07"}, 2, "", "unrecognized option '--\\x1b]0;owned\\x07'"},
+};
+
+class OrderTest : public InstallTest, public testing::WithParamInterface<std::tuple<const char*, OrderCase>> {};
+
+TEST_P(OrderTest, AllProgramsReadTheCommandLineAlike) {
+    const auto& [program, c] = GetParam();
+    const ProgramRun run = RunCaptured("/", Bin(program), c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    std::string out = c.out;
+    if (const size_t at = out.find("PROGRAM"); at != std::string::npos) out.replace(at, 7, program);
+    EXPECT_EQ(run.out.rfind(out, 0), 0u) << run.out;
+    if (*c.err == '\0') {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        // "--" itself is never the word found wrong.
+        EXPECT_EQ(run.err.find("'--'"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, OrderTest,
+                         testing::Combine(testing::ValuesIn(Programs), testing::ValuesIn(OrderCases)),
+                         [](const testing::TestParamInfo<OrderTest::ParamType>& info) {
+                             return TestNameFrom(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 // What a page must tell beyond the options.
 struct ManPage {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/support/case_names.h"
@@ -102,6 +104,48 @@ INSTANTIATE_TEST_SUITE_P(
                                     "not a regular file (a pipe, a device or a folder): the game treats it as missing"},
                     SpecialFileCase{"OverOneMegabyte", "huge",
                                     "larger than 1 MB, too large for a level: the game reads none of it"}),
+    CaseName());
+
+struct ControlBytesCase {
+    const char* name;
+    std::string file;   // its name in the scratch folder
+    std::string level;  // what it holds; empty: the file is not made
+    std::string shown;  // a line the program prints, with every control byte escaped
+};
+
+void PrintTo(const ControlBytesCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlBytes : public testing::TestWithParam<ControlBytesCase> {};
+
+// A level is anyone's text: a key, a value or a file name that holds "ESC ] 0;" would retitle the
+// terminal the findings are read on, "ESC [2J" would clear it. Every such byte is printed as \xHH.
+TEST_P(ControlBytes, AreEscapedInEveryMessage) {
+    testing_support::ScratchDirectory scratch;
+    const ControlBytesCase& c = GetParam();
+    if (!c.level.empty()) std::ofstream(c.file, std::ios::binary) << c.level;
+    const Outcome r = Check("'" + c.file + "'", true);
+    EXPECT_NE(r.output.find(c.shown), std::string::npos) << r.output;
+    EXPECT_TRUE(std::none_of(r.output.begin(), r.output.end(), [](char byte) {
+        return (byte >= 0 && byte < 0x20 && byte != '\n') || byte == 0x7F;
+    })) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levelcheck, ControlBytes,
+    testing::Values(
+        ControlBytesCase{"InAKey", "level.txt", "Player=1,1\n\x1b]0;owned\x07=1\n",
+                         "level.txt:2: unknown key \"\\x1b]0;owned\\x07\", the game skips this line\n"},
+        ControlBytesCase{"InAValue", "level.txt", "Player=1,1\nRandom=\x1b[2J4\n",
+                         "level.txt:2: \"Random\" value \"\\x1b[2J4\" is not a plain count: the game reads 0\n"},
+        ControlBytesCase{"InAField", "level.txt", "Player=1,1\nObstacle=500,500,9\x1b[2J\n",
+                         "has trailing text \"\\x1b[2J\": the game ignores it\n"},
+        ControlBytesCase{"C1ControlAndBrokenUtf8", "level.txt",
+                         "Player=1,1\nCaf\xc3\xa9\xc2\x9b"
+                         "2J\xff=1\n",
+                         "unknown key \"Caf\xc3\xa9\\xc2\\x9b2J\\xff\""},
+        ControlBytesCase{"InTheFileName", "lev\x1b[2Jel.txt", "Player=1,1\nplayer=2,2\n",
+                         "lev\\x1b[2Jel.txt:2: unknown key \"player\""},
+        ControlBytesCase{"InTheNameOfAMissingFile", "gone\x1b[2J.txt", "", "gone\\x1b[2J.txt: cannot read the file\n"}),
     CaseName());
 
 }  // namespace

@@ -33,9 +33,10 @@ TEST(ReplayOptions, ReadsEveryOption) {
 
 TEST(ReplayOptions, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frobnicate"},      {"--frames"},     {"--frames", "-1"},     {"--frames", "10x"},
-        {"--seed", "x"},       {"--dt", "nan"},  {"--dt", "-0.1"},       {"--shot", "5"},
-        {"--shot", "x:a.png"}, {"--shot", "5:"}, {"--lose-device", "0"}, {"stray"}};
+        {"--frobnicate"},       {"--frames"},        {"--frames", "-1"}, {"--frames", "10x"},   {"--seed", "x"},
+        {"--dt", "nan"},        {"--dt", "-0.1"},    {"--shot", "5"},    {"--shot", "x:a.png"}, {"--shot", "5:"},
+        {"--lose-device", "0"}, {"stray"},           {"--report="},      {"--input="},          {"--root="},
+        {"--config-dir", ""},   {"--", "--frames=3"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseReplayOptions(args, error)) << args[0];
@@ -46,14 +47,14 @@ TEST(ReplayOptions, RefusesBadArguments) {
 TEST(ReplayOptions, ReadsValuesAfterAnEqualsSignAsAfterASpace) {
     std::string error;
     const auto options =
-        ParseReplayOptions({"--root=r=1", "--frames=10", "--shot=5:a.png", "--level", "3", "--report="}, error);
+        ParseReplayOptions({"--root=r=1", "--frames=10", "--shot=5:a.png", "--level", "3", "--report=="}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->root, "r=1");
     EXPECT_EQ(options->frames, 10);
     ASSERT_EQ(options->shots.size(), 1u);
     EXPECT_EQ(options->shots[0].file, "a.png");
     EXPECT_EQ(options->startLevel, 3);
-    EXPECT_EQ(options->reportFile, "");
+    EXPECT_EQ(options->reportFile, "=");
 }
 
 TEST(ReplayOptions, NamesTheOptionThatIsWrongAsGetoptWould) {
@@ -79,6 +80,20 @@ TEST(ReplayOptions, HelpAndVersionAreAskedFor) {
     const auto version = ParseReplayOptions({"--version"}, error);
     ASSERT_TRUE(version) << error;
     EXPECT_TRUE(version->version);
+    // As GNU programs read them: the first of --help, --version or a wrong word decides.
+    const auto first = ParseReplayOptions({"--help", "--frobnicate", "--version"}, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->help);
+    EXPECT_FALSE(first->version);
+}
+
+TEST(ReplayOptions, DoubleDashEndsTheOptions) {
+    std::string error;
+    const auto options = ParseReplayOptions({"--frames", "3", "--"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->frames, 3);
+    EXPECT_FALSE(ParseReplayOptions({"--", "--help"}, error));
+    EXPECT_EQ(error, "unexpected argument '--help'");
 }
 
 TEST(ReplayScript, ParsesEventsByFrameInFileOrder) {

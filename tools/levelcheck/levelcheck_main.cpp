@@ -1,7 +1,7 @@
 // tetherlink-levelcheck FILE...: reports, as FILE:LINE: message, what the game would skip or
 // get wrong in each level file. Exit 0 when all are clean, 1 with findings, 2 when a file
 // cannot be read or is not one the game would read (not a regular file, or larger than 1 MB),
-// or the command line is wrong.
+// when the output cannot be written, or when the command line is wrong.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -27,7 +27,8 @@ constexpr const char* Usage =
     "  --               end of options: every later word is a file\n"
     "\n"
     "Exit status: 0 when every level is clean, 1 with findings, 2 when a file cannot be read\n"
-    "(or is no regular file, or is larger than 1 MB) or the command line is wrong.\n";
+    "(or is no regular file, or is larger than 1 MB), the output cannot be written or the\n"
+    "command line is wrong.\n";
 
 // The files named on the command line, or the exit code when the program should end at once.
 std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** argv) {
@@ -35,14 +36,16 @@ std::variant<std::vector<const char*>, int> ReadCommandLine(int argc, char** arg
     bool options = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (options && arg == "--") {
+        if (options && EndsOptions(arg)) {
             options = false;
         } else if (options && IsOptionWord(arg)) {
             const OptionWord word = SplitOptionWord(arg);
             if (word.name != "--help" && word.name != "--version")
                 return BadUsage(Program, Usage, UnrecognizedOption(arg));
             if (word.value) return BadUsage(Program, Usage, UnwantedValue(word.name));
-            return word.name == "--help" ? PrintHelp(Usage) : PrintVersion(Program);
+            const int printed = word.name == "--help" ? PrintHelp(Program, Usage) : PrintVersion(Program);
+            // Here 1 means findings: output that went nowhere is trouble, as for the findings.
+            return printed == 0 ? 0 : 2;
         } else {
             files.push_back(argv[i]);
         }
@@ -76,14 +79,15 @@ int main(int argc, char** argv) {
     for (const char* file : std::get<std::vector<const char*>>(files)) {
         std::string text;
         if (const std::optional<std::string> failure = ReadFile(file, text)) {
-            std::fprintf(stderr, "%s: %s\n", file, failure->c_str());
+            std::fprintf(stderr, "%s: %s\n", Printable(file).c_str(), failure->c_str());
             status = 2;
             continue;
         }
+        // The findings quote keys and values as the file holds them.
         for (const Finding& f : CheckLevel(text)) {
-            std::printf("%s:%d: %s\n", file, f.line, f.message.c_str());
+            std::printf("%s:%d: %s\n", Printable(file).c_str(), f.line, Printable(f.message).c_str());
             if (status == 0) status = 1;
         }
     }
-    return status;
+    return StandardOutputWritten(Program) ? status : 2;
 }

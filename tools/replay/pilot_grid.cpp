@@ -119,7 +119,9 @@ std::optional<std::vector<int>> Grid::Search(int start, int goal, const std::vec
     cost[start] = 0;
     open.push({heuristic(start), start});
     while (!open.empty()) {
-        const auto [f, i] = open.top();
+        // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture one.
+        const double f = open.top().first;
+        const int i = open.top().second;
         open.pop();
         if (i == goal) return parent;
         if (f - heuristic(i) > cost[i] + 1e-9) continue;

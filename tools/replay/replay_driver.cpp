@@ -9,13 +9,23 @@
 
 #include "app/application.h"
 #include "platform/d3d8/testing.h"
+#include "platform/host/files.h"
+#include "platform/host/gnu_options.h"
 #include "platform/host/harness.h"
 #include "platform/win32/video.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
 #include "tools/replay/replay_interrupt.h"
+#include "tools/replay/screenshot_file.h"
 
 namespace {
+
+// The game's own lookup: a level whose file is missing, or no regular file, is empty.
+bool LevelFileFound(int level) {
+    FILE* file = OpenDataFile(("data/level" + std::to_string(level) + ".txt").c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
 
 Uint8 WindowEventFor(ScriptEventType type) {
     switch (type) {
@@ -65,11 +75,13 @@ void ReplayDriver::BetweenFrames(int framesDone) {
 void ReplayDriver::Record(int framesDone, bool interrupted) {
     lastReport = TakeFrameReport(framesDone);
     lastReport.interrupted = interrupted;
+    if (lastReport.state == "game") levelsPlayed.insert(lastReport.level);
     WriteReportLine();
     for (const ScreenshotRequest& shot : options.shots) {
         if (shot.frame != framesDone) continue;
-        if (!D3D8_SaveBackBufferPng(g_App.device, shot.file.c_str())) {
-            std::fprintf(stderr, "tetherlink-replay: cannot write screenshot %s\n", shot.file.c_str());
+        if (const std::string reason = SaveScreenshot(g_App.device, shot.file); !reason.empty()) {
+            std::fprintf(stderr, "tetherlink-replay: cannot write screenshot %s: %s\n", Printable(shot.file).c_str(),
+                         reason.c_str());
             complete = false;
         }
     }
@@ -79,7 +91,7 @@ void ReplayDriver::WriteReportLine() {
     if (!reportFile || reportBroken) return;
     std::fprintf(reportFile, "%s\n", FrameReportJson(lastReport, false).c_str());
     if (std::fflush(reportFile) == 0 && !std::ferror(reportFile)) return;
-    std::fprintf(stderr, "tetherlink-replay: cannot write report %s: %s\n", options.reportFile.c_str(),
+    std::fprintf(stderr, "tetherlink-replay: cannot write report %s: %s\n", Printable(options.reportFile).c_str(),
                  std::strerror(errno));
     reportBroken = true;
     complete = false;
@@ -89,7 +101,17 @@ bool ReplayDriver::Complete() {
     for (const ScreenshotRequest& shot : options.shots) {
         if (shot.frame <= lastReport.frame) continue;
         std::fprintf(stderr, "tetherlink-replay: screenshot %s not taken: the run ended after frame %ld\n",
-                     shot.file.c_str(), lastReport.frame);
+                     Printable(shot.file).c_str(), lastReport.frame);
+        complete = false;
+    }
+    if (options.autopilot && !levelsPlayed.empty() &&
+        std::none_of(levelsPlayed.begin(), levelsPlayed.end(), LevelFileFound)) {
+        std::string levels;
+        for (int level : levelsPlayed) levels += (levels.empty() ? "" : ", ") + std::to_string(level);
+        std::fprintf(stderr,
+                     "tetherlink-replay: no level file found for the levels played (%s): the autopilot won "
+                     "empty levels, which proves nothing\n",
+                     levels.c_str());
         complete = false;
     }
     return complete;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <set>
 
 #include "tools/replay/autopilot.h"
 #include "tools/replay/frame_pacer.h"
@@ -18,8 +19,9 @@ public:
     const FrameReport& LastReport() const { return lastReport; }
     // False when a screenshot, a report line or a script event went missing: a screenshot that
     // could not be written or whose frame never came, a report that could not be written, an event
-    // SDL would not take. Says on standard error which screenshots the run ended before; the rest
-    // was said when it happened.
+    // SDL would not take; and when the autopilot played only levels without a file. Says on
+    // standard error which screenshots the run ended before and which empty levels were played;
+    // the rest was said when it happened.
     bool Complete();
 
 private:
@@ -43,4 +45,5 @@ private:
     pilot::Keys held;
     bool startTyped = false;
     bool startReached = false;
+    std::set<int> levelsPlayed;
 };

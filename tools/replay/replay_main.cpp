@@ -1,13 +1,10 @@
 // tetherlink-replay: the real game, headless, driven by a script and reporting every frame.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "app/application.h"
 #include "platform/host/gnu_options.h"
@@ -16,23 +13,30 @@
 #include "platform/win32/win32.h"
 #include "tools/replay/replay_driver.h"
 #include "tools/replay/replay_interrupt.h"
+#include "tools/replay/script_file.h"
 
 namespace {
 
+constexpr const char* Program = "tetherlink-replay";
+
 // A run that cannot start: one line, exit 2 (a wrong command line gets BadUsage's hint as well).
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "tetherlink-replay: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: %s\n", Program, message.c_str());
     return 2;
 }
 
 // Output and input files are named relative to where the harness was started, not to --root.
 std::string Absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
-// Standard output on a full disk fails only when flushed.
-bool StandardOutputWritten() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-    std::fprintf(stderr, "tetherlink-replay: cannot write standard output: %s\n", std::strerror(errno));
-    return false;
+// Events the run never reaches are worth a word, not a failure: a script may well outlast a short run.
+void WarnOfEventsPastTheEnd(const InputScript& script, const std::optional<long>& frames) {
+    if (!frames) return;
+    const auto late = script.upper_bound(*frames);
+    if (late == script.end()) return;
+    std::fprintf(
+        stderr,
+        "%s: the script's events from frame %ld on are not delivered: the run ends after frame %ld (--frames)\n",
+        Program, late->first, *frames);
 }
 
 }  // namespace
@@ -41,19 +45,18 @@ int main(int argc, char** argv) {
     CatchInterrupts();
     std::string error;
     auto options = ParseReplayOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) return BadUsage("tetherlink-replay", ReplayUsage, error);
-    if (options->help) return PrintHelp(ReplayUsage);
-    if (options->version) return PrintVersion("tetherlink-replay");
+    if (!options) return BadUsage(Program, ReplayUsage, error);
+    if (options->help) return PrintHelp(Program, ReplayUsage);
+    if (options->version) return PrintVersion(Program);
 
     InputScript script;
     if (!options->inputFile.empty()) {
-        std::ifstream in(options->inputFile, std::ios::binary);
-        if (!in) return Fail("cannot read input script " + options->inputFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = ParseInputScript(text.str(), options->inputFile, error);
-        if (!parsed) return Fail(error);
+        const auto text = ReadScriptFile(options->inputFile, error);
+        if (!text) return Fail("cannot read input script " + Printable(options->inputFile) + ": " + error);
+        auto parsed = ParseInputScript(*text, options->inputFile, error);
+        if (!parsed) return Fail(Printable(error));
         script = std::move(*parsed);
+        WarnOfEventsPastTheEnd(script, options->frames);
     }
     for (ScreenshotRequest& shot : options->shots) shot.file = Absolute(shot.file);
     if (!options->configDir.empty()) g_App.shell.files.UseFolder(Absolute(options->configDir));
@@ -63,9 +66,9 @@ int main(int argc, char** argv) {
     FILE* report = nullptr;
     if (!options->reportFile.empty()) {
         report = std::fopen(options->reportFile.c_str(), "w");
-        if (!report) return Fail("cannot write report " + options->reportFile);
+        if (!report) return Fail("cannot write report " + Printable(options->reportFile));
     }
-    if (chdir(options->root.c_str()) != 0) return Fail("cannot enter root " + options->root);
+    if (chdir(options->root.c_str()) != 0) return Fail("cannot enter root " + Printable(options->root));
 
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     last.interrupted = CaughtInterrupt() != 0;
     std::printf("%s\n", FrameReportJson(last, true).c_str());
     bool complete = driver.Complete();
-    complete = StandardOutputWritten() && complete;
+    complete = StandardOutputWritten(Program) && complete;
     if (report) std::fclose(report);  // every line was flushed and checked as it was written
     if (CaughtInterrupt()) return 128 + CaughtInterrupt();
     if (result != 0) return result;

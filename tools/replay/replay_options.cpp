@@ -50,8 +50,8 @@ bool ParseSeconds(const std::string& text, double& value) {
 bool ShotsWithinRun(const ReplayOptions& options, std::string& error) {
     for (const ScreenshotRequest& shot : options.shots) {
         if (!options.frames || shot.frame <= *options.frames) continue;
-        error = "--shot " + std::to_string(shot.frame) + ":" + shot.file + " lies past the last frame (--frames " +
-                std::to_string(*options.frames) + ")";
+        error = "--shot " + std::to_string(shot.frame) + ":" + Printable(shot.file) +
+                " lies past the last frame (--frames " + std::to_string(*options.frames) + ")";
         return false;
     }
     return true;
@@ -65,11 +65,24 @@ bool TakesValue(const std::string& name) {
     return false;
 }
 
+// The options that name a file or a folder: an empty name would quietly mean none.
+bool NamesAFile(const std::string& name) {
+    for (const char* known : {"--root", "--input", "--report", "--config-dir"})
+        if (name == known) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& args, std::string& error) {
     ReplayOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
+        // The harness takes no words but options, so after "--" there may be none.
+        if (EndsOptions(args[i])) {
+            if (i + 1 == args.size()) break;
+            error = UnexpectedArgument(args[i + 1]);
+            return std::nullopt;
+        }
         const OptionWord word = SplitOptionWord(args[i]);
         const std::string& arg = word.name;
         bool* flag = arg == "--autopilot"  ? &options.autopilot
@@ -84,10 +97,12 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             *flag = true;
+            // What follows --help or --version is not read, as GNU programs do.
+            if (options.help || options.version) return options;
             continue;
         }
         if (!IsOptionWord(arg) || !TakesValue(arg)) {
-            error = IsOptionWord(arg) ? UnrecognizedOption(args[i]) : "unexpected argument '" + arg + "'";
+            error = IsOptionWord(arg) ? UnrecognizedOption(args[i]) : UnexpectedArgument(arg);
             return std::nullopt;
         }
         if (!word.value && i + 1 >= args.size()) {
@@ -96,9 +111,10 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
         }
         const std::string& value = word.value ? *word.value : args[++i];
         auto bad = [&](const std::string& what) {
-            error = "bad value for " + arg + ": '" + value + "' (" + what + ")";
+            error = "bad value for " + arg + ": '" + Printable(value) + "' (" + what + ")";
             return std::nullopt;
         };
+        if (NamesAFile(arg) && value.empty()) return bad("expected a name");
         if (arg == "--root") {
             options.root = value;
         } else if (arg == "--seed") {

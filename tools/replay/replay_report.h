@@ -14,7 +14,7 @@ struct FrameReport {
     int ropes = 0;
     std::optional<std::pair<int, int>> ship;
     bool cable = false;
-    bool interrupted = false;  // the run was cut short by SIGINT or SIGTERM after this frame
+    bool interrupted = false;  // the run was cut short by SIGINT, SIGTERM or SIGHUP after this frame
     // The shell's: pause, master volume in per cent, mute.
     bool paused = false;
     int volume = 100;
