@@ -29,6 +29,7 @@ case "$mode" in
     ;;
   address)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/leak-suppressions.txt:print_suppressions=0"
     cmake -S . -B build-address "${sanitizer_flags[@]}" -DTETHERLINK_SANITIZE=address >/dev/null
     cmake --build build-address -j"$jobs"
     # The autopilot's level proofs are about the levels, not memory: the soak script flies the

@@ -1,9 +1,11 @@
 // A scripted scene on the placeholder sheets compared with a reference picture checked by eye:
 // all sixteen sprites in every turn and mirror, alignment, rotation, tints, corner colours, text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/application.h"
 #include "app/field_size.h"
@@ -65,7 +67,9 @@ int ChannelDifference(uint32_t a, uint32_t b) {
 TEST(Screenshot, SceneMatchesTheReference) {
     const std::filesystem::path reference =
         std::filesystem::path(TETHERLINK_SOURCE_DIR) / "tests/render/reference/scene.png";
-    const std::filesystem::path actual = std::filesystem::temp_directory_path() / "tetherlink-scene-actual.png";
+    // Named for this process: another checkout's suite may run the same test at the same time.
+    const std::filesystem::path actual =
+        std::filesystem::temp_directory_path() / ("tetherlink-scene-actual-" + std::to_string(getpid()) + ".png");
     {
         ScratchDirectory scratch{"images"};
         ASSERT_TRUE(sheets::WriteAll());
