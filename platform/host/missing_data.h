@@ -10,3 +10,6 @@ void NoteMissingDataFile(const std::string& name);
 // looked in, in order; never again in this run. Called whenever the game waits for messages,
 // so the files its start-up missed are told together.
 void ReportMissingDataFiles();
+// Forgets the names noted and that they were told, as at start-up (for tests, which start the game
+// many times in one process).
+void ForgetMissingDataFiles();

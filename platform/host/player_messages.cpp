@@ -7,17 +7,22 @@
 
 namespace {
 
+std::set<std::string> told;
 std::string startupFailure;
 
 }  // namespace
 
 void TellPlayerOnce(const char* kind, const std::string& text) {
-    static std::set<std::string> told;
     if (!told.insert(kind).second) return;
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }
 
 void NoteStartupFailure(const std::string& reason) { startupFailure = reason; }
+
+void ForgetPlayerMessages() {
+    told.clear();
+    startupFailure.clear();
+}
 
 std::string TakeStartupFailure() {
     std::string reason;
