@@ -57,12 +57,15 @@ void FreshStart::OnTestEnd(const testing::TestInfo&) {
     std::filesystem::current_path(workingDirectory, ignored);
 }
 
+// Video starts once in a process and stays up, so what SDL read when it started (the SDL_VIDEO_*
+// variables, such as the window class the platform sets then) stays with it.
 FreshStart::Environment FreshStart::CurrentEnvironment() {
     Environment variables;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view text = *entry;
         const size_t equals = text.find('=');
-        if (equals != text.npos) variables.emplace(text.substr(0, equals), text.substr(equals + 1));
+        if (equals != text.npos && !text.starts_with("SDL_VIDEO_"))
+            variables.emplace(text.substr(0, equals), text.substr(equals + 1));
     }
     return variables;
 }
