@@ -18,8 +18,10 @@
 namespace {
 
 // g_App starts in zeroed static storage, so the members its constructor leaves alone start null,
-// false or 0; a fresh one is made the same way, at the same address.
+// false or 0; a fresh one is made the same way, at the same address. The music player's device,
+// which the game keeps until the process ends, goes first.
 void RebuildApplication() {
+    g_App.music.Shutdown();
     g_App.~CApplication();
     std::memset(static_cast<void*>(&g_App), 0, sizeof g_App);
     new (&g_App) CApplication();

@@ -1,5 +1,7 @@
 // Tests that hold in any order: after every test, what it may have changed for the whole process
-// is put back as the program started, so the next test sees what it would see alone.
+// (g_App, the platform's latches and hooks, the frame timer, the environment, the working
+// directory) is put back as the program started, so the next test sees what it would see alone.
+// SDL's video is the exception: it starts once in a process and stays up.
 #pragma once
 
 #include <gtest/gtest.h>
