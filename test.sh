@@ -7,6 +7,9 @@
 #   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
 #   ./test.sh hardened   the quick suite built as a Debian package is: dpkg-buildflags' hardening flags,
 #                        warnings as errors, data under share/games (build-hardened/)
+#   ./test.sh shuffle    each program of the quick suite whole, its tests in a shuffled order: they
+#                        must pass in any order. The seed is printed; TETHERLINK_SHUFFLE_SEED=N
+#                        runs that order again
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -19,13 +22,35 @@ jobs="$(nproc)"
 sanitizer_flags=(-DTETHERLINK_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
                  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DTETHERLINK_BENCH=OFF)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+build_release() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
+  cmake --build build -j"$jobs"
+}
 case "$mode" in
   ""|quick)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
-    cmake --build build -j"$jobs"
+    build_release
     skip=()
     [[ "$mode" == quick ]] && skip=(-LE proof)
     ctest --test-dir build --output-on-failure -j"$jobs" "${skip[@]}"
+    ;;
+  shuffle)
+    build_release
+    seed="${TETHERLINK_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}"
+    echo "Shuffling the quick suite with --gtest_random_seed=$seed"
+    logs="$(mktemp -d)"
+    trap 'rm -rf "$logs"' EXIT
+    export seed logs
+    # In ctest's working directory, as ctest would; a program that fails leaves its name and its log.
+    (cd build/tests && xargs -P "$jobs" -L 1 bash -c '
+      timeout 600 "$0" --gtest_filter="$1" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+        >"$logs/${0##*/}.log" 2>&1 || echo "${0##*/}" >>"$logs/failed"' <quick-programs.txt)
+    if [[ -s "$logs/failed" ]]; then
+      while read -r program; do cat "$logs/$program.log"; done <"$logs/failed"
+      echo "Failed with --gtest_random_seed=$seed (TETHERLINK_SHUFFLE_SEED=$seed ./test.sh shuffle):" \
+        $(cat "$logs/failed") >&2
+      exit 1
+    fi
+    echo "Every quick test passed in the order of seed $seed"
     ;;
   address)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -57,6 +82,7 @@ case "$mode" in
     ;;
   *)
     echo "usage: ./test.sh [quick|address|thread|hardened]" >&2
+    echo "usage: ./test.sh [quick|address|thread|shuffle]" >&2
     exit 2
     ;;
 esac

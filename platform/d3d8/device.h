@@ -23,6 +23,8 @@ namespace d3d8 {
 bool BackBufferFormatAccepted(D3DFORMAT format);
 // Makes BackBufferFormatAccepted refuse a format (or accept it again).
 void RefuseBackBufferFormat(D3DFORMAT format, bool refuse);
+// Accepts every format refused so far.
+void AcceptEveryBackBufferFormat();
 
 class Device final : public RefCounted<IDirect3DDevice8> {
 public:

@@ -54,6 +54,8 @@ void RefuseBackBufferFormat(D3DFORMAT format, bool refuse) {
         RefusedFormats().erase(format);
 }
 
+void AcceptEveryBackBufferFormat() { RefusedFormats().clear(); }
+
 }  // namespace d3d8
 
 IDirect3D8* Direct3DCreate8(UINT sdkVersion) {

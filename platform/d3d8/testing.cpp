@@ -16,6 +16,8 @@ d3d8::Device* SoftwareDevice(IDirect3DDevice8* device) { return dynamic_cast<d3d
 
 void D3D8_RefuseBackBufferFormat(D3DFORMAT format, bool refuse) { d3d8::RefuseBackBufferFormat(format, refuse); }
 
+void D3D8_AcceptEveryBackBufferFormat() { d3d8::AcceptEveryBackBufferFormat(); }
+
 void D3D8_ForceDeviceLost(IDirect3DDevice8* device) {
     if (d3d8::Device* d = SoftwareDevice(device)) d->ForceLost();
 }

@@ -8,6 +8,8 @@
 
 // Makes CreateDevice and Reset refuse (or accept again) one back-buffer format.
 void D3D8_RefuseBackBufferFormat(D3DFORMAT format, bool refuse);
+// Accepts every back-buffer format refused so far.
+void D3D8_AcceptEveryBackBufferFormat();
 // From now on TestCooperativeLevel reports D3DERR_DEVICELOST once, then D3DERR_DEVICENOTRESET until Reset.
 void D3D8_ForceDeviceLost(IDirect3DDevice8* device);
 // Makes the next `count` Reset calls fail (the device stays not-reset).

@@ -4,6 +4,7 @@
 
 #include "platform/dsound/device.h"
 #include "platform/dsound/mixer.h"
+#include "platform/host/harness.h"
 #include "platform/win32/ref_counted.h"
 
 namespace {
@@ -60,3 +61,10 @@ HRESULT DirectSoundCreate(const GUID*, IDirectSound** result, IUnknown*) {
 }
 
 void DirectSoundSetMasterVolume(float gain) { Output().mixer.SetMasterGain(gain); }
+
+// The device closes with the last object, so with no users nothing is mixing.
+void HarnessResetSoundOutput() {
+    SharedOutput& output = Output();
+    std::lock_guard<std::mutex> hold(output.mutex);
+    if (output.users == 0) output.mixer.Reset();
+}

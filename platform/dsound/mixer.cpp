@@ -95,6 +95,13 @@ void SoundMixer::AddSlice(const Slice& slice) {
     }
 }
 
+void SoundMixer::Reset() {
+    std::lock_guard<std::mutex> hold(mutex);
+    tails.clear();
+    masterGain.store(1.0f);
+    appliedGain = 1.0f;
+}
+
 void SoundMixer::Mix(int16_t* stereo, int frames) {
     copied.clear();
     slices.clear();

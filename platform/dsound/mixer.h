@@ -25,6 +25,8 @@ public:
     void Mix(int16_t* stereo, int frames);
     // Scales the whole sum from the next period on, 0 to 1; any thread.
     void SetMasterGain(float gain) { masterGain.store(std::clamp(gain, 0.0f, 1.0f)); }
+    // As a new mixer: no tails, full master gain. Only while nothing calls Mix.
+    void Reset();
 
 private:
     friend class SoundBuffer;

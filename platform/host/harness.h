@@ -23,5 +23,10 @@ void HarnessAllowPipesAsDataFiles(bool allowed);
 // Called by MessageBoxA with its caption and text once its line for the player is on standard
 // error; a test may look at what the program holds when it gives up.
 void HarnessSetMessageBoxHook(std::function<void(const char* caption, const char* text)> hook);
+// Forgets that an error box was shown, so that PlatformExitCode judges the next run alone.
+void HarnessForgetErrorBox();
 // The wheel-scroll line count that SystemParametersInfoA reports (3 by default).
 void HarnessSetWheelScrollLines(UINT lines);
+// Once no DirectSound object is left, puts the shared mixer back as it starts: nothing stopped
+// still fading out (the device closed before it was heard), full master volume.
+void HarnessResetSoundOutput();

@@ -50,3 +50,9 @@ void ReportMissingDataFiles() {
                    "data files not found: " + Joined(missing) + " (looked in " + FoldersLookedIn() +
                        "); set TETHERLINK_DATA_DIR to the folder that holds data/, images/ and sounds/");
 }
+
+void ForgetMissingDataFiles() {
+    const std::lock_guard<std::mutex> lock(guard);
+    missing.clear();
+    reported = false;
+}

@@ -10,3 +10,6 @@ void NoteMissingDataFile(const std::string& name);
 // looked in, in order; never again in this run. Called between frame passes, so the files the
 // game's start-up missed are told together before its first frame.
 void ReportMissingDataFiles();
+// Forgets the names noted and that they were told, as at start-up (for tests, which start the game
+// many times in one process).
+void ForgetMissingDataFiles();

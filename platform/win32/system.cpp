@@ -27,6 +27,7 @@ bool HasRealDisplay() {
 
 void HarnessSetWheelScrollLines(UINT lines) { wheelScrollLines = lines; }
 void HarnessSetMessageBoxHook(std::function<void(const char*, const char*)> hook) { messageBoxHook = std::move(hook); }
+void HarnessForgetErrorBox() { errorBoxShown = false; }
 
 BOOL SystemParametersInfoA(UINT action, UINT, void* value, UINT) {
     if (!value) return FALSE;

@@ -20,14 +20,8 @@ class FrameClockTest : public testing::Test {
 protected:
     void SetUp() override {
         HarnessSetFixedFrameTime(0.25);
-        FrameClock(ClockRecalibrate);
-        FrameClock(ClockResume);  // no freeze left over from another test
+        FrameClock(ClockRecalibrate);  // the scripted counter's rate
         FrameClock(ClockReadDelta);
-    }
-    void TearDown() override {
-        FrameClock(ClockResume);
-        HarnessSetFixedFrameTime(-1);
-        FrameClock(ClockRecalibrate);
     }
 };
 

@@ -10,15 +10,10 @@ namespace {
 
 class HandleMessageTest : public testing::Test {
 protected:
-    void SetUp() override {
-        g_App.currentState = new RecordingState(&log);
-        std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
-        HarnessSetWheelScrollLines(3);
-    }
+    void SetUp() override { g_App.currentState = new RecordingState(&log); }
     void TearDown() override {
         delete g_App.currentState;
         g_App.currentState = nullptr;
-        HarnessSetWheelScrollLines(3);
     }
     void Send(UINT message, WPARAM wParam, LPARAM lParam = 0) {
         log.clear();

@@ -15,11 +15,6 @@ namespace {
 class MainLoopTest : public testing::Test {
 protected:
     void SetUp() override { HarnessSetFixedFrameTime(0.01); }
-    void TearDown() override {
-        HarnessSetBetweenFramesHook(nullptr);
-        HarnessSetFixedFrameTime(-1);
-        for (D3DFORMAT f : {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8}) D3D8_RefuseBackBufferFormat(f, false);
-    }
     void Run(int frames) {
         HarnessSetBetweenFramesHook([this, frames](int done) {
             if (auto action = actions.find(done); action != actions.end()) action->second();
@@ -95,7 +90,6 @@ TEST_F(MainLoopTest, NoUsableFormatShowsTheDeviceBoxAndEndsTheRun) {
     testing::internal::CaptureStderr();
     Run(1);
     const std::string errors = testing::internal::GetCapturedStderr();
-    HarnessSetMessageBoxHook(nullptr);
     EXPECT_FALSE(ranAFrame);
     EXPECT_EQ(box, "Oh the noes!: Cannot create D3D Device, tried R5G6B5, R8G8B8 and X8R8G8B8.");
     // Standard error says it in one line without the box's Windows words.

@@ -121,8 +121,6 @@ void Wrap(Interface*& slot, const std::string& name, Log* log) {
 
 TEST(Shutdown, ReleasesEveryObjectInOrder) {
     // The repository root has the images and sounds, so every object exists.
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(chdir(TETHERLINK_SOURCE_DIR), 0);
     HarnessSetFixedFrameTime(0.01);
 
@@ -144,9 +142,6 @@ TEST(Shutdown, ReleasesEveryObjectInOrder) {
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
     });
     g_App.Run();
-    HarnessSetBetweenFramesHook(nullptr);
-    HarnessSetFixedFrameTime(-1);
-    ASSERT_EQ(chdir(previous), 0);
 
     const Log expected = {"state: destroyed",      "effect 0 released",   "effect 1 released",    "effect 2 released",
                           "effect 3 released",     "effect 4 released",   "systemFont released",  "fontSheet released",
@@ -170,8 +165,7 @@ LRESULT CALLBACK LoggedWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 // With every back-buffer format refused, start-up stops at the device: DirectSound, Direct3D and the
 // window exist, the device does not.
 TEST(Shutdown, AfterAFailedStartUpReleasesWhatWasMadeInTheSameOrder) {
-    const D3DFORMAT formats[] = {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8};
-    for (D3DFORMAT f : formats) D3D8_RefuseBackBufferFormat(f, true);
+    for (D3DFORMAT f : {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8, D3DFMT_R8G8B8}) D3D8_RefuseBackBufferFormat(f, true);
     Log log;
     windowLog = &log;
     HarnessSetMessageBoxHook([&](const char* caption, const char*) {
@@ -184,9 +178,7 @@ TEST(Shutdown, AfterAFailedStartUpReleasesWhatWasMadeInTheSameOrder) {
     testing::internal::CaptureStderr();
     g_App.Run();
     testing::internal::GetCapturedStderr();
-    HarnessSetMessageBoxHook(nullptr);
     windowLog = nullptr;
-    for (D3DFORMAT f : formats) D3D8_RefuseBackBufferFormat(f, false);
 
     const Log expected = {"box: Oh the noes!", "directSound released", "direct3D released", "window destroyed"};
     EXPECT_EQ(log, expected);

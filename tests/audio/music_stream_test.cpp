@@ -77,7 +77,6 @@ TEST(MusicCapture, LoopedStreamComesOutSampleEqualWithoutGapAtTheLoopPoint) {
             << "the capture did not reach " << compared << " samples";
         player.Shutdown();  // the last DirectSound object: the device closes and the file is complete
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     const std::vector<uint8_t> bytes = ReadAll(raw);
     const auto* captured = reinterpret_cast<const int16_t*>(bytes.data());

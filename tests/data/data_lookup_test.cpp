@@ -20,7 +20,6 @@ protected:
         std::ofstream(scratch.path / "data/level1.txt") << "here";
         std::ofstream(chosen / "data/level1.txt") << "chosen";
     }
-    ~DataLookup() override { unsetenv("TETHERLINK_DATA_DIR"); }
     ScratchDirectory scratch{{"data"}};
     const fs::path chosen = scratch.path / "chosen";
 };

@@ -1,4 +1,4 @@
-// Puts a device into g_App for one test and takes everything out again afterwards.
+// Puts a device into g_App for one test and releases what was drawn with it afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,13 +9,7 @@
 class RecordingTest : public ::testing::Test {
 protected:
     void SetUp() override { g_App.device = &recorder; }
-    void TearDown() override {
-        g_App.ReleaseGraphics();
-        g_App.device = nullptr;
-        g_App.waveAngle = 0;
-        g_App.mouseX = g_App.mouseY = 0;
-        g_App.mouseButtons = 0;
-    }
+    void TearDown() override { g_App.ReleaseGraphics(); }
     const RecordedDraw& LastDraw() const { return recorder.draws.back(); }
 
     RecordingDevice recorder;
