@@ -178,15 +178,21 @@ TEST(SavedFiles, FinishingTheLastLevelClearsProgress) {
     EXPECT_EQ(At(next, 2)["state"], "menu") << "no progress: 'c' does nothing";
 }
 
+// "p" on frame 2 and a skip on each of frames 4 to 11: level 9 is in play from frame 11.
+std::string PlayToLevelNine() {
+    std::string script = "2 char p\n";
+    for (int frame = 4; frame < 4 + 8; ++frame) script += std::to_string(frame) + " char n\n";
+    return script;
+}
+
 // Skipping the last level and leaving at once, before the completion screen comes: the game was
 // finished, so neither this run nor the next offers to continue, and the next one reads the file.
 TEST(SavedFiles, LeavingAsTheLastLevelIsSkippedLeavesNothingToContinue) {
     for (const std::string skips : {"13 char n\n", "13 char n\n13 char n\n"}) {
         SCOPED_TRACE(skips);
         ShellRoot shell("saved-skip-last");
-        std::string script = "2 char p\n";
-        for (int frame = 4; frame < 4 + 8; ++frame) script += std::to_string(frame) + " char n\n";
-        const ReplayRun run = shell.Run(script + skips + "13 key down escape\n13 key up escape\n15 char c\n", 16);
+        const ReplayRun run =
+            shell.Run(PlayToLevelNine() + skips + "13 key down escape\n13 key up escape\n15 char c\n", 16);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_EQ(At(run, 12).Int("level"), 9);
         ASSERT_EQ(At(run, 14)["state"], "menu");
@@ -224,9 +230,7 @@ TEST(SavedFiles, KeysAfterTheLastSkipInTheSameFrameChangeNothing) {
     for (const std::string after : {"13 char n\n13 char n\n", "13 char n\n13 char r\n"}) {
         SCOPED_TRACE(after);
         ShellRoot shell("saved-after-last");
-        std::string script = "2 char p\n";
-        for (int frame = 4; frame < 4 + 8; ++frame) script += std::to_string(frame) + " char n\n";
-        const ReplayRun run = shell.Run(script + after, 15);
+        const ReplayRun run = shell.Run(PlayToLevelNine() + after, 15);
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_EQ(At(run, 14)["state"], "complete");
         EXPECT_EQ(CountLines(run.errors, "level10"), 0) << run.errors;
