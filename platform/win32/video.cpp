@@ -10,9 +10,32 @@
 
 namespace {
 
-bool RequestedDriverIs(const char* driver) {
+bool DriverRequested() {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
-    return requested && SDL_strcasecmp(requested, driver) == 0;
+    return requested && *requested;
+}
+
+// Drivers that open no window anyone can see (evdev only reads the console's input devices).
+bool Windowless(const char* driver) {
+    for (const char* windowless : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, windowless) == 0) return true;
+    return false;
+}
+
+// Without a driver asked for, SDL falls back to a window-less one when there is no display, and
+// the game would run invisibly for ever: those are left out of its choice, so no display is an
+// error. Starting them would also start what they bring (EGL, its threads) only to stop again.
+void LeaveOutWindowlessDrivers() {
+    if (DriverRequested()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (Windowless(driver)) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    // Over an empty SDL_VIDEODRIVER too, which SDL would read as "any".
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
 }
 
 // Docks, task bars and software centres match the window to the desktop entry by the app id: it
@@ -37,19 +60,11 @@ const char* const HeadlessHint = "; tetherlink-replay plays the game headless, w
 
 bool StartVideo() {
     NameTheApplication();
+    LeaveOutWindowlessDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        NoteStartupFailure(std::string("cannot start video: ") + SDL_GetError() + HeadlessHint);
+        const std::string reason = DriverRequested() ? SDL_GetError() : NoDisplayReason();
+        NoteStartupFailure("cannot start video: " + reason + HeadlessHint);
         return false;
-    }
-    // SDL falls back to a window-less driver when there is no display; the game would then run
-    // invisibly for ever, so that counts as no display unless it was asked for.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    for (const char* headless : {"offscreen", "dummy"}) {
-        if (driver && SDL_strcasecmp(driver, headless) == 0 && !RequestedDriverIs(headless)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            NoteStartupFailure("cannot start video: " + NoDisplayReason() + HeadlessHint);
-            return false;
-        }
     }
     // Controllers are a convenience: the game plays without them.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
