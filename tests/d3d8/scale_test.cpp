@@ -20,7 +20,7 @@ TEST(Scale, WholeMultipleMakesEveryPixelASquare) {
     std::vector<uint32_t> out(40 * 20, 0x12345678u);
     const d3d8::PixelImage image = {out.data(), 40, 20, 40};
     const letterbox::Rect area = {8, 1, 24, 18};  // three times, with bars on every side
-    d3d8::FillBars(image, area);
+    d3d8::FillBars(image, area, false);
     d3d8::ScaleInto(source.data(), w, h, image, area);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) {
