@@ -12,6 +12,7 @@ constexpr KeyLine Lines[] = {
     {"EVERYWHERE", "M", "", "SOUND OFF OR ON"},
     {"EVERYWHERE", "-  +", "", "VOLUME"},
     {"EVERYWHERE", "ALT+ENTER", "", "FULLSCREEN"},
+    {"EVERYWHERE", "ALT+F4", "", "QUIT"},
     {"TITLE", "P", "A  START", "PLAY"},
     {"TITLE", "C", "", "CONTINUE THE SAVED LEVEL"},
     {"TITLE", "ESC", "B  BACK", "QUIT"},
