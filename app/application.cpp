@@ -170,7 +170,11 @@ void CApplication::RunFramePass() {
     const float elapsed = FrameClock(ClockReadDelta);
     waveAngle += elapsed * 250;
     // A paused game's World gets no time.
-    if (currentState && !shell.Paused()) currentState->Update(elapsed);
+    if (currentState && !shell.Paused()) {
+        shell.levelClock.BeforeUpdate(*currentState);
+        currentState->Update(elapsed);
+        shell.levelClock.AfterUpdate(*currentState, elapsed);
+    }
     if (nextState) SwitchState();
     shell.AfterFrame(elapsed);
 }

@@ -3,6 +3,8 @@
 
 #include "platform/d3d8/d3d8.h"
 
+class World;
+
 class CGameState {
 public:
     virtual ~CGameState() = default;
@@ -22,4 +24,11 @@ public:
     virtual bool OffersContinue() const { return false; }
     // The number of the level being played; 0 where none is.
     virtual int LevelInPlay() const { return 0; }
+    // The World of the level being played; null where none is.
+    virtual const World* WorldInPlay() const { return nullptr; }
+    // How many levels were begun here, restarts included: a new count is a fresh level.
+    virtual int LevelStarts() const { return 0; }
+    // Which screen this is, for the hints and the keys the shell shows over it.
+    enum class Screen { Title, Play, Completion, Other };
+    virtual Screen Shown() const { return Screen::Other; }
 };

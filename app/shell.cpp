@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "app/keys_overlay.h"
 #include "app/window_size.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
@@ -34,6 +35,7 @@ void CShell::Start(const CommandLine& commandLine) {
         files.Load();
     classic = commandLine.classic || files.settings.classic;
     autopause = !classic && commandLine.autopause && files.settings.autopause;
+    Direct3DShowPictureEdge(!classic);
     ApplyVolume();
 }
 
@@ -45,12 +47,14 @@ bool CShell::StartsFullscreen() const {
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == VK_PAUSE) SetPaused(!paused);
         if (wParam == 'M') ToggleMute();
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
+        if (OnKeysMessage(message, wParam)) return true;
+        if (wParam == VK_PAUSE) SetPaused(!paused);
         return false;
     case WM_CHAR:
+        if (OnKeysMessage(message, wParam)) return true;
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
             return true;
@@ -61,11 +65,9 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // The player's Alt+Enter is remembered; --fullscreen and --windowed are for one run.
         if (wParam == VK_RETURN) files.settings.fullscreen = !g_App.isFullscreen;
         return false;
-    case WM_KILLFOCUS:
-        if (autopause) SetPaused(true);
-        return false;
+    case WM_KILLFOCUS: AutoPause(); return false;
     case WM_SIZE:
-        if (wParam == SIZE_MINIMIZED && autopause) SetPaused(true);
+        if (wParam == SIZE_MINIMIZED) AutoPause();
         // Kept within what the settings file accepts, whatever size the desktop gave.
         if (wParam == SIZE_RESTORED && !g_App.isFullscreen) {
             files.settings.windowWidth = std::clamp<int>(LOWORD(lParam), MinClientWidth, MaxClientSide);
@@ -83,6 +85,13 @@ void CShell::SetPaused(bool on) {
     if (on == paused || (on && !(state && state->MayPause()))) return;
     paused = on;
     if (state) state->OnPause(on);
+}
+
+// Closing the keys then leaves the game paused: the player was away.
+void CShell::AutoPause() {
+    if (!autopause) return;
+    SetPaused(true);
+    pausedForKeys = false;
 }
 
 void CShell::ChangeVolume(int step) {
@@ -110,6 +119,8 @@ bool CShell::ContinueOffered() const {
 void CShell::OnStateChange(const CGameState* leaving) {
     if (leaving) RememberLevel(leaving->LevelInPlay());
     paused = false;
+    keysShown = pausedForKeys = false;
+    levelClock.Forget();
 }
 
 // Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a
@@ -131,9 +142,10 @@ void CShell::AfterFrame(float elapsed) {
 }
 
 void CShell::DrawOverlay() {
+    DrawAdditions();
     if (paused) {
         PrintShadowed(FieldWidth / 2, 300, "PAUSED");
-        PrintShadowed(FieldWidth / 2, 440, "PAUSE OR START TO PLAY ON");
+        PrintShadowed(FieldWidth / 2, 440, PauseLine(GamepadConnected()));
     }
     if (readoutLeft > 0) {
         const std::string text =
@@ -144,4 +156,5 @@ void CShell::DrawOverlay() {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
         g_App.PrintTextCentered(FieldWidth / 2, 545, line.c_str(), White, false);
     }
+    if (keysShown) DrawKeysOverlay();
 }

@@ -3,7 +3,10 @@
 // and draws over the state's picture; the states know nothing of it.
 #pragma once
 
+#include <optional>
+
 #include "app/command_line.h"
+#include "app/level_clock.h"
 #include "app/saved_files.h"
 #include "platform/win32/win32.h"
 
@@ -22,21 +25,36 @@ public:
     void OnStateChange(const CGameState* leaving);
     // After the frame's drawing and update: the readout's clock, and the files if something changed.
     void AfterFrame(float elapsed);
-    // Over the state's picture: the pause notice, the volume readout, the continue line.
+    // Over the state's picture: the heads-up line, the pause notice, the volume readout, the
+    // continue line, the screen's hint and the keys.
     void DrawOverlay();
 
     // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
     bool Classic() const { return classic; }
     bool Paused() const { return paused; }
+    // The list of keys covers the screen (and holds play while it does).
+    bool KeysShown() const { return keysShown; }
+    // Seconds of game time the level in play has run; nothing outside play.
+    std::optional<double> LevelTime() const;
     int Volume() const { return files.settings.volume; }
     bool Muted() const { return files.settings.muted; }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
     CSavedFiles files;
+    // Fed around every update the state gets.
+    LevelClock levelClock;
 
 private:
     void SetPaused(bool on);
+    // Focus lost or the window minimised, with auto-pause on.
+    void AutoPause();
+    // Shows or hides the keys; play pauses under them and goes on when they go, unless paused before.
+    void ShowKeys(bool on);
+    // The keyboard while the keys are shown: true when the state must not see the message.
+    bool OnKeysMessage(UINT message, WPARAM wParam);
+    // The heads-up line, the title's and completion screen's hints.
+    void DrawAdditions();
     void ChangeVolume(int step);
     void ToggleMute();
     void ApplyVolume();
@@ -49,5 +67,7 @@ private:
     bool classic = false;
     bool autopause = true;
     bool paused = false;
+    bool keysShown = false;
+    bool pausedForKeys = false;
     float readoutLeft = 0;
 };

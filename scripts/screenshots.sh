@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
-# connection (one cable dragged near its planet, the others laid), and the completion screen. The
+# connection (one cable dragged near its planet, the others laid), and the completion screen, as
+# first made; then what a fresh game adds: play with the heads-up line, and the list of keys. The
 # README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
@@ -34,3 +35,9 @@ done
 # Level 9 in play, then "n": the completion screen.
 echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
+
+# A fresh game, with a folder of its own for the settings: level 4 with the heads-up line, and the
+# list of keys ("?") over level 2.
+run --config-dir "$work/fresh-hud" --autopilot --level 4 --frames 900 --shot "900:$out/hud.png"
+echo "40 char ?" > "$work/keys.txt"
+run --config-dir "$work/fresh-keys" --level 2 --input "$work/keys.txt" --frames 60 --shot "60:$out/keys.png"

@@ -11,6 +11,7 @@ public:
     void Update(float elapsed) override;
     // Esc returns to the title screen.
     void OnChar(int character) override;
+    Screen Shown() const override { return Screen::Completion; }
 
     World world;
 };

@@ -7,7 +7,12 @@
 #include "states/menu_state.h"
 #include "units/player.h"
 
-CGSGame::CGSGame(int firstLevel) : level(firstLevel) { world.LoadLevel(level); }
+CGSGame::CGSGame(int firstLevel) : level(firstLevel) { StartLevel(); }
+
+void CGSGame::StartLevel() {
+    world.LoadLevel(level);
+    ++starts;
+}
 
 void CGSGame::Display(IDirect3DDevice8* device) {
     SetScreenRenderStates(device);
@@ -31,7 +36,7 @@ void CGSGame::AdvanceLevel() {
     if (level == LevelLimit) return;
     level += 1;
     if (level != LevelLimit)
-        world.LoadLevel(level);
+        StartLevel();
     else
         g_App.SetNextState(new CGSDone());
 }
@@ -47,7 +52,7 @@ void CGSGame::OnChar(int character) {
     // Once the last level is done only Esc still counts: there is no level to restart or skip.
     if (level == LevelLimit && character != EscapeCharacter) return;
     switch (character) {
-    case 'r': world.LoadLevel(level); break;
+    case 'r': StartLevel(); break;
     case 'n': AdvanceLevel(); break;
     case EscapeCharacter: g_App.SetNextState(new CGSMenu()); break;
     default: break;

@@ -19,10 +19,17 @@ public:
     void OnPause(bool paused) override;
     // LevelLimit once the last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
+    const World* WorldInPlay() const override { return &world; }
+    int LevelStarts() const override { return starts; }
+    Screen Shown() const override { return Screen::Play; }
 
     World world;
     int level;
 
 private:
     void AdvanceLevel();
+    // Loads the level and counts it begun.
+    void StartLevel();
+
+    int starts = 0;
 };

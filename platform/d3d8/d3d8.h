@@ -208,3 +208,7 @@ struct IDirect3D8 : IUnknown {
 
 // Null when no display is available.
 IDirect3D8* Direct3DCreate8(UINT sdkVersion);
+
+// Whether Present marks the picture's edge when it is scaled or letterboxed: a thin grey frame in
+// the bars just outside it, never over it. Off until asked for.
+void Direct3DShowPictureEdge(BOOL shown);

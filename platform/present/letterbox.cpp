@@ -1,6 +1,7 @@
 // The letterbox rectangle in whole output pixels.
 #include "platform/present/letterbox.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace letterbox {
@@ -21,6 +22,14 @@ Rect Fit(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight)
     else
         width = static_cast<int>(static_cast<int64_t>(outputHeight) * pictureWidth / pictureHeight);
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+std::array<Rect, 4> EdgeFrame(const Rect& area, int outputWidth, int outputHeight, int thickness) {
+    const int left = std::max(0, area.x - thickness), right = std::min(outputWidth, area.x + area.width + thickness);
+    const int top = std::max(0, area.y - thickness), bottom = std::min(outputHeight, area.y + area.height + thickness);
+    const int below = area.y + area.height, beside = area.x + area.width;
+    return {Rect{left, top, right - left, area.y - top}, Rect{left, below, right - left, bottom - below},
+            Rect{left, area.y, area.x - left, area.height}, Rect{beside, area.y, right - beside, area.height}};
 }
 
 bool WholeMultiple(const Rect& area, int pictureWidth, int pictureHeight) {

@@ -3,6 +3,8 @@
 // output pixel to the picture pixel under it (for the mouse).
 #pragma once
 
+#include <array>
+
 namespace letterbox {
 
 struct Rect {
@@ -18,6 +20,10 @@ struct Point {
 // The picture's area on an output of the given size. An output of at least one picture in both
 // directions gets at least the picture's own size.
 Rect Fit(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight);
+
+// The frame `thickness` pixels wide just outside the area, as far as the output has room for it:
+// top, bottom, left and right, each empty where the area meets the output's edge.
+std::array<Rect, 4> EdgeFrame(const Rect& area, int outputWidth, int outputHeight, int thickness);
 
 // True when the area is a whole multiple of the picture, so every picture pixel is a square of
 // output pixels (no filtering needed).

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/present/letterbox.h"
+#include "platform/present/picture_edge.h"
 #include "platform/present/present.h"
 
 namespace d3d8 {
@@ -58,6 +59,7 @@ public:
         SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(uint32_t)));
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        if (PictureEdgeShown()) DrawEdge(area, outputWidth, outputHeight);
         const SDL_Rect destination = {area.x, area.y, area.width, area.height};
         SDL_RenderCopy(renderer, texture, nullptr, &destination);
         SDL_RenderPresent(renderer);
@@ -68,6 +70,16 @@ public:
     uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:
+    void DrawEdge(const letterbox::Rect& area, int outputWidth, int outputHeight) {
+        SDL_Rect sides[4];
+        int count = 0;
+        for (const letterbox::Rect& side : letterbox::EdgeFrame(area, outputWidth, outputHeight, PictureEdgeWidth))
+            if (side.width > 0 && side.height > 0) sides[count++] = {side.x, side.y, side.width, side.height};
+        SDL_SetRenderDrawColor(renderer, (PictureEdgeColour >> 16) & 0xFF, (PictureEdgeColour >> 8) & 0xFF,
+                               PictureEdgeColour & 0xFF, 255);
+        SDL_RenderFillRects(renderer, sides, count);
+    }
+
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/present/changed_rows.h"
+#include "platform/present/picture_edge.h"
 #include "platform/present/present.h"
 #include "platform/present/scale.h"
 
@@ -24,8 +25,9 @@ public:
         const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
         // A resized window gets a new surface, which comes without our mark: its bars are painted
         // once, and all of its picture the first time.
-        if (surface->userdata != &mark || area != paintedArea) {
-            FillBars(image, area);
+        if (surface->userdata != &mark || area != paintedArea || PictureEdgeShown() != paintedEdge) {
+            paintedEdge = PictureEdgeShown();
+            FillBars(image, area, paintedEdge);
             surface->userdata = &mark;
             paintedArea = area;
             rows.Forget();
@@ -58,6 +60,7 @@ private:
     char mark = 0;  // its address marks the surfaces this route has painted
     SDL_Surface* shown = nullptr;
     letterbox::Rect paintedArea = {};
+    bool paintedEdge = false;
     ChangedRows rows;  // the picture last scaled into the surface
     bool compared = false;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/present/picture_edge.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -151,9 +153,9 @@ void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, cons
     }
 }
 
-void FillRect(const PixelImage& target, int x, int y, int width, int height) {
+void FillRect(const PixelImage& target, int x, int y, int width, int height, uint32_t colour = Black) {
     for (int row = y; row < y + height; ++row)
-        std::fill_n(target.pixels + static_cast<size_t>(row) * target.pitch + x, width, Black);
+        std::fill_n(target.pixels + static_cast<size_t>(row) * target.pitch + x, width, colour);
 }
 
 }  // namespace
@@ -170,11 +172,14 @@ void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const 
 #endif
 }
 
-void FillBars(const PixelImage& target, const letterbox::Rect& area) {
+void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged) {
     FillRect(target, 0, 0, target.width, area.y);
     FillRect(target, 0, area.y + area.height, target.width, target.height - area.y - area.height);
     FillRect(target, 0, area.y, area.x, area.height);
     FillRect(target, area.x + area.width, area.y, target.width - area.x - area.width, area.height);
+    if (!edged) return;
+    for (const letterbox::Rect& side : letterbox::EdgeFrame(area, target.width, target.height, PictureEdgeWidth))
+        FillRect(target, side.x, side.y, side.width, side.height, PictureEdgeColour);
 }
 
 }  // namespace d3d8

@@ -20,7 +20,7 @@ struct PixelImage {
 void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
                const letterbox::Rect& area, const uint8_t* changedRows = nullptr);
 
-// Paints the target black outside the area.
-void FillBars(const PixelImage& target, const letterbox::Rect& area);
+// Paints the target black outside the area, with the picture's edge (see picture_edge.h) when `edged`.
+void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged);
 
 }  // namespace d3d8

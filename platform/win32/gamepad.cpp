@@ -86,3 +86,9 @@ void TrackGamepadHotplug(const SDL_Event& event) {
         }
     }
 }
+
+BOOL GamepadConnected() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) return TRUE;
+    return FALSE;
+}

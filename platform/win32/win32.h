@@ -163,6 +163,7 @@ struct WINDOWPLACEMENT {
 #define VK_DOWN 0x28
 #define VK_ADD 0x6B
 #define VK_SUBTRACT 0x6D
+#define VK_F1 0x70
 #define VK_F4 0x73
 #define VK_OEM_PLUS 0xBB
 #define VK_OEM_MINUS 0xBD
@@ -290,6 +291,10 @@ BOOL ResetEvent(HANDLE event);
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 // Closes a handle; a thread handle is joined (or detached if still running) when closed.
 BOOL CloseHandle(HANDLE handle);
+
+// ---- Game controllers -----------------------------------------------------------
+// TRUE while at least one game controller is plugged in.
+BOOL GamepadConnected();
 
 // ---- Entry point ---------------------------------------------------------------
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand);

@@ -98,4 +98,17 @@ TEST(SetNextState, NullChangesNothingAndTheLaterRequestWins) {
     g_App.nextState = nullptr;
 }
 
+TEST_F(HandleMessageTest, F1ShowsAndHidesTheKeysWithoutTheStateSeeingIt) {
+    ASSERT_FALSE(g_App.shell.Classic());
+    Send(WM_KEYDOWN, VK_F1);
+    EXPECT_TRUE(g_App.shell.KeysShown());
+    Send(WM_KEYDOWN, 'R');
+    EXPECT_TRUE(log.empty()) << "the keys cover the screen";
+    Send(WM_CHAR, 'r');
+    EXPECT_TRUE(log.empty());
+    Send(WM_KEYDOWN, VK_F1);
+    EXPECT_FALSE(g_App.shell.KeysShown());
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/present/picture_edge.h"
+
 namespace {
 
 // A picture where every pixel differs from its neighbours.
@@ -20,7 +22,7 @@ TEST(Scale, WholeMultipleMakesEveryPixelASquare) {
     std::vector<uint32_t> out(40 * 20, 0x12345678u);
     const d3d8::PixelImage image = {out.data(), 40, 20, 40};
     const letterbox::Rect area = {8, 1, 24, 18};  // three times, with bars on every side
-    d3d8::FillBars(image, area);
+    d3d8::FillBars(image, area, false);
     d3d8::ScaleInto(source.data(), w, h, image, area);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -54,6 +56,35 @@ TEST(Scale, OtherSizesAreFilteredEvenly) {
         grey |= (p & 0xFF) != 0 && (p & 0xFF) != 0xFF;
     }
     EXPECT_TRUE(grey) << "in-between sizes are filtered, not picked";
+}
+
+// The edge is a ring just outside the picture, as wide as the bars allow, and never over it.
+TEST(Scale, TheEdgeRingsThePictureInsideTheBars) {
+    const struct {
+        const char* name;
+        letterbox::Rect area;
+    } table[] = {
+        {"bars on every side", {8, 5, 24, 10}},
+        {"bars beside only", {6, 0, 28, 20}},
+        {"bars above and below only", {0, 4, 40, 12}},
+        {"a bar thinner than the edge", {1, 3, 38, 14}},
+        {"no bars", {0, 0, 40, 20}},
+    };
+    constexpr uint32_t Sentinel = 0x12345678u;
+    const int w = d3d8::PictureEdgeWidth;
+    for (const auto& c : table) {
+        std::vector<uint32_t> out(40 * 20, Sentinel);
+        const d3d8::PixelImage image = {out.data(), 40, 20, 40};
+        const letterbox::Rect& a = c.area;
+        d3d8::FillBars(image, a, true);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+                const bool near = x >= a.x - w && x < a.x + a.width + w && y >= a.y - w && y < a.y + a.height + w;
+                const uint32_t expected = inside ? Sentinel : near ? d3d8::PictureEdgeColour : 0xFF000000u;
+                ASSERT_EQ(out[static_cast<size_t>(y * 40 + x)], expected) << c.name << " at " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // fullscreen and in a resized or maximised window. Measured on screenshots: the title screen's stars and
 // texts stay where they are, so the bounds of its bright pixels, taken once at 1:1 in the first window,
 // must reappear scaled into the area (the unscaled 1024x768 picture puts them hundreds of pixels off).
+// Where there are bars, the grey edge frame lies in them just outside the area.
 #include <algorithm>
 #include <ostream>
 
 #include "platform/present/letterbox.h"
+#include "platform/present/picture_edge.h"
 #include "tests/desktop/game_on_desktop.h"
 
 namespace letterbox {
@@ -22,7 +24,11 @@ constexpr int Bright = 48;
 // Linear filtering spreads and dims an edge pixel, so a scaled edge may move by a few pixels.
 constexpr int EdgeSlack = 3;
 
+bool IsEdge(uint32_t argb) { return (argb & 0xFFFFFFu) == (d3d8::PictureEdgeColour & 0xFFFFFFu); }
+
+// The edge frame is not the picture.
 bool IsBright(uint32_t argb) {
+    if (IsEdge(argb)) return false;
     return ((argb >> 16) & 0xFF) > Bright || ((argb >> 8) & 0xFF) > Bright || (argb & 0xFF) > Bright;
 }
 
@@ -95,6 +101,20 @@ protected:
         EXPECT_PRED2(Near, seen, expected)
             << what << ": the picture's bright pixels, measured at 1:1 as " << testing::PrintToString(brightInPicture)
             << ", should lie in " << testing::PrintToString(area);
+        ExpectEdgeAround(area, region, what);
+    }
+
+    // Each side of the frame that has room in the bars holds the edge colour along its middle line.
+    void ExpectEdgeAround(const Rect& area, const Rect& region, const char* what) {
+        const Picture shot = desktop->Screenshot();
+        ASSERT_TRUE(shot.Valid()) << "no screenshot";
+        const Rect inRegion = {area.x - region.x, area.y - region.y, area.width, area.height};
+        for (const Rect& side : letterbox::EdgeFrame(inRegion, region.width, region.height, d3d8::PictureEdgeWidth)) {
+            if (side.width <= 0 || side.height <= 0) continue;
+            const int x = region.x + side.x + side.width / 2, y = region.y + side.y + side.height / 2;
+            EXPECT_TRUE(IsEdge(shot.pixels[static_cast<size_t>(y) * shot.width + x]))
+                << what << ": no edge frame at " << x << "," << y << " beside " << testing::PrintToString(area);
+        }
     }
 
     Rect brightInPicture{};

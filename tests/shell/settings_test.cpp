@@ -16,6 +16,7 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.volume = 40;
     changed.muted = true;
     changed.autopause = false;
+    changed.hud = false;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
 }

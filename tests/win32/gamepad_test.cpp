@@ -71,4 +71,22 @@ TEST(Gamepad, DpadAndStickTogetherPressAndReleaseOnce) {
     EXPECT_EQ(Translate(t, Axis(SDL_CONTROLLER_AXIS_LEFTY, 0)), (Messages{{WM_KEYUP, VK_UP}}));
 }
 
+// The pause line names Start only while a controller is plugged in.
+TEST(Gamepad, ConnectedWhileAControllerIsPluggedIn) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    EXPECT_FALSE(GamepadConnected());
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    EXPECT_TRUE(GamepadConnected());
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_FALSE(GamepadConnected());
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace

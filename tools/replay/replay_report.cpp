@@ -35,6 +35,7 @@ FrameReport TakeFrameReport(long frame) {
     report.paused = g_App.shell.Paused();
     report.volume = g_App.shell.Volume();
     report.muted = g_App.shell.Muted();
+    report.time = g_App.shell.LevelTime();
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";
@@ -49,5 +50,6 @@ FrameReport TakeFrameReport(long frame) {
     } else {
         report.state = "none";
     }
+    if (g_App.shell.KeysShown()) report.state = "keys";
     return report;
 }

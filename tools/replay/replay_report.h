@@ -6,7 +6,7 @@
 
 struct FrameReport {
     long frame = 0;
-    std::string state;  // "menu", "game", "complete" or "none"
+    std::string state;  // "menu", "game", "complete", "keys" (the list of keys over any) or "none"
     int level = 0;
     std::string name;
     int planets = 0;
@@ -19,6 +19,7 @@ struct FrameReport {
     bool paused = false;
     int volume = 100;
     bool muted = false;
+    std::optional<double> time;  // seconds of game time the level in play has run
 };
 
 // Reads the current state of g_App.

@@ -1,4 +1,5 @@
 // JSON lines of the harness report.
+#include <cstdio>
 #include <string>
 
 #include "tools/replay/json_string.h"
@@ -38,6 +39,14 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += std::to_string(r.volume);
     json += ",\"muted\":";
     json += r.muted ? "true" : "false";
+    json += ",\"time\":";
+    if (r.time) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", *r.time);
+        json += seconds;
+    } else {
+        json += "null";
+    }
     if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
