@@ -3,6 +3,8 @@
 
 #include "platform/d3d8/d3d8.h"
 
+class World;
+
 class CGameState {
 public:
     virtual ~CGameState() = default;
@@ -22,4 +24,6 @@ public:
     virtual bool OffersContinue() const { return false; }
     // The number of the level being played; 0 where none is.
     virtual int LevelInPlay() const { return 0; }
+    // The World being played, for the shell's marks over it; null where none is.
+    virtual World* WorldInPlay() { return nullptr; }
 };

@@ -88,7 +88,7 @@ std::string FormatSettings(const Settings& s) {
     std::ostringstream out;
     out << "# TETHERLINK settings, written by the game\n"
         << "fullscreen=" << s.fullscreen << "\nwindow=" << s.windowWidth << 'x' << s.windowHeight
-        << "\nvolume=" << s.volume << "\nmuted=" << s.muted << "\nautopause=" << s.autopause
+        << "\nvolume=" << s.volume << "\nmuted=" << s.muted << "\nautopause=" << s.autopause << "\nmarks=" << s.marks
         << "\nclassic=" << s.classic << '\n';
     return out.str();
 }
@@ -102,6 +102,7 @@ std::optional<Settings> ParseSettings(const std::string& text) {
          [&](const std::string& v) { return ParseInt(v, 0, 100, s.volume) && s.volume % Settings::VolumeStep == 0; }},
         {"muted", [&](const std::string& v) { return ParseBool(v, s.muted); }},
         {"autopause", [&](const std::string& v) { return ParseBool(v, s.autopause); }},
+        {"marks", [&](const std::string& v) { return ParseBool(v, s.marks); }},
         {"classic", [&](const std::string& v) { return ParseBool(v, s.classic); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;

@@ -13,6 +13,7 @@ struct Settings {
     int volume = 100;  // master volume in per cent, a multiple of VolumeStep
     bool muted = false;
     bool autopause = true;
+    bool marks = false;    // each colour's cables and planets also carry a pattern and a symbol
     bool classic = false;  // the game exactly as first made: no additions at all
     bool operator==(const Settings&) const = default;
 };

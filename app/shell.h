@@ -3,7 +3,10 @@
 // and draws over the state's picture; the states know nothing of it.
 #pragma once
 
+#include <optional>
+
 #include "app/command_line.h"
+#include "app/play_marks.h"
 #include "app/saved_files.h"
 #include "platform/win32/win32.h"
 
@@ -22,7 +25,7 @@ public:
     void OnStateChange(const CGameState* leaving);
     // After the frame's drawing and update: the readout's clock, and the files if something changed.
     void AfterFrame(float elapsed);
-    // Over the state's picture: the pause notice, the volume readout, the continue line.
+    // Over the state's picture: the marks over play, the pause notice, the volume readout, the continue line.
     void DrawOverlay();
 
     // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
@@ -30,6 +33,8 @@ public:
     bool Paused() const { return paused; }
     int Volume() const { return files.settings.volume; }
     bool Muted() const { return files.settings.muted; }
+    // Why a cable was lost in the frame just run, if one was.
+    std::optional<CableLossReason> LostThisFrame() const { return marks.LostThisFrame(); }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
@@ -50,4 +55,5 @@ private:
     bool autopause = true;
     bool paused = false;
     float readoutLeft = 0;
+    CPlayMarks marks;
 };

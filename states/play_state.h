@@ -19,6 +19,7 @@ public:
     void OnPause(bool paused) override;
     // LevelLimit once the last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
+    World* WorldInPlay() override { return &world; }
 
     World world;
     int level;

@@ -16,6 +16,7 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.volume = 40;
     changed.muted = true;
     changed.autopause = false;
+    changed.marks = true;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
 }
@@ -34,6 +35,7 @@ TEST(SettingsText, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(s->volume, 30);
     EXPECT_TRUE(s->autopause);
     EXPECT_FALSE(s->fullscreen);
+    EXPECT_FALSE(s->marks) << "colour marks are off until asked for";
 }
 
 struct BadText {

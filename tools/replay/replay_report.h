@@ -19,6 +19,7 @@ struct FrameReport {
     bool paused = false;
     int volume = 100;
     bool muted = false;
+    std::string lost;  // why a cable was lost in this frame, in one word; empty when none was
 };
 
 // Reads the current state of g_App.

@@ -38,6 +38,10 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += std::to_string(r.volume);
     json += ",\"muted\":";
     json += r.muted ? "true" : "false";
+    if (!r.lost.empty()) {
+        json += ",\"lost\":";
+        json += JsonString(r.lost);
+    }
     if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
