@@ -15,6 +15,7 @@ namespace {
 
 constexpr D3DCOLOR White = 0xFFFFFFFF;
 constexpr D3DCOLOR LossRed = 0xFFFF3030;
+constexpr D3DCOLOR Outline = 0xFF000000;
 constexpr int LinkRadius = 37;   // just outside the planet's disc
 constexpr int FlashGrowth = 32;  // pixels the flash ring grows by while it fades
 constexpr float LossFadeSeconds = 0.5f;
@@ -25,14 +26,13 @@ D3DCOLOR WithAlpha(D3DCOLOR colour, float alpha) {
     return (colour & 0x00FFFFFF) | (a << 24);
 }
 
-constexpr D3DCOLOR Outline = 0xFF000000;
-
 // A cross of two strokes, `arm` pixels from its centre to each end along both axes, outlined in black
 // so that it reads on a planet of any colour.
 void DrawCross(const Point& centre, int arm, D3DCOLOR colour) {
     const Point ends[2][2] = {{centre + Point(-arm, -arm), centre + Point(arm, arm)},
                               {centre + Point(arm, -arm), centre + Point(-arm, arm)}};
-    for (const auto& [width, shade] : {std::pair{8, (colour & 0xFF000000) | Outline}, {4, colour}})
+    const D3DCOLOR outline = colour & 0xFF000000;  // black, as opaque as the cross
+    for (const auto& [width, shade] : {std::pair{8, outline}, {4, colour}})
         for (const auto& [from, to] : ends) DrawStroke(from, to, width, shade);
 }
 
