@@ -62,6 +62,8 @@ public:
     void PrintTextWavy(int x, int y, const char* text, D3DCOLOR colour);
     void PrintTextRight(int x, int y, const char* text, D3DCOLOR colour);
     void PrintSystemText(int x, int y, const char* text, D3DCOLOR colour);
+    // The width in pixels of a line in the bitmap font.
+    int TextWidth(const char* text) const;
 
     // Sound effects (audio/effects.cpp).
     IDirectSoundBuffer* LoadWave(const char* file);

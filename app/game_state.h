@@ -1,7 +1,10 @@
 // The interface every screen of the game implements.
 #pragma once
 
+#include <vector>
+
 #include "platform/d3d8/d3d8.h"
+#include "world/cable_loss.h"
 
 class World;
 
@@ -24,8 +27,10 @@ public:
     virtual bool OffersContinue() const { return false; }
     // The number of the level being played; 0 where none is.
     virtual int LevelInPlay() const { return 0; }
-    // The World of the level being played; null where none is.
+    // The World of the level being played, for the shell's line and marks over it; null where none is.
     virtual const World* WorldInPlay() const { return nullptr; }
+    // The cables the World lost since this was last asked, in order; none where nothing is played.
+    virtual std::vector<CableLoss> TakeCableLosses() { return {}; }
     // How many levels were begun here, restarts included: a new count is a fresh level.
     virtual int LevelStarts() const { return 0; }
     // Which screen this is, for the hints and the keys the shell shows over it.

@@ -89,7 +89,7 @@ std::string FormatSettings(const Settings& s) {
     out << "# TETHERLINK settings, written by the game\n"
         << "fullscreen=" << s.fullscreen << "\nwindow=" << s.windowWidth << 'x' << s.windowHeight
         << "\nvolume=" << s.volume << "\nmuted=" << s.muted << "\nautopause=" << s.autopause << "\nhud=" << s.hud
-        << "\nclassic=" << s.classic << '\n';
+        << "\nmarks=" << s.marks << "\nclassic=" << s.classic << '\n';
     return out.str();
 }
 
@@ -103,6 +103,7 @@ std::optional<Settings> ParseSettings(const std::string& text) {
         {"muted", [&](const std::string& v) { return ParseBool(v, s.muted); }},
         {"autopause", [&](const std::string& v) { return ParseBool(v, s.autopause); }},
         {"hud", [&](const std::string& v) { return ParseBool(v, s.hud); }},
+        {"marks", [&](const std::string& v) { return ParseBool(v, s.marks); }},
         {"classic", [&](const std::string& v) { return ParseBool(v, s.classic); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;

@@ -14,6 +14,7 @@ struct Settings {
     bool muted = false;
     bool autopause = true;
     bool hud = true;       // the heads-up line over play
+    bool marks = false;    // each colour's cables and planets also carry a pattern and a symbol
     bool classic = false;  // the game exactly as first made: no additions at all
     bool operator==(const Settings&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/field_size.h"
 #include "app/keys_overlay.h"
+#include "app/shadowed_text.h"
 #include "app/window_size.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
@@ -14,13 +15,6 @@
 namespace {
 
 constexpr D3DCOLOR White = 0xFFFFFFFF;
-constexpr D3DCOLOR Shadow = 0xFF000000;
-
-// A line in the bitmap font with the one-pixel shadow the title uses.
-void PrintShadowed(int x, int y, const char* text) {
-    g_App.PrintTextCentered(x + 1, y + 1, text, Shadow, false);
-    g_App.PrintTextCentered(x, y, text, White, false);
-}
 
 bool IsVolumeUp(WPARAM key) { return key == VK_OEM_PLUS || key == VK_ADD; }
 bool IsVolumeDown(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
@@ -136,16 +130,22 @@ void CShell::RememberLevel(int level) {
 
 void CShell::AfterFrame(float elapsed) {
     if (readoutLeft > 0) readoutLeft -= elapsed;
+    // Classic play shows no marks, but its losses are still reported.
+    CGameState* state = g_App.currentState;
+    marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
+                 paused ? 0.0f : elapsed);
     // A level reached is saved at once, so a game that is killed or loses its display keeps it.
     if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();
 }
 
 void CShell::DrawOverlay() {
+    const World* world = g_App.currentState ? g_App.currentState->WorldInPlay() : nullptr;
+    if (world && !classic) marks.Draw(*world, files.settings.marks);
     DrawAdditions();
     if (paused) {
-        PrintShadowed(FieldWidth / 2, 300, "PAUSED");
-        PrintShadowed(FieldWidth / 2, 440, PauseLine(GamepadConnected()));
+        PrintShadowed(FieldWidth / 2, 300, "PAUSED", White);
+        PrintShadowed(FieldWidth / 2, 440, PauseLine(GamepadConnected()), White);
     }
     if (readoutLeft > 0) {
         const std::string text =

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/level_clock.h"
+#include "app/play_marks.h"
 #include "app/saved_files.h"
 #include "platform/win32/win32.h"
 
@@ -25,8 +26,8 @@ public:
     void OnStateChange(const CGameState* leaving);
     // After the frame's drawing and update: the readout's clock, and the files if something changed.
     void AfterFrame(float elapsed);
-    // Over the state's picture: the heads-up line, the pause notice, the volume readout, the
-    // continue line, the screen's hint and the keys.
+    // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
+    // volume readout, the continue line, the screen's hint and the keys.
     void DrawOverlay();
 
     // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
@@ -38,6 +39,8 @@ public:
     std::optional<double> LevelTime() const;
     int Volume() const { return files.settings.volume; }
     bool Muted() const { return files.settings.muted; }
+    // Why a cable was lost in the frame just run, if one was.
+    std::optional<CableLossReason> LostThisFrame() const { return marks.LostThisFrame(); }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
@@ -70,4 +73,5 @@ private:
     bool keysShown = false;
     bool pausedForKeys = false;
     float readoutLeft = 0;
+    CPlayMarks marks;
 };

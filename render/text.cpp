@@ -10,8 +10,10 @@ namespace {
 
 constexpr int WaveHeight = 4;
 
+}  // namespace
+
 // Characters without a glyph count for nothing.
-int TextWidth(const std::map<char, Sprite>& glyphs, const char* text) {
+int CApplication::TextWidth(const char* text) const {
     int width = 0;
     for (const char* c = text; *c; ++c) {
         const auto found = glyphs.find(*c);
@@ -19,8 +21,6 @@ int TextWidth(const std::map<char, Sprite>& glyphs, const char* text) {
     }
     return width;
 }
-
-}  // namespace
 
 void CApplication::PrintText(int x, int y, const char* text, D3DCOLOR colour) {
     int pen = x;
@@ -37,12 +37,12 @@ void CApplication::PrintTextCentered(int x, int y, const char* text, D3DCOLOR co
         PrintTextWavy(x, y, text, colour);
         return;
     }
-    PrintText(x - TextWidth(glyphs, text) / 2, y, text, colour);
+    PrintText(x - TextWidth(text) / 2, y, text, colour);
 }
 
 // The letters bob in two alternating groups by one offset for the whole call.
 void CApplication::PrintTextWavy(int x, int y, const char* text, D3DCOLOR colour) {
-    int pen = x - TextWidth(glyphs, text) / 2;
+    int pen = x - TextWidth(text) / 2;
     const double angle = waveAngle * Pi / 180.0;
     const int offset = static_cast<int>(std::cos(angle) * WaveHeight);
     int drawn = 0;
@@ -56,7 +56,7 @@ void CApplication::PrintTextWavy(int x, int y, const char* text, D3DCOLOR colour
 }
 
 void CApplication::PrintTextRight(int x, int y, const char* text, D3DCOLOR colour) {
-    PrintText(x - TextWidth(glyphs, text), y, text, colour);
+    PrintText(x - TextWidth(text), y, text, colour);
 }
 
 void CApplication::PrintSystemText(int x, int y, const char* text, D3DCOLOR colour) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
-# first made; then what a fresh game adds: play with the heads-up line, and the list of keys. The
-# README shows level6.png.
+# first made; then what a fresh game adds: play with the heads-up line, the list of keys, and the
+# marks over play (a lost cable, connected planets, the colour marks). The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 seed=7
 run() { "$replay" --root "$PWD" --seed "$seed" "$@" >/dev/null; }
+declare -A shot_frame
 
 run --frames 30 --shot "30:$out/title.png"
 
@@ -30,14 +31,13 @@ for level in 1 2 3 4 5 6 7 8 9; do
   frame=$((done_at - 6))
   run --autopilot --level "$level" --frames "$frame" --shot "$frame:$out/level$level.png"
   echo "level$level.png: frame $frame"
+  shot_frame[$level]=$frame
 done
 
 # Level 9 in play, then "n": the completion screen.
 echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
 
-# A fresh game, with a folder of its own for the settings: level 4 with the heads-up line, and the
-# list of keys ("?") over level 2.
-run --config-dir "$work/fresh-hud" --autopilot --level 4 --frames 900 --shot "900:$out/hud.png"
-echo "40 char ?" > "$work/keys.txt"
-run --config-dir "$work/fresh-keys" --level 2 --input "$work/keys.txt" --frames 60 --shot "60:$out/keys.png"
+# connection (one cable dragged near its planet, the others laid), and the completion screen, as
+# first made; then what a fresh game adds: play with the heads-up line, the list of keys, and the
+# marks over play (a lost cable, connected planets, the colour marks). The README shows level6.png.

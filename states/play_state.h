@@ -1,6 +1,8 @@
 // Play: the levels one after another in one World, with the level's caption.
 #pragma once
 
+#include <utility>
+
 #include "app/game_state.h"
 #include "world/world.h"
 
@@ -20,6 +22,7 @@ public:
     // LevelLimit once the last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
     const World* WorldInPlay() const override { return &world; }
+    std::vector<CableLoss> TakeCableLosses() override { return std::exchange(world.lostCables, {}); }
     int LevelStarts() const override { return starts; }
     Screen Shown() const override { return Screen::Play; }
 

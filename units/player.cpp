@@ -84,6 +84,7 @@ void Player::Update(World& world, float elapsed) {
     if (world.ShipHitsObstacle(*this)) {
         if (dragging) {
             world.CutCable(cableCount);
+            world.ReportLoss(CableLossReason::HitBar, pos);
             dragging = false;
         }
         tint = 0xFFFF00FF;
@@ -131,15 +132,18 @@ void Player::TouchPlanet(World& world, Planet* planet) {
 
 void Player::Arrive(World& world, Planet* planet) {
     dragging = false;
+    const Point centre = planet->pos + PlanetCentre;
     if (planet->colour != sourcePlanet->colour) {
         world.CutCable(cableCount);
+        world.ReportLoss(CableLossReason::WrongColour, centre);
     } else {
-        AddPiece(world, planet->pos + PlanetCentre, pieceIndex + 1, true);
+        AddPiece(world, centre, pieceIndex + 1, true);
         world.connectedPlanets.insert(planet->index);
         world.connectedPlanets.insert(sourcePlanet->index);
         const uint32_t key = PairKey(planet->index, sourcePlanet->index);
         if (world.connections.count(key)) {
             world.CutCable(cableCount);
+            world.ReportLoss(CableLossReason::AlreadyLinked, centre);
         } else {
             world.connections.insert(key);
             g_App.PlayEffect(world.AllPlanetsConnected() ? SoundLevelDone : SoundCableConnect);
@@ -158,6 +162,9 @@ void Player::LayRope(World& world, float elapsed) {
     RopePiece* other;
     if (world.FindCrossingPiece(*piece, other)) {
         world.CutCable(piece->cableId);
+        const bool itself = other->cableId == piece->cableId;
+        world.ReportLoss(itself ? CableLossReason::CrossedItself : CableLossReason::CrossedCable,
+                         (piece->pos + piece->end) / 2);
         dragging = false;
     }
     anchor = tail;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/d3d8/d3d8.h"
+#include "world/cable_loss.h"
 #include "world/cell_nodes.h"
 #include "world/vectors.h"
 
@@ -61,6 +62,8 @@ public:
     bool FindCrossingPiece(const RopePiece& piece, RopePiece*& other);
     // Marks every piece of the cable dead and plays the lost-cable effect.
     void CutCable(int cableId);
+    // Tells whoever listens why a cable was just cut and where: adds it to lostCables.
+    void ReportLoss(CableLossReason reason, const Point& place);
 
     // The cell a unit added at p belongs to: each coordinate divided by 128, truncated toward zero.
     static Point CellOf(const Point& p) { return p / CellSize; }
@@ -88,6 +91,8 @@ public:
     std::string name;
     float nameTime = 0;
     float completeTime = 0;
+    // The losses reported since the listener last emptied the list, oldest first.
+    std::vector<CableLoss> lostCables;
 
 private:
     // Every unit of every cell, in key order and list order, removing and deleting dead ones on the way.

@@ -61,3 +61,5 @@ void World::CutCable(int cableId) {
     }
     g_App.PlayEffect(SoundCableLost);
 }
+
+void World::ReportLoss(CableLossReason reason, const Point& place) { lostCables.push_back({reason, place}); }

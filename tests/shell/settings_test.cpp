@@ -17,6 +17,7 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.muted = true;
     changed.autopause = false;
     changed.hud = false;
+    changed.marks = true;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
 }
@@ -35,6 +36,7 @@ TEST(SettingsText, MissingKeysKeepTheirDefaults) {
     EXPECT_EQ(s->volume, 30);
     EXPECT_TRUE(s->autopause);
     EXPECT_FALSE(s->fullscreen);
+    EXPECT_FALSE(s->marks) << "colour marks are off until asked for";
 }
 
 struct BadText {

@@ -27,6 +27,18 @@ void DescribeWorld(const World& world, FrameReport& report) {
     }
 }
 
+// One fixed word per reason; the man page lists them.
+const char* LossWord(CableLossReason reason) {
+    switch (reason) {
+    case CableLossReason::CrossedCable: return "cable";
+    case CableLossReason::CrossedItself: return "itself";
+    case CableLossReason::WrongColour: return "colour";
+    case CableLossReason::AlreadyLinked: return "linked";
+    case CableLossReason::HitBar: return "bar";
+    }
+    return "";
+}
+
 }  // namespace
 
 FrameReport TakeFrameReport(long frame) {
@@ -36,6 +48,7 @@ FrameReport TakeFrameReport(long frame) {
     report.volume = g_App.shell.Volume();
     report.muted = g_App.shell.Muted();
     report.time = g_App.shell.LevelTime();
+    if (const auto reason = g_App.shell.LostThisFrame()) report.lost = LossWord(*reason);
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";

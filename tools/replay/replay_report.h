@@ -20,6 +20,7 @@ struct FrameReport {
     int volume = 100;
     bool muted = false;
     std::optional<double> time;  // seconds of game time the level in play has run
+    std::string lost;            // why a cable was lost in this frame, in one word; empty when none was
 };
 
 // Reads the current state of g_App.

@@ -47,6 +47,10 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     } else {
         json += "null";
     }
+    if (!r.lost.empty()) {
+        json += ",\"lost\":";
+        json += JsonString(r.lost);
+    }
     if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
