@@ -13,7 +13,9 @@ target_link_options(tetherlink PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   # The music streams on a thread of its own; its worker and a spare are ready before main starts.
   -pthread -sPTHREAD_POOL_SIZE=4
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1 -sENVIRONMENT=web,worker
+  # A fixed heap: growing one shared with threads slows every access from JavaScript. The game
+  # needs about a fifth of it.
+  -sINITIAL_MEMORY=128MB -sEXIT_RUNTIME=1 -sENVIRONMENT=web,worker
   -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js" @${TETHERLINK_WEB_LIBRARY_FUNCS}
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/images/font.bmp@/images/font.bmp"

@@ -101,7 +101,7 @@ grep -q -- '-lvorbis -logg' "$pc/vorbisfile.pc" || sed -i 's/^Libs: .*/& -lvorbi
 emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON -DTETHERLINK_TESTS=OFF \
   -DTETHERLINK_BENCH=OFF -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DCMAKE_C_FLAGS=-pthread -DCMAKE_CXX_FLAGS=-pthread \
-  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >"$out/game-configure.log" ||
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >"$out/game-configure.log" 2>&1 ||
   { cat "$out/game-configure.log"; exit 1; }
 cmake --build "$out/game" -j"$jobs" --target tetherlink
 

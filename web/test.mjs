@@ -35,8 +35,6 @@ const browser = await puppeteer.launch({
   args: [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--window-size=1024,768',
-    // As a browser a player has: sound only after a key or a click.
-    '--autoplay-policy=user-gesture-required',
     ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
   ],
 });
@@ -69,19 +67,37 @@ try {
     }
     return n ? { x: x / n, y: y / n, n } : null;
   });
-  const differingPixels = (png) => page.evaluate(async (base64) => {
+  // Which pixels of the canvas differ from a PNG's drawn with its corner at (left, top).
+  const differingPixels = (png, left = 0, top = 0) => page.evaluate(async (base64, left, top) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     const reference = new OffscreenCanvas(image.width, image.height).getContext('2d');
     reference.drawImage(image, 0, 0);
     const want = reference.getImageData(0, 0, image.width, image.height).data;
-    const got = canvas.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+    const got = canvas.getContext('2d').getImageData(left, top, image.width, image.height).data;
     const differ = [];
     for (let i = 0; i < want.length; i += 4)
       if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2])
         differ.push(`(${(i / 4) % image.width},${Math.floor(i / 4 / image.width)})`);
     return { size: [canvas.width, canvas.height], reference: [image.width, image.height], differ };
-  }, readFileSync(png).toString('base64'));
+  }, readFileSync(png).toString('base64'), left, top);
+  const litOutside = (left, width) => page.evaluate((left, width) => {
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      const x = (i / 4) % canvas.width;
+      if ((x < left || x >= left + width) && (data[i] || data[i + 1] || data[i + 2])) ++lit;
+    }
+    return lit;
+  }, left, width);
+  const shipMovesWithUp = async () => {
+    const from = await shipCentre();
+    await page.keyboard.down('ArrowUp');
+    await sleep(500);
+    await page.keyboard.up('ArrowUp');
+    const to = await shipCentre();
+    return Math.hypot(to.x - from.x, to.y - from.y);
+  };
 
   const opened = Date.now();
   await open();
@@ -95,14 +111,23 @@ try {
     const shot = join(out, `harness-title-${seed}.png`);
     execFileSync(replay, ['--root', repository, '--seed', String(seed), '--frames', '30', '--shot', `30:${shot}`],
                  { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
-    const compared = { seed, ...(await differingPixels(shot)) };
-    rmSync(shot);
+    const compared = { seed, shot, ...(await differingPixels(shot)) };
     if (!title || compared.differ.length < title.differ.length) title = compared;
   }
   check('the title is the harness\'s title, pixel for pixel',
         title.differ.length === 0 && title.size.join() === title.reference.join(),
         `seed ${title.seed}, canvas ${title.size.join('x')}, ${title.differ.length} differing` +
         (title.differ.length ? ': ' + title.differ.slice(0, 20).join(' ') : ''));
+
+  // A wider page: the picture one to one in the middle, black bars beside it.
+  await page.setViewport({ width: 1280, height: 768 });
+  await sleep(500);
+  const wide = await differingPixels(title.shot, 128, 0);
+  const lit = await litOutside(128, 1024);
+  check('a wider page letterboxes the picture', wide.size.join() === '1280,768' && !wide.differ.length && !lit,
+        `canvas ${wide.size.join('x')}, ${wide.differ.length} differing in the middle, ${lit} lit in the bars`);
+  await page.setViewport({ width: 1024, height: 768 });
+  await sleep(500);
   await page.screenshot({ path: join(out, 'web-title.png') });
 
   const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
@@ -147,6 +172,21 @@ try {
         `${timing.gameFramesPerSecond.toFixed(1)} game frames a second over ${seconds.toFixed(1)} s, ` +
         `main thread ${timing.busyMsMedian.toFixed(2)} ms a frame (median)`);
   await page.screenshot({ path: join(out, 'web-level1.png') });
+
+  // Another tab in front hides the game's: it pauses, and stays paused when it is seen again.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(1500);
+  const hidden = await page.evaluate(() => document.hidden);
+  await page.bringToFront();
+  await other.close();
+  await sleep(300);
+  const whilePaused = await shipMovesWithUp();
+  await page.keyboard.press('Pause');
+  await sleep(200);
+  const afterPause = await shipMovesWithUp();
+  check('a hidden tab pauses the game until Pause', hidden && whilePaused < 0.5 && afterPause > 5,
+        `hidden ${hidden}, Up moved the ship ${whilePaused.toFixed(1)} px paused, ${afterPause.toFixed(1)} px after Pause`);
 
   // "-" is a settings change (the volume), written at once; the page stores it in IndexedDB.
   const saves = await page.evaluate(() => Module.tetherlink.saves);
