@@ -7,6 +7,8 @@
 #   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
 #   ./test.sh hardened   the quick suite built as a Debian package is: dpkg-buildflags' hardening flags,
 #                        warnings as errors, data under share/games (build-hardened/)
+#   ./test.sh web        the browser build (scripts/build-web.sh, build-web/) played in headless Chromium
+#                        beside the desktop's harness (build/); screenshots and timing in build-web/test/
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -54,8 +56,16 @@ case "$mode" in
     cmake --build build-hardened -j"$jobs"
     ctest --test-dir build-hardened --output-on-failure -j"$jobs" -LE proof
     ;;
+  web)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
+    cmake --build build -j"$jobs" --target tetherlink-replay
+    scripts/build-web.sh
+    # puppeteer-core as package-lock.json has it; it downloads no browser, it drives Debian's.
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    node web/test.mjs build-web/site build/tools/replay/tetherlink-replay build-web/test
+    ;;
   *)
-    echo "usage: ./test.sh [quick|address|thread|hardened]" >&2
+    echo "usage: ./test.sh [quick|address|thread|hardened|web]" >&2
     exit 2
     ;;
 esac

@@ -35,7 +35,7 @@ apt_sources() {
     awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-archive-keyring/ { sub(/Types: deb/, "Types: deb-src"); print }' \
       "$file" > "$apt_dir/parts/$(basename "$file")"
   done
-  apt-get "${apt_options[@]}" update -qq
+  apt-get "${apt_options[@]}" update -qq >&2
 }
 
 # Fetches a source package's original tarball (once) and unpacks it: source NAME TARBALL-PATTERN
@@ -43,8 +43,10 @@ source_tree() {
   local package=$1 pattern=$2 tarball
   tarball=$(ls "$out/sources/"$pattern 2>/dev/null | head -n 1 || true)
   if [[ -z $tarball ]]; then
-    [[ -d $apt_dir/lists && -n $(ls "$apt_dir/lists" | grep -v partial || true) ]] || apt_sources
-    (cd "$out/sources" && apt-get "${apt_options[@]}" source --download-only -qq "$package" >/dev/null)
+    # The lists of an earlier run may name a version the archive no longer has: then fresh ones.
+    local download=(apt-get "${apt_options[@]}" source --download-only -qq "$package")
+    [[ -n $(ls "$apt_dir/lists" 2>/dev/null | grep _Sources || true) ]] || apt_sources
+    (cd "$out/sources" && "${download[@]}" >/dev/null) || { apt_sources && (cd "$out/sources" && "${download[@]}" >/dev/null); }
     tarball=$(ls "$out/sources/"$pattern | head -n 1)
   fi
   local tree="$out/sources/$package"
