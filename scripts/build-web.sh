@@ -35,7 +35,8 @@ apt_sources() {
     awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-archive-keyring/ { sub(/Types: deb/, "Types: deb-src"); print }' \
       "$file" > "$apt_dir/parts/$(basename "$file")"
   done
-  apt-get "${apt_options[@]}" update -qq >&2
+  # A source the machine lists without sources of its own only warns: the download says what is missing.
+  apt-get "${apt_options[@]}" update -qq >&2 || echo "build-web: some source lists could not be fetched" >&2
 }
 
 # Fetches a source package's original tarball (once) and unpacks it: source NAME TARBALL-PATTERN
