@@ -76,6 +76,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, HWND window, std::vector
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeMessage(window, WM_SETFOCUS, 0, 0)); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(MakeMessage(window, WM_KILLFOCUS, 0, 0)); break;
     case SDL_WINDOWEVENT_MINIMIZED: out.push_back(MakeMessage(window, WM_SIZE, SIZE_MINIMIZED, 0)); break;
+#ifdef __EMSCRIPTEN__
+    // A hidden tab is the page's minimised window.
+    case SDL_WINDOWEVENT_HIDDEN: out.push_back(MakeMessage(window, WM_SIZE, SIZE_MINIMIZED, 0)); break;
+#endif
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         out.push_back(
