@@ -1,4 +1,4 @@
-// Pause, volume, continue and remembering, as the shell around the states.
+// Pause, volumes, continue, settings and remembering, as the shell around the states.
 #include "app/shell.h"
 
 #include <algorithm>
@@ -6,7 +6,9 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "app/mute_mark.h"
 #include "app/window_size.h"
+#include "audio/player_volume.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
 
@@ -24,6 +26,9 @@ void PrintShadowed(int x, int y, const char* text) {
 bool IsVolumeUp(WPARAM key) { return key == VK_OEM_PLUS || key == VK_ADD; }
 bool IsVolumeDown(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
 
+// Bit 30 of a key message: the key was already down, so this is the keyboard's auto-repeat.
+bool IsRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
+
 }  // namespace
 
 void CShell::Start(const CommandLine& commandLine) {
@@ -32,9 +37,15 @@ void CShell::Start(const CommandLine& commandLine) {
         files.Forget();
     else
         files.Load();
-    classic = commandLine.classic || files.settings.classic;
-    autopause = !classic && commandLine.autopause && files.settings.autopause;
-    ApplyVolume();
+    classicAsked = commandLine.classic;
+    autopauseAllowed = commandLine.autopause;
+    ApplyModes();
+    ApplyVolumes();
+}
+
+void CShell::ApplyModes() {
+    classic = classicAsked || files.settings.classic;
+    autopause = !classic && autopauseAllowed && files.settings.autopause;
 }
 
 bool CShell::StartsFullscreen() const {
@@ -49,8 +60,21 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == 'M') ToggleMute();
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
-        return false;
+        if (!settingsScreen.Shown()) return false;
+        if (settingsScreen.OnKeyDown(wParam, IsRepeat(lParam), files.settings)) ApplySettings();
+        return true;
     case WM_CHAR:
+        // The settings screen takes every character, so the title never sees one while it is shown.
+        if (settingsScreen.Shown()) {
+            settingsScreen.OnChar(wParam, IsRepeat(lParam));
+            return true;
+        }
+        // Also in classic play: the settings screen is the only way back out of it.
+        if ((wParam == 'o' || wParam == 'O') && !IsRepeat(lParam) && g_App.currentState &&
+            g_App.currentState->OffersSettings()) {
+            settingsScreen.Show();
+            return true;
+        }
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
             return true;
@@ -90,17 +114,28 @@ void CShell::ChangeVolume(int step) {
     volume = std::min(100, std::max(0, volume + step));
     files.settings.muted = false;
     readoutLeft = ReadoutSeconds;
-    ApplyVolume();
+    ApplyVolumes();
 }
 
 void CShell::ToggleMute() {
     files.settings.muted = !files.settings.muted;
     readoutLeft = ReadoutSeconds;
-    ApplyVolume();
+    ApplyVolumes();
 }
 
-void CShell::ApplyVolume() {
-    DirectSoundSetMasterVolume(files.settings.muted ? 0.0f : static_cast<float>(files.settings.volume) / 100.0f);
+// Music and effects keep their own volumes under the master volume, as its share of each.
+void CShell::ApplyVolumes() {
+    const Settings& s = files.settings;
+    DirectSoundSetMasterVolume(s.muted ? 0.0f : static_cast<float>(s.volume) / 100.0f);
+    g_App.music.SetPlayerVolume(s.music);
+    for (IDirectSoundBuffer* effect : g_App.effects)
+        if (effect) effect->SetVolume(PlayerVolume(s.effects));
+}
+
+void CShell::ApplySettings() {
+    ApplyModes();
+    ApplyVolumes();
+    if (files.settings.fullscreen != g_App.isFullscreen) g_App.ToggleFullscreen();
 }
 
 bool CShell::ContinueOffered() const {
@@ -110,6 +145,7 @@ bool CShell::ContinueOffered() const {
 void CShell::OnStateChange(const CGameState* leaving) {
     if (leaving) RememberLevel(leaving->LevelInPlay());
     paused = false;
+    settingsScreen.Hide();
 }
 
 // Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a
@@ -140,8 +176,10 @@ void CShell::DrawOverlay() {
             files.settings.muted ? "MUTED" : "VOLUME " + std::to_string(files.settings.volume) + "%";
         g_App.PrintTextRight(FieldWidth - 20, 12, text.c_str(), White);
     }
-    if (ContinueOffered()) {
+    if (ContinueOffered() && !settingsScreen.Shown()) {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
         g_App.PrintTextCentered(FieldWidth / 2, 545, line.c_str(), White, false);
     }
+    if (settingsScreen.Shown()) settingsScreen.Draw(files.settings, classic, classicAsked);
+    if (!classic && files.settings.muted) DrawMuteMark();
 }

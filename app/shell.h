@@ -1,10 +1,11 @@
-// What the shell adds around the game: pause, the master volume and its readout, the continue line
-// on the title screen, and the remembered settings and progress. It watches the window's messages
+// What the shell adds around the game: pause, the volumes and their readout, the continue line and
+// the settings screen on the title screen, and the remembered settings and progress. It watches the window's messages
 // and draws over the state's picture; the states know nothing of it.
 #pragma once
 
 #include "app/command_line.h"
 #include "app/saved_files.h"
+#include "app/settings_screen.h"
 #include "platform/win32/win32.h"
 
 class CGameState;
@@ -22,14 +23,19 @@ public:
     void OnStateChange(const CGameState* leaving);
     // After the frame's drawing and update: the readout's clock, and the files if something changed.
     void AfterFrame(float elapsed);
-    // Over the state's picture: the pause notice, the volume readout, the continue line.
+    // Over the state's picture: the pause notice, the volume readout, the continue line, the
+    // settings screen and the mute mark.
     void DrawOverlay();
+    // The volumes of the settings on the mixer, the music and every effect loaded so far; once the
+    // effects are loaded, and again with each change.
+    void ApplyVolumes();
 
     // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
     bool Classic() const { return classic; }
     bool Paused() const { return paused; }
     int Volume() const { return files.settings.volume; }
     bool Muted() const { return files.settings.muted; }
+    bool SettingsShown() const { return settingsScreen.Shown(); }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
@@ -39,15 +45,21 @@ private:
     void SetPaused(bool on);
     void ChangeVolume(int step);
     void ToggleMute();
-    void ApplyVolume();
+    // Classic play and auto-pause from the command line and the settings.
+    void ApplyModes();
+    // A change made on the settings screen takes effect at once.
+    void ApplySettings();
     // Keeps the level a state plays as the one to continue at, or clears it for a finished game.
     void RememberLevel(int level);
     // The saved level is offered on this screen: "c" starts it, and a line says so.
     bool ContinueOffered() const;
 
     CommandLine::Display display = CommandLine::Display::Remembered;
+    bool classicAsked = false;     // by the command line, whatever the settings say
+    bool autopauseAllowed = true;  // by the command line
     bool classic = false;
     bool autopause = true;
+    CSettingsScreen settingsScreen;
     bool paused = false;
     float readoutLeft = 0;
 };

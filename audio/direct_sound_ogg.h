@@ -21,6 +21,8 @@ public:
     virtual bool IsOpen();
     virtual bool SetVolume(int percent);
     virtual int GetVolume();
+    // The player's music volume, a linear gain in per cent on top of SetVolume's.
+    void SetPlayerVolume(int percent);
     virtual bool Open(const std::string& file);
     virtual ~CDirectSoundOgg();
     virtual bool Play(bool loop);
@@ -39,6 +41,8 @@ private:
     // Releases the decoder and the buffer; what the streaming thread does as it ends.
     void ReleaseStream();
     bool FillHalf(bool firstHalf);
+    // The buffer's volume: SetVolume's, less what the player's volume takes off.
+    LONG BufferVolume() const;
     static DWORD StreamThread(LPVOID player);
 
     std::string fileName;
@@ -54,4 +58,5 @@ private:
     HANDLE thread = nullptr;
     HANDLE stopEvent = nullptr;
     int volume = 100;
+    int playerVolume = 100;
 };

@@ -12,6 +12,7 @@ public:
     // "p" starts a game at level 1; Esc closes the window and so ends the program.
     void OnChar(int character) override;
     bool OffersContinue() const override { return true; }
+    bool OffersSettings() const override { return true; }
 
     World world;
 };

@@ -49,5 +49,7 @@ FrameReport TakeFrameReport(long frame) {
     } else {
         report.state = "none";
     }
+    // The settings screen is the shell's, drawn over the title.
+    if (g_App.shell.SettingsShown()) report.state = "settings";
     return report;
 }
