@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
-# connection (one cable dragged near its planet, the others laid), and the completion screen. The
-# README shows level6.png.
+# connection (one cable dragged near its planet, the others laid), the completion screen and the
+# settings screen. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,3 +34,7 @@ done
 # Level 9 in play, then "n": the completion screen.
 echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
+
+# The settings screen over the title, as a fresh game shows it (not classic: a settings folder).
+echo "10 char o" > "$work/script.txt"
+run --config-dir "$work/config" --input "$work/script.txt" --frames 30 --shot "30:$out/settings.png"
