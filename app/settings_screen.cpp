@@ -77,12 +77,15 @@ bool CSettingsScreen::OnKeyDown(WPARAM key, bool repeated, Settings& settings) {
     case VK_RIGHT:
     case VK_RETURN:
     case VK_SPACE: return Change(Lines[chosen], +1, repeated, settings);
+    case 'O': shown = shown && repeated; return false;
     default: return false;
     }
 }
 
+// Esc closes on its character, which comes after the key: closed on the key, the screen would let
+// the character through to the title, which would quit.
 void CSettingsScreen::OnChar(WPARAM character, bool repeated) {
-    if (!repeated && (character == EscapeCharacter || character == 'o' || character == 'O')) shown = false;
+    if (character == EscapeCharacter && !repeated) shown = false;
 }
 
 void CSettingsScreen::Draw(const Settings& settings, bool classic, bool classicForced) const {

@@ -13,9 +13,10 @@ public:
     void Show();
     void Hide() { shown = false; }
     // A key pressed while shown; `repeated` when it is the keyboard's auto-repeat, which moves and
-    // changes volumes but never flips a switch back and forth. True when `settings` changed.
+    // changes volumes but never flips a switch back and forth. O closes the screen on a fresh press.
+    // True when `settings` changed.
     bool OnKeyDown(WPARAM key, bool repeated, Settings& settings);
-    // A character while shown: Esc and "o" close the screen on a fresh press.
+    // A character while shown: Esc closes the screen on a fresh press.
     void OnChar(WPARAM character, bool repeated);
     // `classic`: the lines classic play overrides are grey; `classicForced`: the command line
     // decides classic, so its own line is grey too.

@@ -60,19 +60,20 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == 'M') ToggleMute();
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
-        if (!settingsScreen.Shown()) return false;
+        // The key, not its character, opens the settings screen: only the key says whether it is the
+        // keyboard's auto-repeat. Also in classic play, since the screen is the only way back out of it.
+        if (!settingsScreen.Shown()) {
+            if (wParam != 'O' || IsRepeat(lParam) || !g_App.currentState || !g_App.currentState->OffersSettings())
+                return false;
+            settingsScreen.Show();
+            return true;
+        }
         if (settingsScreen.OnKeyDown(wParam, IsRepeat(lParam), files.settings)) ApplySettings();
         return true;
     case WM_CHAR:
         // The settings screen takes every character, so the title never sees one while it is shown.
         if (settingsScreen.Shown()) {
             settingsScreen.OnChar(wParam, IsRepeat(lParam));
-            return true;
-        }
-        // Also in classic play: the settings screen is the only way back out of it.
-        if ((wParam == 'o' || wParam == 'O') && !IsRepeat(lParam) && g_App.currentState &&
-            g_App.currentState->OffersSettings()) {
-            settingsScreen.Show();
             return true;
         }
         if (wParam == 'c' && ContinueOffered()) {

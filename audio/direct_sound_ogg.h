@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <atomic>
 #include <string>
 
 #include "platform/dsound/dsound.h"
@@ -58,5 +59,6 @@ private:
     HANDLE thread = nullptr;
     HANDLE stopEvent = nullptr;
     int volume = 100;
-    int playerVolume = 100;
+    // Set by the game's thread while the streaming thread may be starting the buffer with it.
+    std::atomic<int> playerVolume{100};
 };

@@ -36,5 +36,5 @@ echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
 
 # The settings screen over the title, as a fresh game shows it (not classic: a settings folder).
-echo "10 char o" > "$work/script.txt"
+printf "10 key down o\n11 key up o\n" > "$work/script.txt"
 run --config-dir "$work/config" --input "$work/script.txt" --frames 30 --shot "30:$out/settings.png"

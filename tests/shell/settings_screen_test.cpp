@@ -1,4 +1,4 @@
-// The settings screen end to end: "o" on the title opens it, its lines change the saved settings,
+// The settings screen end to end: O on the title opens it, its lines change the saved settings,
 // it lets classic play be left, and a muted game keeps a mark in the corner.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ class SettingsScreenOpening : public testing::TestWithParam<OpeningCase> {};
 // Classic play too: the screen is the only way back out of it from inside the game.
 TEST_P(SettingsScreenOpening, TakesOOnTheTitleAndEscGoesBackWithoutQuitting) {
     ShellRoot shell(std::string("settings-open-") + GetParam().name);
-    const std::string script = "2 char o\n3 char p\n" + Presses(4, "escape") + "6 char p\n8 char o\n";
+    const std::string script = Presses(2, "o") + "3 char p\n" + Presses(4, "escape") + "6 char p\n" + Presses(8, "o");
     std::vector<std::string> args = {"--frames", "9"};
     if (GetParam().fresh) args.insert(args.end(), {"--config-dir", shell.config.string()});
     const ReplayRun run = RunReplay(shell.root, args, script);
@@ -49,12 +49,23 @@ TEST_P(SettingsScreenOpening, TakesOOnTheTitleAndEscGoesBackWithoutQuitting) {
     EXPECT_EQ(At(run, 8)["state"], "game") << "the screen opens on the title only";
 }
 
+// A held O opens the screen once; its repeats, and the characters the key types, change nothing.
+TEST(SettingsScreen, AHeldOOpensItOnceAndASecondPressCloses) {
+    ShellRoot shell("settings-held-o");
+    const ReplayRun run =
+        shell.Run("2 key down o\n2 char o\n3 key down o\n3 char o\n4 key up o\n6 key down o\n6 char o\n", 7);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 2)["state"], "settings");
+    EXPECT_EQ(At(run, 4)["state"], "settings");
+    EXPECT_EQ(At(run, 6)["state"], "menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsScreenOpening,
                          testing::Values(OpeningCase{"fresh", true}, OpeningCase{"classic", false}), CaseName());
 
 struct LineCase {
     const char* name;
-    const char* keys;   // pressed after "o"
+    const char* keys;   // pressed after O
     const char* saved;  // the line settings.ini then holds
 };
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -63,7 +74,7 @@ class SettingsScreenLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SettingsScreenLine, ChangesItsSettingAndTheFileKeepsIt) {
     ShellRoot shell(std::string("settings-line-") + GetParam().name);
-    const ReplayRun run = shell.Run("2 char o\n" + Presses(3, GetParam().keys), 40);
+    const ReplayRun run = shell.Run(Presses(2, "o " + std::string(GetParam().keys)), 40);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.final["state"], "settings");
     const std::string settings = ReadWholeFile(shell.config / "settings.ini");
@@ -91,7 +102,7 @@ TEST(SettingsScreen, TurnsClassicPlayOff) {
     fs::create_directories(shell.config);
     std::ofstream(shell.config / "settings.ini") << "classic=1\n";
     std::ofstream(shell.config / "progress.ini") << "level=3\n";
-    const ReplayRun run = shell.Run("2 char c\n3 char o\n" + Presses(4, "up left") + "6 char o\n8 char c\n", 9);
+    const ReplayRun run = shell.Run("2 char c\n" + Presses(3, "o up left o") + "8 char c\n", 9);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(At(run, 2)["state"], "menu") << "classic play continues nothing";
     EXPECT_EQ(At(run, 6)["state"], "menu");
