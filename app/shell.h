@@ -1,6 +1,6 @@
 // What the shell adds around the game: pause, the volumes and their readout, the continue line and
-// the settings screen on the title screen, and the remembered settings and progress. It watches the window's messages
-// and draws over the state's picture; the states know nothing of it.
+// the settings screen on the title screen, and the remembered settings and progress. It watches the
+// window's messages and draws over the state's picture; the states know nothing of it.
 #pragma once
 
 #include "app/command_line.h"
