@@ -40,6 +40,8 @@ bool ButtonKey(Uint8 button, WPARAM& vk, char& character) {
     case SDL_CONTROLLER_BUTTON_START: vk = VK_PAUSE, character = 'p'; return true;
     case SDL_CONTROLLER_BUTTON_X: vk = 'R', character = 'r'; return true;
     case SDL_CONTROLLER_BUTTON_Y: vk = 'N', character = 'n'; return true;
+    // The left shoulder opens the settings on the title screen, as "o" does.
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: vk = 'O', character = 'o'; return true;
     // Esc's character comes from TranslateMessage, as for the keyboard.
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: vk = VK_ESCAPE, character = 0; return true;

@@ -43,7 +43,8 @@ TEST(Gamepad, FaceButtonsTypeTheGameLetters) {
         {SDL_CONTROLLER_BUTTON_Y, {{WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}}, {{WM_KEYUP, 'N'}}},
         {SDL_CONTROLLER_BUTTON_B, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
         {SDL_CONTROLLER_BUTTON_BACK, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {}, {}},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {{WM_KEYDOWN, 'O'}, {WM_CHAR, 'o'}}, {{WM_KEYUP, 'O'}}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {}, {}},
     };
     for (const auto& row : table) {
         EventTranslator t;
