@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "app/key_repeat.h"
 #include "app/window_size.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
@@ -45,8 +46,12 @@ bool CShell::StartsFullscreen() const {
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == VK_PAUSE) SetPaused(!paused);
-        if (wParam == 'M') ToggleMute();
+        // Switches change once a press; the volume steps go on while their key is held.
+        if (!IsKeyRepeat(lParam)) {
+            // P is for keyboards without a Pause key; on the title it is only the "p" that plays.
+            if (wParam == VK_PAUSE || (wParam == 'P' && !classic)) SetPaused(!paused);
+            if (wParam == 'M') ToggleMute();
+        }
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
         return false;
