@@ -1,4 +1,4 @@
-// Controllers as keyboards: a press is WM_KEYDOWN and its character, a release WM_KEYUP.
+// Controllers as keyboards: a press is WM_KEYDOWN, its character or both; a release WM_KEYUP.
 #include "platform/win32/gamepad.h"
 
 #include <map>
@@ -35,7 +35,7 @@ int PadDirection(Uint8 button) {
 // The key and the character a face button stands for.
 bool ButtonKey(Uint8 button, WPARAM& vk, char& character) {
     switch (button) {
-    // A only types: the P key it used to press also pauses in play.
+    // A only types "p": pressing the P key as well would pause in play.
     case SDL_CONTROLLER_BUTTON_A: vk = 0, character = 'p'; return true;
     // Start is the Pause key in play and "p" on the title screen.
     case SDL_CONTROLLER_BUTTON_START: vk = VK_PAUSE, character = 'p'; return true;

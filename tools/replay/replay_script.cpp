@@ -15,13 +15,20 @@ constexpr long LastFrame = 2147483647;
 // Key names of the script: the cursor keys, escape, return, alt, shift, ctrl, tab, space, pause,
 // minus, plus, f1 to f12, or one letter or digit.
 int KeyFromName(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {
-        {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"up", SDLK_UP},       {"down", SDLK_DOWN},
-        {"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"alt", SDLK_LALT},    {"shift", SDLK_LSHIFT},
-        {"ctrl", SDLK_LCTRL},    {"tab", SDLK_TAB},       {"space", SDLK_SPACE}, {"pause", SDLK_PAUSE},
-        {"minus", SDLK_MINUS},   {"plus", SDLK_PLUS}};
-    for (const auto& [known, key] : named)
-        if (name == known) return key;
+    if (name == "left") return SDLK_LEFT;
+    if (name == "right") return SDLK_RIGHT;
+    if (name == "up") return SDLK_UP;
+    if (name == "down") return SDLK_DOWN;
+    if (name == "escape") return SDLK_ESCAPE;
+    if (name == "return") return SDLK_RETURN;
+    if (name == "alt") return SDLK_LALT;
+    if (name == "shift") return SDLK_LSHIFT;
+    if (name == "ctrl") return SDLK_LCTRL;
+    if (name == "tab") return SDLK_TAB;
+    if (name == "space") return SDLK_SPACE;
+    if (name == "pause") return SDLK_PAUSE;
+    if (name == "minus") return SDLK_MINUS;
+    if (name == "plus") return SDLK_PLUS;
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
     long number;
     if (name.size() > 1 && name[0] == 'f' && name[1] != '0' && ParseWholeNumber(name.substr(1), number) &&
