@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "app/key_repeat.h"
 #include "app/keys_overlay.h"
 #include "app/mute_mark.h"
 #include "app/shadowed_text.h"
@@ -20,9 +21,6 @@ constexpr D3DCOLOR White = 0xFFFFFFFF;
 
 bool IsVolumeUp(WPARAM key) { return key == VK_OEM_PLUS || key == VK_ADD; }
 bool IsVolumeDown(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
-
-// Bit 30 of a key message: the key was already down, so this is the keyboard's auto-repeat.
-bool IsRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 
 }  // namespace
 
@@ -52,26 +50,28 @@ bool CShell::StartsFullscreen() const {
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == 'M') ToggleMute();
+        // Switches change once a press; the volume steps go on while their key is held.
+        if (wParam == 'M' && !IsKeyRepeat(lParam)) ToggleMute();
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
         if (OnKeysMessage(message, wParam)) return true;
-        if (wParam == VK_PAUSE) SetPaused(!paused);
+        // P is for keyboards without a Pause key; on the title it is only the "p" that plays.
+        if (!IsKeyRepeat(lParam) && (wParam == VK_PAUSE || (wParam == 'P' && !classic))) SetPaused(!paused);
         // The key, not its character, opens the settings screen: only the key says whether it is the
         // keyboard's auto-repeat. Also in classic play, since the screen is the only way back out of it.
         if (!settingsScreen.Shown()) {
-            if (wParam != 'O' || IsRepeat(lParam) || !g_App.currentState || !g_App.currentState->OffersSettings())
+            if (wParam != 'O' || IsKeyRepeat(lParam) || !g_App.currentState || !g_App.currentState->OffersSettings())
                 return false;
             settingsScreen.Show();
             return true;
         }
-        if (settingsScreen.OnKeyDown(wParam, IsRepeat(lParam), files.settings)) ApplySettings();
+        if (settingsScreen.OnKeyDown(wParam, IsKeyRepeat(lParam), files.settings)) ApplySettings();
         return true;
     case WM_CHAR:
         if (OnKeysMessage(message, wParam)) return true;
         // The settings screen takes every character, so the title never sees one while it is shown.
         if (settingsScreen.Shown()) {
-            settingsScreen.OnChar(wParam, IsRepeat(lParam));
+            settingsScreen.OnChar(wParam, IsKeyRepeat(lParam));
             return true;
         }
         if (wParam == 'c' && ContinueOffered()) {

@@ -37,7 +37,7 @@ TEST(Gamepad, FaceButtonsTypeTheGameLetters) {
         Messages press;
         Messages release;
     } table[] = {
-        {SDL_CONTROLLER_BUTTON_A, {{WM_KEYDOWN, 'P'}, {WM_CHAR, 'p'}}, {{WM_KEYUP, 'P'}}},
+        {SDL_CONTROLLER_BUTTON_A, {{WM_CHAR, 'p'}}, {}},
         {SDL_CONTROLLER_BUTTON_START, {{WM_KEYDOWN, VK_PAUSE}, {WM_CHAR, 'p'}}, {{WM_KEYUP, VK_PAUSE}}},
         {SDL_CONTROLLER_BUTTON_X, {{WM_KEYDOWN, 'R'}, {WM_CHAR, 'r'}}, {{WM_KEYUP, 'R'}}},
         {SDL_CONTROLLER_BUTTON_Y, {{WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}}, {{WM_KEYUP, 'N'}}},
