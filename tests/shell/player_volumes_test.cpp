@@ -20,13 +20,7 @@ TEST(PlayerVolume, IsALinearGainInPerCent) {
 class EffectsVolume : public testing::Test {
 protected:
     void SetUp() override {
-        WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 44100, 88200, 2, 16, 0};
-        DSBUFFERDESC desc{};
-        desc.dwSize = 20;
-        desc.dwBufferBytes = 4096;
-        desc.lpwfxFormat = &format;
-        for (int id : {SoundPickupCable, SoundShipLoop})
-            ASSERT_EQ(sound.CreateSoundBuffer(&desc, &g_App.effects[id], nullptr), DS_OK);
+        for (int id : {SoundPickupCable, SoundShipLoop}) ASSERT_EQ(sound.CreateShortBuffer(&g_App.effects[id]), DS_OK);
     }
     void TearDown() override {
         g_App.shell.files.settings = Settings();
