@@ -3,12 +3,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <barrier>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "app/application.h"
@@ -148,38 +144,6 @@ void BM_BusyFrame_Device(benchmark::State& state) {
     TearDownBusyFrame(g_App);
 }
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
-
-// The busy frame shared out by rows over N threads, each with a device that clears and draws only
-// its band (every band goes through the whole scene), the threads in step frame by frame. Wall
-// time: run it with as many cores as bands (e.g. taskset -c 9,10 for two).
-void BM_BusyFrame_Bands(benchmark::State& state) {
-    const int bands = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<CApplication>> apps;
-    for (int b = 0; b < bands; ++b) {
-        apps.push_back(std::make_unique<CApplication>());
-        SetUpBusyFrame(*apps.back());
-        D3D8_DrawOnlyRows(apps.back()->device, b * Height / bands, (b + 1) * Height / bands - 1);
-    }
-    std::barrier<> start(bands + 1), done(bands + 1);
-    std::atomic<bool> stop = false;
-    std::vector<std::thread> threads;
-    for (int b = 0; b < bands; ++b)
-        threads.emplace_back([&, b] {
-            for (start.arrive_and_wait(); !stop; start.arrive_and_wait()) {
-                apps[b]->RenderFrame();
-                done.arrive_and_wait();
-            }
-        });
-    for (auto _ : state) {
-        start.arrive_and_wait();
-        done.arrive_and_wait();
-    }
-    stop = true;
-    start.arrive_and_wait();
-    for (std::thread& t : threads) t.join();
-    for (auto& app : apps) TearDownBusyFrame(*app);
-}
-BENCHMARK(BM_BusyFrame_Bands)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same quads through SDL's software renderer, as a porter would draw them: the same texels,
 // linear filtering, and blending for the keyed texels (SDL has no alpha test; the sheets' alpha is

@@ -17,6 +17,3 @@ IDirect3DDevice8* D3D8_CreateHeadlessDevice(UINT width, UINT height);
 const uint32_t* D3D8_BackBufferPixels(IDirect3DDevice8* device, UINT* width, UINT* height);
 // Writes the back buffer as a PNG file; false on failure.
 bool D3D8_SaveBackBufferPng(IDirect3DDevice8* device, const char* path);
-// Clears and draws of the software device touch only rows first..last from now on: one band of a
-// frame drawn by rows over several devices (the frame-in-bands benchmark).
-void D3D8_DrawOnlyRows(IDirect3DDevice8* device, int first, int last);

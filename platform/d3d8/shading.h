@@ -1,0 +1,79 @@
+// The one place that picks how a draw is shaded, from its states and footprint. Every quick way
+// gives the general way's pixels and lazy-depth bits exactly; TETHERLINK_RASTER=general in the
+// environment turns them all off, to time the general way or to check a picture against it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d8/pixel.h"
+#include "platform/d3d8/raster_setup.h"
+
+namespace d3d8 {
+
+// The quickest ways that give the general way's pixels, or the general way alone.
+enum class ShadingPaths : uint8_t { Quickest, General };
+
+// General when the environment says TETHERLINK_RASTER=general; read on the first call only.
+ShadingPaths ShadingPathsFromEnvironment();
+
+// How the rows of a draw's outline are found and shaded.
+enum class Outline : uint8_t {
+    Edges,    // the general way: the outline walked edge by edge, each row by the plan's spans
+    Upright,  // an axis-aligned quad: the same run of columns on every row
+    Small,    // a small modulated sprite without depth: a 32-bit set-up, each row shaded in place
+    Padded,   // a small bilinear one within one repeat of its texture: four samples at a time
+};
+
+// What becomes of a row whose samples map one to one onto the texels of one texture row.
+enum class RowCopy : uint8_t {
+    None,   // shaded like any other
+    Blit,   // modulated sprite texels copied (see BlitSpan)
+    Blend,  // text texels blended over the target (see BlendSpan)
+};
+
+// The largest bounding box of a small outline, in pixels (a turned ship fits): every edge value
+// of its set-up stays far inside 32 bits.
+constexpr int64_t SmallOutlineSize = 96;
+
+// Where the bilinear samples of a small outline read: from the padded texels, with texture
+// coordinates in 16.16 fixed point shifted by whole repeats of the texture and by the half texel
+// of the filter, so that a sample's first texel is at (u >> 16, v >> 16), never more than one
+// texel before the texture or past its last texel.
+struct PaddedFootprint {
+    const uint32_t* origin = nullptr;
+    int32_t pitch = 0;
+    int64_t shiftU = 0, shiftV = 0;  // subtracted from each row's u and v
+};
+
+struct ShadingPlan {
+    Outline outline = Outline::Edges;
+    RowCopy copy = RowCopy::None;
+    SpanFunction span = nullptr;     // the draw's span function
+    SpanFunction centred = nullptr;  // for rows whose samples all sit on texel centres, or null
+    PaddedFootprint padded;          // for Outline::Padded
+};
+
+// A draw's corners on screen in 1/256 pixel, clockwise, and whether they are an axis-aligned quad.
+struct DrawShape {
+    const int64_t* X;
+    const int64_t* Y;
+    int corners;
+    bool upright;
+};
+
+ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, ShadingPaths paths);
+// The span function of a line's pixels, with the filter for magnification and varying colour.
+SpanFunction LineSpan(const PixelPipeline& p, ShadingPaths paths);
+
+// A row's first sample and its texels along one texture row, given the one-to-one steps of a
+// RowCopy plan: true when all `count` samples sit on texel centres inside the texture.
+inline bool CopiedColumns(const PixelPipeline& p, int64_t u, int count) {
+    const int64_t tx = u >> 16;
+    return ((u - 0x8000) & 0xFFFF) == 0 && tx >= 0 && tx + count <= p.texWidth;
+}
+inline bool CopiedRow(const PixelPipeline& p, int64_t v) {
+    const int64_t ty = v >> 16;
+    return ((v - 0x8000) & 0xFFFF) == 0 && ty >= 0 && ty < p.texHeight;
+}
+
+}  // namespace d3d8
