@@ -26,10 +26,14 @@ inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greate
 }
 #endif
 
+// Both copy a row of `count` texels one to one onto the target and mark the pixels written.
+using CopyFunction = void (*)(const PixelPipeline&, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                              uint32_t diffuse, Depth z, SpanMarks& marks);
+
 // With `UsesDepth` false the depth test is off (or cannot fail) and no depth value is written.
 template <bool UsesDepth>
-void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                  uint32_t diffuse, Depth z, SpanMarks& marks) {
+void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+              uint32_t diffuse, Depth z, SpanMarks& marks) {
     const bool white = diffuse == 0xFFFFFFFFu;
     const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
@@ -42,7 +46,7 @@ void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int co
     const __m128i zFlipped = _mm_xor_si128(zs, flip);
 #endif
     marks.Fill(count, [&](int from, int to) {
-        uint32_t written = 0;
+        uint64_t written = 0;
         int i = from;
 #if defined(__SSE2__)
         for (; i + 4 <= to; i += 4) {
@@ -68,7 +72,7 @@ void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int co
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
                                  _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
             }
-            written |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))) << (i - from);
+            written |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))) << (i - from);
         }
 #endif
         for (; i < to; ++i) {
@@ -78,26 +82,18 @@ void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int co
             if (((alphaMask >> alphaBit) & 1) && (!UsesDepth || DepthPass(depthMask, z, depth[i]))) {
                 colour[i] = out;
                 if (UsesDepth && p.depthWrite) depth[i] = z;
-                written |= 1u << (i - from);
+                written |= uint64_t{1} << (i - from);
             }
         }
         return written;
     });
 }
 
-inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                     uint32_t diffuse, Depth z, SpanMarks& marks) {
-    if (p.depthTest)
-        BlitSpanWith<true>(p, colour, depth, count, texels, diffuse, z, marks);
-    else
-        BlitSpanWith<false>(p, colour, depth, count, texels, diffuse, z, marks);
-}
-
 // Text: texels modulated by one colour and blended over the target by their alpha (source alpha,
 // inverse source alpha), with neither alpha nor depth test. The same bits as Blend: a texel of
 // alpha 0 leaves the target as it is. Every pixel passes, so every one is written.
-inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, int count, const uint32_t* texels, uint32_t diffuse,
-                      SpanMarks& marks) {
+inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
+                      uint32_t diffuse, Depth, SpanMarks& marks) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero);
@@ -123,7 +119,7 @@ inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, int count, const
         }
 #endif
         for (; i < to; ++i) colour[i] = Blend(p, Modulate(texels[i], diffuse), colour[i]);
-        return ~0u >> (SpanMarks::Run - (to - from));
+        return ~uint64_t{0} >> (SpanMarks::Run - (to - from));
     });
 }
 

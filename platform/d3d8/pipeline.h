@@ -33,7 +33,8 @@ struct PixelPipeline {
     D3DBLEND srcBlend = D3DBLEND_ONE;
     D3DBLEND destBlend = D3DBLEND_ZERO;
     // The lazy depth buffer's bits (see DepthBuffer): a written pixel sets the bit of its place,
-    // which is its depth address less depthBase. Null when depth is written as values.
+    // which is its depth address less depthBase, with a word to spare past the last place's.
+    // Null when depth is written as values.
     uint64_t* written = nullptr;
     const Depth* depthBase = nullptr;
     // The texels inside a border of what wrapping reads past their edges (see PadTexels), or null.

@@ -253,8 +253,8 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
 // Modulated is the game's own set-up (texture × diffuse for colour and alpha, no blending), taken
 // without any switch; it needs an alpha table that passes everything while the test is off.
 template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
-void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const SpanAttributes& start,
-               uint32_t diffuse, SpanMarks& marks) {
+[[gnu::flatten]] void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
+                                const SpanAttributes& start, uint32_t diffuse, SpanMarks& marks) {
     SpanAttributes s = start;
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
     const bool depthTest = p.depthTest, depthWrite = p.depthWrite, alphaTest = p.alphaTest, blend = p.blend;
@@ -297,10 +297,10 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             s.a += s.da;
         }
         s.z += s.dz;
-        return static_cast<uint32_t>(pass);
+        return static_cast<uint64_t>(pass);
     };
     marks.Fill(count, [&](int from, int to) {
-        uint32_t written = 0;
+        uint64_t written = 0;
         int i = from;
         if constexpr (Textured && Linear) {
             constexpr bool shared = Modulated && !Gouraud;  // one diffuse colour: both pixels modulated at once
@@ -323,13 +323,13 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
 using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t,
                               SpanMarks&);
 
-// The span function of these choices; which to make is the shading plan's business (see PlanShading).
+// The span functions of every choice, by textured, linear and gouraud (linear makes no
+// difference without a texture); which to take is the shading plan's business (see PlanShading).
 template <bool Modulated>
-SpanFunction SpanFor(bool textured, bool linear, bool gouraud) {
-    if (!textured)
-        return gouraud ? ShadeSpan<false, false, true, Modulated> : ShadeSpan<false, false, false, Modulated>;
-    if (linear) return gouraud ? ShadeSpan<true, true, true, Modulated> : ShadeSpan<true, true, false, Modulated>;
-    return gouraud ? ShadeSpan<true, false, true, Modulated> : ShadeSpan<true, false, false, Modulated>;
-}
+constexpr SpanFunction Spans[2][2][2] = {
+    {{ShadeSpan<false, false, false, Modulated>, ShadeSpan<false, false, true, Modulated>},
+     {ShadeSpan<false, false, false, Modulated>, ShadeSpan<false, false, true, Modulated>}},
+    {{ShadeSpan<true, false, false, Modulated>, ShadeSpan<true, false, true, Modulated>},
+     {ShadeSpan<true, true, false, Modulated>, ShadeSpan<true, true, true, Modulated>}}};
 
 }  // namespace d3d8

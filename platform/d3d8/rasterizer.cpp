@@ -116,15 +116,6 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     return in;
 }
 
-// Copies a row of texels one to one as the plan says.
-void CopyRow(const PixelPipeline& p, RowCopy copy, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-             uint32_t diffuse, float z, SpanMarks& marks) {
-    if (copy == RowCopy::Blit)
-        BlitSpan(p, colour, depth, count, texels, diffuse, ToDepth(z), marks);
-    else
-        BlendSpan(p, colour, count, texels, diffuse, marks);
-}
-
 const uint32_t* TexelsAt(const PixelPipeline& p, int64_t u, int64_t v) {
     return p.texels + (v >> 16) * p.texWidth + (u >> 16);
 }
@@ -148,8 +139,8 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingP
     Depth* depth = target.depth + offset;
     const int count = static_cast<int>(right - left + 1);
     SpanMarks marks;
-    if (plan.copy != RowCopy::None && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v))
-        CopyRow(p, plan.copy, colour, depth, count, TexelsAt(p, attr.u, attr.v), in.diffuse, attr.z, marks);
+    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v))
+        plan.copy(p, colour, depth, count, TexelsAt(p, attr.u, attr.v), in.diffuse, ToDepth(attr.z), marks);
     else if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
         plan.centred(p, colour, depth, count, attr, in.diffuse, marks);
     else
@@ -165,7 +156,7 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
     const double px = static_cast<double>(left);
     const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed);
     const int count = static_cast<int>(right - left + 1);
-    const bool copies = plan.copy != RowCopy::None && in.u.dy == 0.0 && CopiedColumns(p, u, count);
+    const bool copies = plan.copy && in.u.dy == 0.0 && CopiedColumns(p, u, count);
     for (int64_t row = top; row <= bottom; ++row) {
         const double py = static_cast<double>(row);
         const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0;
@@ -174,10 +165,9 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
             continue;
         }
         const int64_t offset = row * target.width + left;
-        const float z = plan.copy == RowCopy::Blit ? static_cast<float>(in.s.At(in.z, px, py)) : 0.0f;
+        const Depth z = ToDepth(static_cast<float>(in.s.At(in.z, px, py)));
         SpanMarks marks;
-        CopyRow(p, plan.copy, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z,
-                marks);
+        plan.copy(p, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z, marks);
         marks.Hand(p, target.depth + offset);
     }
 }

@@ -26,7 +26,7 @@ bool BlendedText(const PixelPipeline& p) {
 }
 
 SpanFunction Span(bool modulated, bool textured, bool linear, bool gouraud) {
-    return modulated ? SpanFor<true>(textured, linear, gouraud) : SpanFor<false>(textured, linear, gouraud);
+    return modulated ? Spans<true>[textured][linear][gouraud] : Spans<false>[textured][linear][gouraud];
 }
 
 #if defined(__SSE2__)
@@ -93,9 +93,13 @@ ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const Dr
     if (textured && in.linear && (in.steps.du & 0xFFFF) == 0 && (in.steps.dv & 0xFFFF) == 0)
         plan.centred = Span(modulated, true, false, in.gouraud);
     // One texel per pixel along a texture row at one colour and depth: rows on texel centres
-    // inside the texture (see CopiedColumns, CopiedRow) are copies.
-    if (textured && !in.gouraud && in.steps.dz == 0.0f && in.steps.du == 0x10000 && in.steps.dv == 0)
-        plan.copy = modulated ? RowCopy::Blit : BlendedText(p) ? RowCopy::Blend : RowCopy::None;
+    // inside the texture are copies.
+    if (textured && !in.gouraud && in.steps.dz == 0.0f && in.steps.du == 0x10000 && in.steps.dv == 0) {
+        if (modulated)
+            plan.copy = p.depthTest ? BlitSpan<true> : BlitSpan<false>;
+        else if (BlendedText(p))
+            plan.copy = BlendSpan;
+    }
     if (shape.upright) {
         plan.outline = Outline::Upright;
     } else if (textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud && Small(shape)) {

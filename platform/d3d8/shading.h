@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/d3d8/blit.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/raster_setup.h"
 
@@ -24,13 +25,6 @@ enum class Outline : uint8_t {
     Padded,   // a small bilinear one within one repeat of its texture: four samples at a time
 };
 
-// What becomes of a row whose samples map one to one onto the texels of one texture row.
-enum class RowCopy : uint8_t {
-    None,   // shaded like any other
-    Blit,   // modulated sprite texels copied (see BlitSpan)
-    Blend,  // text texels blended over the target (see BlendSpan)
-};
-
 // The largest bounding box of a small outline, in pixels (a turned ship fits): every edge value
 // of its set-up stays far inside 32 bits.
 constexpr int64_t SmallOutlineSize = 96;
@@ -47,10 +41,12 @@ struct PaddedFootprint {
 
 struct ShadingPlan {
     Outline outline = Outline::Edges;
-    RowCopy copy = RowCopy::None;
     SpanFunction span = nullptr;     // the draw's span function
     SpanFunction centred = nullptr;  // for rows whose samples all sit on texel centres, or null
-    PaddedFootprint padded;          // for Outline::Padded
+    // For rows whose samples sit on the centres of texels of one texture row, one to one and all
+    // inside the texture (see CopiedColumns, CopiedRow), or null: sprites blitted, text blended.
+    CopyFunction copy = nullptr;
+    PaddedFootprint padded;  // for Outline::Padded
 };
 
 // A draw's corners on screen in 1/256 pixel, clockwise, and whether they are an axis-aligned quad.
@@ -65,8 +61,8 @@ ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const Dr
 // The span function of a line's pixels, with the filter for magnification and varying colour.
 SpanFunction LineSpan(const PixelPipeline& p, ShadingPaths paths);
 
-// A row's first sample and its texels along one texture row, given the one-to-one steps of a
-// RowCopy plan: true when all `count` samples sit on texel centres inside the texture.
+// A row's first sample, given the one-to-one steps of a plan's copy: true when all `count`
+// samples sit on texel centres inside the texture.
 inline bool CopiedColumns(const PixelPipeline& p, int64_t u, int count) {
     const int64_t tx = u >> 16;
     return ((u - 0x8000) & 0xFFFF) == 0 && tx >= 0 && tx + count <= p.texWidth;

@@ -80,10 +80,10 @@ void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, 
         const bool pass = p.alphaPass[out >> 24];
         const uint32_t keep = 0u - static_cast<uint32_t>(pass);
         colour[i] = (out & keep) | (colour[i] & ~keep);
-        return static_cast<uint32_t>(pass);
+        return static_cast<uint64_t>(pass);
     };
     marks.Fill(count, [&](int from, int to) {
-        uint32_t written = 0;
+        uint64_t written = 0;
         int i = from;
         if constexpr (Linear) {
             for (; i + 1 < to; i += 2, u += 2 * du, v += 2 * dv) {
@@ -130,7 +130,7 @@ public:
     // One row of `count` pixels from its first sample point (u, v) in the footprint's coordinates.
     void Shade(uint32_t* colour, int count, int32_t u, int32_t v, SpanMarks& marks) const {
         marks.Fill(count, [&](int from, int to) {
-            uint32_t written = 0;
+            uint64_t written = 0;
             for (int i = from; i < to; i += 4, u += 4 * du, v += 4 * dv) {
                 const int n = std::min(4, to - i);
                 __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
@@ -141,7 +141,7 @@ public:
                                                           _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
                                                    inRow[n - 1]);
                 const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
-                written |= bits << (i - from);
+                written |= static_cast<uint64_t>(bits) << (i - from);
                 Merge(colour + i, out, pass, bits, n);
             }
             return written;

@@ -16,35 +16,37 @@ constexpr int MaxSpan = 8192;
 
 class SpanMarks {
 public:
-    static constexpr int Run = 32;
+    static constexpr int Run = 64;
 
-    // Calls shade(from, to) for the pixels [from, to) of a `count`-pixel span, at most Run at a
-    // time and in order; shade returns which of them it wrote, a bit each, pixel `from` lowest.
+    // Calls shade(from, to) for the pixels [from, to) of a span of `count` (at least one) pixels,
+    // at most Run at a time and in order; shade returns which of them it wrote, a bit each, pixel
+    // `from` lowest.
     template <typename Shade>
     void Fill(int count, Shade shade) {
-        length = count;
-        for (int from = 0; from < count; from += Run) runs[from / Run] = shade(from, std::min(count, from + Run));
+        int from = 0;
+        for (; count - from > Run; from += Run) runs[from / Run] = shade(from, from + Run);
+        runs[from / Run] = shade(from, count);
+        filled = from / Run + 1;
     }
 
     // Sets the lazy depth buffer's bit of every written pixel of the span that starts at `depth`;
     // a draw that writes depth as values has no bits to set.
     void Hand(const PixelPipeline& p, const Depth* depth) const {
         if (!p.written) return;
-        const size_t start = static_cast<size_t>(depth - p.depthBase);
-        for (int from = 0; from < length; from += Run) {
-            const size_t index = start + static_cast<size_t>(from);
+        size_t index = static_cast<size_t>(depth - p.depthBase);
+        for (int k = 0; k < filled; ++k, index += Run) {
             const unsigned shift = index % 64;
-            const uint64_t bits = runs[from / Run];
             uint64_t* word = p.written + index / 64;
-            word[0] |= bits << shift;
-            // A run that starts past the middle of a word ends in the next one.
-            if (shift + static_cast<unsigned>(std::min(Run, length - from)) > 64) word[1] |= bits >> (64 - shift);
+            word[0] |= runs[k] << shift;
+            // What is pushed out of the first word goes to the next one, which is there even after
+            // the last pixel's word (see PixelPipeline::written); none is when the shift is 0.
+            word[1] |= runs[k] >> 1 >> (63 - shift);
         }
     }
 
 private:
-    int length = 0;
-    uint32_t runs[MaxSpan / Run];  // only the first of them that Fill wrote are read
+    uint64_t runs[MaxSpan / Run];  // the first `filled` of them
+    int filled = 0;
 };
 
 }  // namespace d3d8

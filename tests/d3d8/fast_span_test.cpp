@@ -76,11 +76,11 @@ TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 3 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth*, SpanMarks& m) {
-            BlendSpan(q, c, count, texels.data() + tx, diffuse, m);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            BlendSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            SpanFor<false>(true, false, false)(q, c, d, count, OneToOne(tx), diffuse, m);
+            Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
     }
@@ -102,10 +102,10 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
         const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            BlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+            BlitSpan<false>(q, c, d, count, texels.data() + tx, diffuse, 0, m);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            SpanFor<false>(true, false, false)(q, c, d, count, OneToOne(tx), diffuse, m);
+            Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
     }

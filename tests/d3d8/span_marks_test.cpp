@@ -39,7 +39,7 @@ TEST(SpanMarks, BlendedRowMarksExactlyThePixelsThatPassTheAlphaTest) {
     start.v = 0x8000;
     start.du = 0x10000;
     SpanMarks marks;
-    SpanFor<false>(true, false, false)(p, colour.data(), depth.data(), Count, start, 0xFFFFFFFFu, marks);
+    Spans<false>[true][false][false](p, colour.data(), depth.data(), Count, start, 0xFFFFFFFFu, marks);
     marks.Hand(p, depth.data());
     for (int i = 0; i < 64; ++i)
         EXPECT_EQ((written[i / 64] >> (i % 64)) & 1, i < Count && i % 3 != 1 ? 1u : 0u) << "pixel " << i;
