@@ -223,14 +223,16 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         std::swap(Y[1], Y[2]);
     }
 
-    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2]})));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2]})));
-    const int64_t minY = std::max<int64_t>(0, CeilSub(std::min({Y[0], Y[1], Y[2]})));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(std::max({Y[0], Y[1], Y[2]})));
+    const auto [left, right] = std::minmax({X[0], X[1], X[2]});
+    const auto [top, bottom] = std::minmax({Y[0], Y[1], Y[2]});
+    const int64_t minX = std::max<int64_t>(0, CeilSub(left));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(right));
+    const int64_t minY = std::max<int64_t>(0, CeilSub(top));
+    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
     if (minX > maxX || minY > maxY) return;
 
     const Interpolants in = MakeInterpolants(p, v, X, Y);
-    const ShadingPlan plan = PlanShading(p, in, {X, Y, 3, false}, paths);
+    const ShadingPlan plan = PlanShading(p, in, {X, Y, 3, right - left, bottom - top, false}, paths);
     if (plan.outline != Outline::Edges) {
         DrawSmallOutline(target, p, in, plan, X, Y, 3, minX, maxX, minY, maxY);
         return;
@@ -275,10 +277,12 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         if (t == 0 || (t > 0) != clockwise) return false;
     if (Culled(cull, turns[0])) return true;
 
-    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2], X[3]})));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2], X[3]})));
-    const int64_t minY = std::max<int64_t>(0, CeilSub(std::min({Y[0], Y[1], Y[2], Y[3]})));
-    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(std::max({Y[0], Y[1], Y[2], Y[3]})));
+    const auto [left, right] = std::minmax({X[0], X[1], X[2], X[3]});
+    const auto [top, bottom] = std::minmax({Y[0], Y[1], Y[2], Y[3]});
+    const int64_t minX = std::max<int64_t>(0, CeilSub(left));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(right));
+    const int64_t minY = std::max<int64_t>(0, CeilSub(top));
+    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
 
     const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
     const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
@@ -290,15 +294,15 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     int64_t cx[4], cy[4];
     for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
     const bool upright = X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3];
-    const ShadingPlan plan = PlanShading(p, in, {cx, cy, 4, upright}, paths);
+    const ShadingPlan plan = PlanShading(p, in, {cx, cy, 4, right - left, bottom - top, upright}, paths);
     if (plan.outline == Outline::Upright) {
         // Left and top edges own the centres on them, right and bottom ones do not, so every row
         // is the same half-open run of columns.
-        const int64_t left = std::max<int64_t>(0, CeilSub(std::min(X[0], X[1])));
-        const int64_t right = std::min<int64_t>(target.width - 1, CeilSub(std::max(X[0], X[1])) - 1);
-        const int64_t top = std::max<int64_t>(0, CeilSub(std::min(Y[0], Y[2])));
-        const int64_t bottom = std::min<int64_t>(target.height - 1, CeilSub(std::max(Y[0], Y[2])) - 1);
-        if (left <= right) ShadeUprightRows(target, p, plan, in, top, bottom, left, right);
+        const int64_t first = std::max<int64_t>(0, CeilSub(left));
+        const int64_t last = std::min<int64_t>(target.width - 1, CeilSub(right) - 1);
+        const int64_t firstRow = std::max<int64_t>(0, CeilSub(top));
+        const int64_t lastRow = std::min<int64_t>(target.height - 1, CeilSub(bottom) - 1);
+        if (first <= last) ShadeUprightRows(target, p, plan, in, firstRow, lastRow, first, last);
         return true;
     }
     if (minX > maxX || minY > maxY) return true;

@@ -62,10 +62,8 @@ bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const D
 #endif
 
 bool Small(const DrawShape& shape) {
-    const auto [x0, x1] = std::minmax_element(shape.X, shape.X + shape.corners);
-    const auto [y0, y1] = std::minmax_element(shape.Y, shape.Y + shape.corners);
     constexpr int64_t Limit = SmallOutlineSize << SubPixelBits;
-    return *x1 - *x0 < Limit && *y1 - *y0 < Limit;
+    return shape.width < Limit && shape.height < Limit;
 }
 
 }  // namespace
@@ -85,9 +83,18 @@ ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const Dr
         plan.span = Span(false, textured, in.linear, in.gouraud);
         return plan;
     }
+    const bool modulated = Modulated(p);
+    if (!shape.upright && textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud && Small(shape)) {
+        // Its rows are shaded in place, with no span function.
+        plan.outline = Outline::Small;
+#if defined(__SSE2__)
+        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
+#endif
+        return plan;
+    }
+    plan.outline = shape.upright ? Outline::Upright : Outline::Edges;
     // The general span with the switches of the game's sprite states made at compile time; with
     // the alpha test off the device's alpha table passes every alpha, as the general span does.
-    const bool modulated = Modulated(p);
     plan.span = Span(modulated, textured, in.linear, in.gouraud);
     // A bilinear sample on a texel centre weighs its other three texels by 0: point sampling.
     if (textured && in.linear && (in.steps.du & 0xFFFF) == 0 && (in.steps.dv & 0xFFFF) == 0)
@@ -99,14 +106,6 @@ ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const Dr
             plan.copy = p.depthTest ? BlitSpan<true> : BlitSpan<false>;
         else if (BlendedText(p))
             plan.copy = BlendSpan;
-    }
-    if (shape.upright) {
-        plan.outline = Outline::Upright;
-    } else if (textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud && Small(shape)) {
-        plan.outline = Outline::Small;
-#if defined(__SSE2__)
-        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
-#endif
     }
     return plan;
 }

@@ -49,11 +49,13 @@ struct ShadingPlan {
     PaddedFootprint padded;  // for Outline::Padded
 };
 
-// A draw's corners on screen in 1/256 pixel, clockwise, and whether they are an axis-aligned quad.
+// A draw's corners on screen in 1/256 pixel, clockwise, the size of their bounding box, and
+// whether they are an axis-aligned quad.
 struct DrawShape {
     const int64_t* X;
     const int64_t* Y;
     int corners;
+    int64_t width, height;
     bool upright;
 };
 

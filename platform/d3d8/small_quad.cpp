@@ -101,6 +101,17 @@ void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, 
     });
 }
 
+template <bool Linear>
+void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const RowBounds& bounds,
+               int32_t rows, int64_t minX, int64_t minY) {
+    const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
+    const int64_t du = in.steps.du, dv = in.steps.dv;
+    ForEachRow(target, p, in, bounds, rows, minX, minY,
+               [&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
+                   ShadeRow<Linear>(p, sampler, colour, count, u, v, du, dv, in.diffuse, marks);
+               });
+}
+
 #if defined(__SSE2__)
 // What every row of a bilinear quad on the padded texels shares, made once for the quad.
 class PaddedRows {
@@ -222,25 +233,22 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
         Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
               static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
     }
-    auto shadeRows = [&](auto shade) { ForEachRow(target, p, in, bounds, rows, minX, minY, shade); };
 #if defined(__SSE2__)
     if (plan.outline == Outline::Padded) {
         const PaddedRows padded(target, p, in, plan.padded);
         const int64_t shiftU = (plan.padded.shiftU << 16) + 0x8000, shiftV = (plan.padded.shiftV << 16) + 0x8000;
-        shadeRows([&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
-            padded.Shade(colour, count, static_cast<int32_t>(u - shiftU), static_cast<int32_t>(v - shiftV), marks);
-        });
+        ForEachRow(target, p, in, bounds, rows, minX, minY,
+                   [&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
+                       padded.Shade(colour, count, static_cast<int32_t>(u - shiftU), static_cast<int32_t>(v - shiftV),
+                                    marks);
+                   });
         return;
     }
 #endif
-    const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
-    const int64_t du = in.steps.du, dv = in.steps.dv;
-    shadeRows([&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
-        if (in.linear)
-            ShadeRow<true>(p, sampler, colour, count, u, v, du, dv, in.diffuse, marks);
-        else
-            ShadeRow<false>(p, sampler, colour, count, u, v, du, dv, in.diffuse, marks);
-    });
+    if (in.linear)
+        ShadeRows<true>(target, p, in, bounds, rows, minX, minY);
+    else
+        ShadeRows<false>(target, p, in, bounds, rows, minX, minY);
 }
 
 }  // namespace d3d8
