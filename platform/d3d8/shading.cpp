@@ -48,8 +48,8 @@ bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const D
     if (!p.padded) return false;
     double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
     for (int i = 0; i < shape.corners; ++i) {
-        const double x = static_cast<double>(shape.X[i]) / (1 << SubPixelBits);
-        const double y = static_cast<double>(shape.Y[i]) / (1 << SubPixelBits);
+        const double x = static_cast<double>(shape.x[i]) / (1 << SubPixelBits);
+        const double y = static_cast<double>(shape.y[i]) / (1 << SubPixelBits);
         const double u = in.s.At(in.u, x, y), v = in.s.At(in.v, x, y);
         uLo = i == 0 ? u : std::min(uLo, u), uHi = i == 0 ? u : std::max(uHi, u);
         vLo = i == 0 ? v : std::min(vLo, v), vHi = i == 0 ? v : std::max(vHi, v);

@@ -41,7 +41,7 @@ struct PaddedFootprint {
 
 struct ShadingPlan {
     Outline outline = Outline::Edges;
-    SpanFunction span = nullptr;     // the draw's span function
+    SpanFunction span = nullptr;     // the draw's span function; none for small outlines
     SpanFunction centred = nullptr;  // for rows whose samples all sit on texel centres, or null
     // For rows whose samples sit on the centres of texels of one texture row, one to one and all
     // inside the texture (see CopiedColumns, CopiedRow), or null: sprites blitted, text blended.
@@ -52,8 +52,8 @@ struct ShadingPlan {
 // A draw's corners on screen in 1/256 pixel, clockwise, the size of their bounding box, and
 // whether they are an axis-aligned quad.
 struct DrawShape {
-    const int64_t* X;
-    const int64_t* Y;
+    const int64_t* x;
+    const int64_t* y;
     int corners;
     int64_t width, height;
     bool upright;
