@@ -1,5 +1,5 @@
-// The choice of shading: each quick way with the conditions under which it gives the general
-// way's pixels, written once.
+// The parts of the choice of shading that need not be inline: the switch in the environment, the
+// footprint test of the padded texels and the span of a line.
 #include "platform/d3d8/shading.h"
 
 #include <algorithm>
@@ -11,25 +11,9 @@
 
 namespace d3d8 {
 
+#if defined(__SSE2__)
 namespace {
 
-// The game's sprite set-up: texture times diffuse for colour and alpha, written without blending.
-bool Modulated(const PixelPipeline& p) {
-    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
-}
-
-// Text: modulated texels blended over the scene by their alpha, no tests that could fail.
-bool BlendedText(const PixelPipeline& p) {
-    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && p.blend &&
-           p.srcBlend == D3DBLEND_SRCALPHA && p.destBlend == D3DBLEND_INVSRCALPHA && !p.alphaTest && !p.depthTest &&
-           !p.depthWrite;
-}
-
-SpanFunction Span(bool modulated, bool textured, bool linear, bool gouraud) {
-    return modulated ? Spans<true>[textured][linear][gouraud] : Spans<false>[textured][linear][gouraud];
-}
-
-#if defined(__SSE2__)
 // The first texel a sample at this plane value reads, as the sampler finds it: the value less half
 // a texel, rounded down.
 int64_t FirstTexel(double value) { return static_cast<int64_t>(std::floor(value - 0.5)); }
@@ -43,6 +27,8 @@ bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
     shift = FloorDiv<int64_t>(first + 1, size) * size;
     return last - shift <= size - 1;
 }
+
+}  // namespace
 
 bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, PaddedFootprint& f) {
     if (!p.padded) return false;
@@ -61,13 +47,6 @@ bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const D
 }
 #endif
 
-bool Small(const DrawShape& shape) {
-    constexpr int64_t Limit = SmallOutlineSize << SubPixelBits;
-    return shape.width < Limit && shape.height < Limit;
-}
-
-}  // namespace
-
 ShadingPaths ShadingPathsFromEnvironment() {
     static const ShadingPaths paths = [] {
         const char* raster = std::getenv("TETHERLINK_RASTER");
@@ -76,42 +55,9 @@ ShadingPaths ShadingPathsFromEnvironment() {
     return paths;
 }
 
-ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, ShadingPaths paths) {
-    ShadingPlan plan;
-    const bool textured = p.texels != nullptr;
-    if (paths == ShadingPaths::General) {
-        plan.span = Span(false, textured, in.linear, in.gouraud);
-        return plan;
-    }
-    const bool modulated = Modulated(p);
-    if (!shape.upright && textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud && Small(shape)) {
-        // Its rows are shaded in place, with no span function.
-        plan.outline = Outline::Small;
-#if defined(__SSE2__)
-        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
-#endif
-        return plan;
-    }
-    plan.outline = shape.upright ? Outline::Upright : Outline::Edges;
-    // The general span with the switches of the game's sprite states made at compile time; with
-    // the alpha test off the device's alpha table passes every alpha, as the general span does.
-    plan.span = Span(modulated, textured, in.linear, in.gouraud);
-    // A bilinear sample on a texel centre weighs its other three texels by 0: point sampling.
-    if (textured && in.linear && (in.steps.du & 0xFFFF) == 0 && (in.steps.dv & 0xFFFF) == 0)
-        plan.centred = Span(modulated, true, false, in.gouraud);
-    // One texel per pixel along a texture row at one colour and depth: rows on texel centres
-    // inside the texture are copies.
-    if (textured && !in.gouraud && in.steps.dz == 0.0f && in.steps.du == 0x10000 && in.steps.dv == 0) {
-        if (modulated)
-            plan.copy = p.depthTest ? BlitSpan<true> : BlitSpan<false>;
-        else if (BlendedText(p))
-            plan.copy = BlendSpan;
-    }
-    return plan;
-}
-
 SpanFunction LineSpan(const PixelPipeline& p, ShadingPaths paths) {
-    return Span(paths == ShadingPaths::Quickest && Modulated(p), p.texels != nullptr, p.magLinear, true);
+    return shading::Span(paths == ShadingPaths::Quickest && shading::Modulated(p), p.texels != nullptr, p.magLinear,
+                         true);
 }
 
 }  // namespace d3d8

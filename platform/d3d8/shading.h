@@ -59,7 +59,75 @@ struct DrawShape {
     bool upright;
 };
 
-ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, ShadingPaths paths);
+// The parts of the choice (see PlanShading).
+namespace shading {
+
+// The game's sprite set-up: texture times diffuse for colour and alpha, written without blending.
+inline bool Modulated(const PixelPipeline& p) {
+    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
+}
+
+// Text: modulated texels blended over the scene by their alpha, no tests that could fail.
+inline bool BlendedText(const PixelPipeline& p) {
+    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && p.blend &&
+           p.srcBlend == D3DBLEND_SRCALPHA && p.destBlend == D3DBLEND_INVSRCALPHA && !p.alphaTest && !p.depthTest &&
+           !p.depthWrite;
+}
+
+inline SpanFunction Span(bool modulated, bool textured, bool linear, bool gouraud) {
+    return modulated ? Spans<true>[textured][linear][gouraud] : Spans<false>[textured][linear][gouraud];
+}
+
+inline bool Small(const DrawShape& shape) {
+    constexpr int64_t Limit = SmallOutlineSize << SubPixelBits;
+    return shape.width < Limit && shape.height < Limit;
+}
+
+}  // namespace shading
+
+#if defined(__SSE2__)
+// Where a small bilinear outline reads on the padded texels; false when it spans more than one
+// repeat of its texture or there are no padded texels.
+bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, PaddedFootprint& f);
+#endif
+
+// Picks how a draw is shaded. Inline: the game makes thousands of draws of a few pixels a frame.
+inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape,
+                               ShadingPaths paths) {
+    ShadingPlan plan;
+    const bool textured = p.texels != nullptr;
+    if (paths == ShadingPaths::General) {
+        plan.span = shading::Span(false, textured, in.linear, in.gouraud);
+        return plan;
+    }
+    const bool modulated = shading::Modulated(p);
+    if (!shape.upright && textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud &&
+        shading::Small(shape)) {
+        // Its rows are shaded in place, with no span function.
+        plan.outline = Outline::Small;
+#if defined(__SSE2__)
+        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
+#endif
+        return plan;
+    }
+    plan.outline = shape.upright ? Outline::Upright : Outline::Edges;
+    // The general span with the switches of the game's sprite states made at compile time; with
+    // the alpha test off the device's alpha table passes every alpha, as the general span does.
+    plan.span = shading::Span(modulated, textured, in.linear, in.gouraud);
+    // A bilinear sample on a texel centre weighs its other three texels by 0: point sampling.
+    if (textured && in.linear && (in.steps.du & 0xFFFF) == 0 && (in.steps.dv & 0xFFFF) == 0)
+        plan.centred = shading::Span(modulated, true, false, in.gouraud);
+    // One texel per pixel along a texture row at one colour and depth: rows on texel centres
+    // inside the texture are copies.
+    if (textured && !in.gouraud && in.steps.dz == 0.0f && in.steps.du == 0x10000 && in.steps.dv == 0) {
+        if (modulated)
+            plan.copy = p.depthTest ? BlitSpan<true> : BlitSpan<false>;
+        else if (shading::BlendedText(p))
+            plan.copy = BlendSpan;
+    }
+    return plan;
+}
+
 // The span function of a line's pixels, with the filter for magnification and varying colour.
 SpanFunction LineSpan(const PixelPipeline& p, ShadingPaths paths);
 
