@@ -201,6 +201,7 @@ std::vector<PathFrame> PathFrames() {
     auto none = [](IDirect3DDevice8*) {};
     return {
         {"upright_blit", none, Grid(150, 64, planet)},
+        {"upright_blit_stars", none, Grid(2000, 16, {14, 20, 20, -1, -1, 0, false, 0xFFFFFFFF})},
         {"upright_text_blend", SetBlendedText, Grid(150, 64, planet)},
         {"upright_centred_point", none, Grid(600, 32, {12, 20, 20, 16, 16, 0, false, 0xFFFFFFFF})},
         {"upright_scaled_span", none, Grid(60, 100, {1, 40, 30, 96, 96, 0, false, 0xFFFFFFFF})},

@@ -33,15 +33,17 @@ public:
     // a draw that writes depth as values has no bits to set.
     void Hand(const PixelPipeline& p, const Depth* depth) const {
         if (!p.written) return;
-        size_t index = static_cast<size_t>(depth - p.depthBase);
-        for (int k = 0; k < filled; ++k, index += Run) {
-            const unsigned shift = index % 64;
-            uint64_t* word = p.written + index / 64;
-            word[0] |= runs[k] << shift;
-            // What is pushed out of the first word goes to the next one, which is there even after
-            // the last pixel's word (see PixelPipeline::written); none is when the shift is 0.
-            word[1] |= runs[k] >> 1 >> (63 - shift);
-        }
+        const size_t index = static_cast<size_t>(depth - p.depthBase);
+        // Every run starts at the same place in its word; what is pushed out of the word goes to
+        // the next one, which is there even after the last pixel's word (see
+        // PixelPipeline::written). Nothing is when the shift is 0.
+        const unsigned shift = index % 64, back = 63 - shift;
+        uint64_t* word = p.written + index / 64;
+        int k = 0;
+        do {
+            word[k] |= runs[k] << shift;
+            word[k + 1] |= runs[k] >> 1 >> back;
+        } while (++k < filled);
     }
 
 private:
