@@ -252,6 +252,7 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
 // Gouraud whether the diffuse colour varies along the span (otherwise `diffuse` is used as it is).
 // Modulated is the game's own set-up (texture × diffuse for colour and alpha, no blending), taken
 // without any switch; it needs an alpha table that passes everything while the test is off.
+// Flattened, so that each run of marks is shaded inline rather than called.
 template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
 [[gnu::flatten]] void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
                                 const SpanAttributes& start, uint32_t diffuse, SpanMarks& marks) {
