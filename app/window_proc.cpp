@@ -82,11 +82,13 @@ LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
 bool CApplication::SteeringKeyHeld(int arrowKey) const {
     if (keyDown[arrowKey]) return true;
     if (shell.Classic()) return false;
+    // A letter's virtual key is its capital.
+    const auto letter = [this](unsigned char key) { return keyDown[key]; };
     switch (arrowKey) {
-    case VK_LEFT: return keyDown['A'];
-    case VK_RIGHT: return keyDown['D'];
-    case VK_UP: return keyDown['W'];
-    case VK_DOWN: return keyDown['S'];
+    case VK_LEFT: return letter('A');
+    case VK_RIGHT: return letter('D');
+    case VK_UP: return letter('W');
+    case VK_DOWN: return letter('S');
     default: return false;
     }
 }
