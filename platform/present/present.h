@@ -22,8 +22,8 @@ public:
     virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) = 0;
     // True when Show waits for the display (vsync), which then paces the frames.
     virtual bool HeldByDisplay() const = 0;
-    // True when the last Show compared the picture with the one before, so that telling it where
-    // nothing changed saves work.
+    // True when telling the route where nothing changed saves work (a comparison, an upload, or
+    // what is sent to the display).
     virtual bool ComparesFrames() const = 0;
     // Memory of the window's that holds a width x height picture one to one and stays valid until
     // the window's size changes; null when there is none.

@@ -1,10 +1,13 @@
-// The window-surface route: the back buffer scaled straight into the window's pixels.
+// The window-surface route: the back buffer scaled straight into the window's pixels, and only
+// what changed sent to the display.
 #include <SDL.h>
 
-#include "platform/present/changed_rows.h"
+#include <vector>
+
+#include "platform/present/exposure.h"
 #include "platform/present/picture_edge.h"
 #include "platform/present/present.h"
-#include "platform/present/scale.h"
+#include "platform/present/surface_picture.h"
 
 namespace d3d8 {
 
@@ -17,34 +20,29 @@ bool SameLayout(const SDL_Surface& surface) {
 
 class SurfaceRoute final : public PresentRoute {
 public:
+    explicit SurfaceRoute(SDL_Window* window) : exposure(window) {}
+
     bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface || !SameLayout(*surface) || SDL_LockSurface(surface) != 0) return false;
         const PixelImage image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
                                   surface->pitch / static_cast<int>(sizeof(uint32_t))};
-        const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
-        // A resized window gets a new surface, which comes without our mark: its bars are painted
-        // once, and all of its picture the first time.
-        if (surface->userdata != &mark || area != paintedArea || PictureEdgeShown() != paintedEdge) {
-            paintedEdge = PictureEdgeShown();
-            FillBars(image, area, paintedEdge);
-            surface->userdata = &mark;
-            paintedArea = area;
-            rows.Forget();
-        }
-        // One to one the copy costs what a comparison would: only scaled pictures are compared.
-        const bool oneToOne = area.width == width && area.height == height;
-        if (oneToOne) rows.Forget();
-        compared = !oneToOne;
-        if (pixels != image.pixels)
-            ScaleInto(pixels, width, height, image, area,
-                      oneToOne ? nullptr : rows.Compare(pixels, width, height, written));
+        // A resized window gets a new surface, which comes without our mark.
+        const bool fresh = surface->userdata != &mark;
+        surface->userdata = &mark;
+        const std::vector<letterbox::Rect>& changed =
+            picture.Draw(image, fresh, pixels, width, height, written, PictureEdgeShown());
         SDL_UnlockSurface(surface);
         shown = surface;
-        return SDL_UpdateWindowSurface(window) == 0;
+        if (exposure.Take()) return SDL_UpdateWindowSurface(window) == 0;
+        if (changed.empty()) return true;
+        rects.clear();
+        for (const letterbox::Rect& r : changed) rects.push_back({r.x, r.y, r.width, r.height});
+        return SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0;
     }
     bool HeldByDisplay() const override { return false; }
-    bool ComparesFrames() const override { return compared; }
+    // A frame known to repeat the last one is neither compared nor sent.
+    bool ComparesFrames() const override { return true; }
     // The surface of the last Show, while the window still has its size (a new size brings a new
     // surface) and while it is exactly the picture's size, its rows one after the other.
     uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
@@ -59,10 +57,9 @@ public:
 private:
     char mark = 0;  // its address marks the surfaces this route has painted
     SDL_Surface* shown = nullptr;
-    letterbox::Rect paintedArea = {};
-    bool paintedEdge = false;
-    ChangedRows rows;  // the picture last scaled into the surface
-    bool compared = false;
+    SurfacePicture picture;
+    Exposure exposure;
+    std::vector<SDL_Rect> rects;
 };
 
 }  // namespace
@@ -73,7 +70,7 @@ std::unique_ptr<PresentRoute> MakeSurfaceRoute(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || !SameLayout(*surface)) return nullptr;
-    return std::make_unique<SurfaceRoute>();
+    return std::make_unique<SurfaceRoute>(window);
 }
 
 }  // namespace d3d8

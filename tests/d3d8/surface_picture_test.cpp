@@ -1,0 +1,98 @@
+// The window-surface route draws and sends only what changed: after any run of pictures, both the
+// window's pixels and what the display was sent of them must be exactly a full drawing of the last
+// picture, bars and edge included.
+#include "platform/present/surface_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/d3d8/cleared_area.h"
+#include "tests/support/case_names.h"
+
+namespace {
+
+constexpr int Width = 40, Height = 30;
+constexpr uint32_t Junk = 0x12345678u;
+
+struct PictureCase {
+    const char* name;
+    int outputWidth, outputHeight;
+    bool inPlace;  // the picture is drawn in the window's pixels (one to one, no bars)
+};
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+// The window's pixels drawn from nothing.
+std::vector<uint32_t> FullDrawing(const std::vector<uint32_t>& picture, int outputWidth, int outputHeight, bool edged) {
+    std::vector<uint32_t> out(static_cast<size_t>(outputWidth) * outputHeight, Junk);
+    const d3d8::PixelImage image = {out.data(), outputWidth, outputHeight, outputWidth};
+    const letterbox::Rect area = letterbox::Fit(Width, Height, outputWidth, outputHeight);
+    d3d8::FillBars(image, area, edged);
+    d3d8::ScaleInto(picture.data(), Width, Height, image, area);
+    return out;
+}
+
+class SurfacePictures : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(SurfacePictures, LeaveWindowAndDisplayAsAFullDrawing) {
+    const PictureCase& c = GetParam();
+    std::vector<uint32_t> window(static_cast<size_t>(c.outputWidth) * c.outputHeight, Junk), display = window;
+    const d3d8::PixelImage target = {window.data(), c.outputWidth, c.outputHeight, c.outputWidth};
+    std::vector<uint32_t> own(static_cast<size_t>(Width) * Height, 0xFF000000u);
+    uint32_t* picture = c.inPlace ? window.data() : own.data();
+    std::fill_n(picture, own.size(), 0xFF000000u);
+    const int columns = d3d8::TileCount(Width);
+    std::vector<uint8_t> written(static_cast<size_t>(columns * d3d8::TileCount(Height)));
+    d3d8::SurfacePicture drawing;
+    std::mt19937 random(11);
+    bool edged = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        // A new surface now and then (with the picture kept when it lies in it), the edge turned
+        // on and off, and a few patches changed or drawn again as they were, now and then none.
+        const bool fresh = frame == 0 || random() % 29 == 0;
+        if (fresh && !c.inPlace) std::fill(window.begin(), window.end(), Junk);
+        const bool toggled = random() % 23 == 0;
+        if (toggled) edged = !edged;
+        std::fill(written.begin(), written.end(), 0);
+        for (int patch = 0; patch < frame % 4; ++patch) {
+            const int x = static_cast<int>(random() % Width), y = static_cast<int>(random() % Height);
+            const bool same = random() % 3 == 0;
+            for (int py = y; py < std::min(y + 1 + static_cast<int>(random() % 10), Height); ++py)
+                for (int px = x; px < std::min(x + 1 + static_cast<int>(random() % 14), Width); ++px) {
+                    if (!same)
+                        picture[static_cast<size_t>(py * Width + px)] = 0xFF000000u | static_cast<uint32_t>(random());
+                    written[static_cast<size_t>(py / d3d8::TileSide * columns + px / d3d8::TileSide)] = 1;
+                }
+        }
+        const bool told = frame % 9 != 0;
+        const std::vector<letterbox::Rect>& sent =
+            drawing.Draw(target, fresh, picture, Width, Height, told ? written.data() : nullptr, edged);
+        for (const letterbox::Rect& r : sent) {
+            ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= c.outputWidth && r.y + r.height <= c.outputHeight);
+            for (int y = r.y; y < r.y + r.height; ++y)
+                std::copy_n(window.begin() + y * c.outputWidth + r.x, r.width,
+                            display.begin() + y * c.outputWidth + r.x);
+        }
+        const std::vector<uint32_t> expected =
+            FullDrawing(std::vector<uint32_t>(picture, picture + own.size()), c.outputWidth, c.outputHeight, edged);
+        if (!c.inPlace) {
+            ASSERT_EQ(window, expected) << "the window's pixels, frame " << frame;
+        }
+        ASSERT_EQ(display, expected) << "what the display has, frame " << frame;
+        // A picture that repeats the last one sends nothing.
+        EXPECT_TRUE(frame % 4 != 0 || fresh || toggled || !told || sent.empty()) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SurfacePictures,
+                         ::testing::Values(PictureCase{"filtered_up_edged", 57, 41, false},
+                                           PictureCase{"filtered_down", 27, 20, false},
+                                           PictureCase{"filtered_wide_bars", 90, 41, false},
+                                           PictureCase{"sharp_twice", 80, 60, false},
+                                           PictureCase{"sharp_three_times_with_bars", 130, 95, false},
+                                           PictureCase{"one_to_one_with_bars", 46, 35, false},
+                                           PictureCase{"one_to_one_in_place", Width, Height, true}),
+                         CaseName());
+
+}  // namespace
