@@ -34,6 +34,15 @@ bool TakeIn(const uint32_t* now, uint32_t* before, int count) {
     return true;
 }
 
+constexpr size_t Ahead = 3;
+
+void Prefetch(const uint32_t* tile) {
+#if defined(__SSE2__)
+    for (int line = 0; line < TileSide * TileSide; line += 16)
+        _mm_prefetch(reinterpret_cast<const char*>(tile + line), _MM_HINT_T0);
+#endif
+}
+
 }  // namespace
 
 const std::vector<letterbox::Rect>* ChangedRows::Compare(const uint32_t* pixels, int width, int height,
@@ -60,8 +69,13 @@ const std::vector<letterbox::Rect>* ChangedRows::Compare(const uint32_t* pixels,
         differs.assign(static_cast<size_t>(columns), 0);
         const int top = row * TileSide, bottom = std::min(top + TileSide, height);
         int first = bottom, last = top;  // the rows that changed
-        for (int column = 0; column < columns; ++column) {
-            if (flags && !flags[column]) continue;
+        marked.clear();
+        for (int column = 0; column < columns; ++column)
+            if (!flags || flags[column]) marked.push_back(column);
+        for (size_t i = 0; i < marked.size(); ++i) {
+            // The kept tiles are read once a frame, long after the last: asked for ahead.
+            if (i + Ahead < marked.size()) Prefetch(keptRow(marked[i + Ahead], top));
+            const int column = marked[i];
             const int left = column * TileSide, count = std::min(TileSide, width - left);
             for (int y = top; y < bottom; ++y) {
                 if (!TakeIn(pixels + static_cast<size_t>(y) * width + left, keptRow(column, y), count)) continue;

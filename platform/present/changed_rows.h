@@ -23,6 +23,7 @@ public:
 private:
     std::vector<uint32_t> kept;
     std::vector<uint8_t> differs;  // a flag per tile column
+    std::vector<int> marked;       // the columns written in a row of tiles
     RectList changed{0};           // joined only where that redraws nothing more
     int keptWidth = 0, keptHeight = 0;
 };
