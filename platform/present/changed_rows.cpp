@@ -34,6 +34,7 @@ bool TakeIn(const uint32_t* now, uint32_t* before, int count) {
     return true;
 }
 
+// The kept tile of the written tile this many ahead is asked for while one is compared.
 constexpr size_t Ahead = 3;
 
 void Prefetch(const uint32_t* tile) {
