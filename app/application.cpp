@@ -88,6 +88,7 @@ bool CApplication::Startup() {
     }
 
     LoadEffects();
+    shell.ApplyVolumes();
     LoadGraphics();
     StartMusic();
     SetStageFilters(device, D3DTEXF_LINEAR);

@@ -90,14 +90,14 @@ void BM_FullscreenPlay(benchmark::State& state) {
     std::vector<uint32_t> screen(static_cast<size_t>(ScreenWidth) * ScreenHeight);
     const d3d8::PixelImage image = {screen.data(), ScreenWidth, ScreenHeight, ScreenWidth};
     d3d8::SurfacePicture picture;
-    picture.Draw(image, true, pixels.data(), FieldWidth, FieldHeight, nullptr, true);
+    picture.Draw(image, true, pixels.data(), FieldWidth, FieldHeight, nullptr, true, false);
     int64_t sent = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const Frame& frame = recording.Next(pixels);
         state.ResumeTiming();
         for (const letterbox::Rect& r :
-             picture.Draw(image, false, pixels.data(), FieldWidth, FieldHeight, frame.written.data(), true))
+             picture.Draw(image, false, pixels.data(), FieldWidth, FieldHeight, frame.written.data(), true, false))
             sent += int64_t{r.width} * r.height;
         benchmark::ClobberMemory();
     }

@@ -216,4 +216,12 @@ void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged)
         FillRect(target, side.x, side.y, side.width, side.height, PictureEdgeColour);
 }
 
+void SwapRedBlue(const PixelImage& image, const letterbox::Rect& rect) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        uint32_t* row = image.pixels + static_cast<size_t>(y) * image.pitch;
+        for (int x = rect.x; x < rect.x + rect.width; ++x)
+            row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
+    }
+}
+
 }  // namespace d3d8

@@ -25,4 +25,7 @@ letterbox::Rect ScaleInto(const uint32_t* source, int sourceWidth, int sourceHei
 // Paints the target black outside the area, with the picture's edge (see picture_edge.h) when `edged`.
 void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged);
 
+// Turns the pixels within `rect` to red and blue the other way round (a browser canvas's order).
+void SwapRedBlue(const PixelImage& image, const letterbox::Rect& rect);
+
 }  // namespace d3d8

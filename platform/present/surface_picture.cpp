@@ -12,7 +12,8 @@ constexpr int64_t SendSlack = 64 * 64;
 SurfacePicture::SurfacePicture() : written1To1(SendSlack), sent(SendSlack) {}
 
 const std::vector<letterbox::Rect>& SurfacePicture::Draw(const PixelImage& target, bool fresh, const uint32_t* pixels,
-                                                         int width, int height, const uint8_t* written, bool edged) {
+                                                         int width, int height, const uint8_t* written, bool edged,
+                                                         bool swapped) {
     sent.Clear();
     const letterbox::Rect area = letterbox::Fit(width, height, target.width, target.height);
     // The bars are painted once for each surface, area and edge; the whole picture with them.
@@ -36,14 +37,20 @@ const std::vector<letterbox::Rect>& SurfacePicture::Draw(const PixelImage& targe
         changed = rows.Compare(pixels, width, height, written);
     }
     const bool inPlace = pixels == target.pixels;
+    // Only what was drawn now is swapped: the rectangles sent may join it with pixels already swapped.
     if (!changed) {
         if (!inPlace) ScaleInto(pixels, width, height, target, area);
+        if (swapped) SwapRedBlue(target, area);
         sent.Add(whole ? letterbox::Rect{0, 0, target.width, target.height} : area);
         return sent.Rects();
     }
-    for (const letterbox::Rect& part : *changed)
-        sent.Add(inPlace ? letterbox::Rect{area.x + part.x, area.y + part.y, part.width, part.height}
-                         : ScaleInto(pixels, width, height, target, area, part));
+    for (const letterbox::Rect& part : *changed) {
+        const letterbox::Rect drawn = inPlace
+                                          ? letterbox::Rect{area.x + part.x, area.y + part.y, part.width, part.height}
+                                          : ScaleInto(pixels, width, height, target, area, part);
+        if (swapped) SwapRedBlue(target, drawn);
+        sent.Add(drawn);
+    }
     return sent.Rects();
 }
 

@@ -15,12 +15,13 @@ class SurfacePicture {
 public:
     SurfacePicture();
     // Draws a width x height picture into `target`, in the largest area of its shape, between bars
-    // with the picture's edge when `edged`. `fresh` when the target holds nothing of ours (a new
-    // surface); `written` as PresentRoute::Show has it, since the last Draw. The picture may lie in
-    // the target itself, one to one. Returns the rectangles of the target that may have changed:
-    // none when the picture is the last one again.
+    // with the picture's edge when `edged`, and with red and blue the other way round when
+    // `swapped` (a browser's canvas). `fresh` when the target holds nothing of ours (a new surface;
+    // a target keeps its layout); `written` as PresentRoute::Show has it, since the last Draw. The
+    // picture may lie in the target itself, one to one and not swapped. Returns the rectangles of
+    // the target that may have changed: none when the picture is the last one again.
     const std::vector<letterbox::Rect>& Draw(const PixelImage& target, bool fresh, const uint32_t* pixels, int width,
-                                             int height, const uint8_t* written, bool edged);
+                                             int height, const uint8_t* written, bool edged, bool swapped);
 
 private:
     letterbox::Rect paintedArea = {};

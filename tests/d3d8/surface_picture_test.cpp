@@ -20,16 +20,19 @@ struct PictureCase {
     const char* name;
     int outputWidth, outputHeight;
     bool inPlace;  // the picture is drawn in the window's pixels (one to one, no bars)
+    bool swapped;  // the window has red and blue the other way round
 };
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 // The window's pixels drawn from nothing.
-std::vector<uint32_t> FullDrawing(const std::vector<uint32_t>& picture, int outputWidth, int outputHeight, bool edged) {
+std::vector<uint32_t> FullDrawing(const std::vector<uint32_t>& picture, int outputWidth, int outputHeight, bool edged,
+                                  bool swapped) {
     std::vector<uint32_t> out(static_cast<size_t>(outputWidth) * outputHeight, Junk);
     const d3d8::PixelImage image = {out.data(), outputWidth, outputHeight, outputWidth};
     const letterbox::Rect area = letterbox::Fit(Width, Height, outputWidth, outputHeight);
     d3d8::FillBars(image, area, edged);
     d3d8::ScaleInto(picture.data(), Width, Height, image, area);
+    if (swapped) d3d8::SwapRedBlue(image, area);
     return out;
 }
 
@@ -67,15 +70,15 @@ TEST_P(SurfacePictures, LeaveWindowAndDisplayAsAFullDrawing) {
         }
         const bool told = frame % 9 != 0;
         const std::vector<letterbox::Rect>& sent =
-            drawing.Draw(target, fresh, picture, Width, Height, told ? written.data() : nullptr, edged);
+            drawing.Draw(target, fresh, picture, Width, Height, told ? written.data() : nullptr, edged, c.swapped);
         for (const letterbox::Rect& r : sent) {
             ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= c.outputWidth && r.y + r.height <= c.outputHeight);
             for (int y = r.y; y < r.y + r.height; ++y)
                 std::copy_n(window.begin() + y * c.outputWidth + r.x, r.width,
                             display.begin() + y * c.outputWidth + r.x);
         }
-        const std::vector<uint32_t> expected =
-            FullDrawing(std::vector<uint32_t>(picture, picture + own.size()), c.outputWidth, c.outputHeight, edged);
+        const std::vector<uint32_t> expected = FullDrawing(std::vector<uint32_t>(picture, picture + own.size()),
+                                                           c.outputWidth, c.outputHeight, edged, c.swapped);
         if (!c.inPlace) {
             ASSERT_EQ(window, expected) << "the window's pixels, frame " << frame;
         }
@@ -86,13 +89,15 @@ TEST_P(SurfacePictures, LeaveWindowAndDisplayAsAFullDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SurfacePictures,
-                         ::testing::Values(PictureCase{"filtered_up_edged", 57, 41, false},
-                                           PictureCase{"filtered_down", 27, 20, false},
-                                           PictureCase{"filtered_wide_bars", 90, 41, false},
-                                           PictureCase{"sharp_twice", 80, 60, false},
-                                           PictureCase{"sharp_three_times_with_bars", 130, 95, false},
-                                           PictureCase{"one_to_one_with_bars", 46, 35, false},
-                                           PictureCase{"one_to_one_in_place", Width, Height, true}),
+                         ::testing::Values(PictureCase{"filtered_up_edged", 57, 41, false, false},
+                                           PictureCase{"filtered_down", 27, 20, false, false},
+                                           PictureCase{"filtered_wide_bars", 90, 41, false, false},
+                                           PictureCase{"sharp_twice", 80, 60, false, false},
+                                           PictureCase{"sharp_three_times_with_bars", 130, 95, false, false},
+                                           PictureCase{"one_to_one_with_bars", 46, 35, false, false},
+                                           PictureCase{"one_to_one_in_place", Width, Height, true, false},
+                                           PictureCase{"filtered_swapped", 57, 41, false, true},
+                                           PictureCase{"one_to_one_swapped", Width, Height, false, true}),
                          CaseName());
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 struct FrameReport {
     long frame = 0;
-    std::string state;  // "menu", "game", "complete", "keys" (the list of keys over any) or "none"
+    std::string state;  // "menu", "game", "complete", "keys" (the list of keys over any), "settings" or "none"
     int level = 0;
     std::string name;
     int planets = 0;
