@@ -60,11 +60,14 @@ public:
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         const letterbox::Rect area = letterbox::Fit(width, height, outputWidth, outputHeight);
         const bool edged = PictureEdgeShown();
-        const bool again = exposure.Take() || area != shownArea || edged != shownEdge;
+        // A window of a new size has lost its bars even where the picture's area stays the same.
+        const letterbox::Rect output = {0, 0, outputWidth, outputHeight};
+        const bool again = exposure.Take() || output != shownOutput || area != shownArea || edged != shownEdge;
         updates.Clear();
         AddWrittenTiles(whole ? nullptr : written, width, height, {0, 0}, updates);
         presented = again || !updates.Rects().empty();
         if (!presented) return true;
+        shownOutput = output;
         shownArea = area;
         shownEdge = edged;
         const int pitch = width * static_cast<int>(sizeof(uint32_t));
@@ -106,6 +109,7 @@ private:
     Exposure exposure;
     // An update of a texture costs about what copying a 64 x 64 block does.
     RectList updates{64 * 64};
+    letterbox::Rect shownOutput = {};
     letterbox::Rect shownArea = {};
     bool shownEdge = false;
     bool presented = false;

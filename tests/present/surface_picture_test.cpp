@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
-#include "platform/d3d8/cleared_area.h"
+#include "tests/present/test_picture.h"
 #include "tests/support/case_names.h"
 
 namespace {
 
-constexpr int Width = 40, Height = 30;
-constexpr uint32_t Junk = 0x12345678u;
+using present_test::FullDrawing;
+using present_test::Junk;
+using present_test::PictureHeight;
+using present_test::PictureWidth;
 
 struct PictureCase {
     const char* name;
@@ -24,29 +25,14 @@ struct PictureCase {
 };
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
-// The window's pixels drawn from nothing.
-std::vector<uint32_t> FullDrawing(const std::vector<uint32_t>& picture, int outputWidth, int outputHeight, bool edged,
-                                  bool swapped) {
-    std::vector<uint32_t> out(static_cast<size_t>(outputWidth) * outputHeight, Junk);
-    const d3d8::PixelImage image = {out.data(), outputWidth, outputHeight, outputWidth};
-    const letterbox::Rect area = letterbox::Fit(Width, Height, outputWidth, outputHeight);
-    d3d8::FillBars(image, area, edged);
-    d3d8::ScaleInto(picture.data(), Width, Height, image, area);
-    if (swapped) d3d8::SwapRedBlue(image, area);
-    return out;
-}
-
 class SurfacePictures : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(SurfacePictures, LeaveWindowAndDisplayAsAFullDrawing) {
     const PictureCase& c = GetParam();
     std::vector<uint32_t> window(static_cast<size_t>(c.outputWidth) * c.outputHeight, Junk), display = window;
     const d3d8::PixelImage target = {window.data(), c.outputWidth, c.outputHeight, c.outputWidth};
-    std::vector<uint32_t> own(static_cast<size_t>(Width) * Height, 0xFF000000u);
-    uint32_t* picture = c.inPlace ? window.data() : own.data();
-    std::fill_n(picture, own.size(), 0xFF000000u);
-    const int columns = d3d8::TileCount(Width);
-    std::vector<uint8_t> written(static_cast<size_t>(columns * d3d8::TileCount(Height)));
+    std::vector<uint32_t> own(static_cast<size_t>(PictureWidth) * PictureHeight);
+    present_test::TestPicture picture(c.inPlace ? window.data() : own.data());
     d3d8::SurfacePicture drawing;
     std::mt19937 random(11);
     bool edged = false;
@@ -57,28 +43,19 @@ TEST_P(SurfacePictures, LeaveWindowAndDisplayAsAFullDrawing) {
         if (fresh && !c.inPlace) std::fill(window.begin(), window.end(), Junk);
         const bool toggled = random() % 23 == 0;
         if (toggled) edged = !edged;
-        std::fill(written.begin(), written.end(), 0);
-        for (int patch = 0; patch < frame % 4; ++patch) {
-            const int x = static_cast<int>(random() % Width), y = static_cast<int>(random() % Height);
-            const bool same = random() % 3 == 0;
-            for (int py = y; py < std::min(y + 1 + static_cast<int>(random() % 10), Height); ++py)
-                for (int px = x; px < std::min(x + 1 + static_cast<int>(random() % 14), Width); ++px) {
-                    if (!same)
-                        picture[static_cast<size_t>(py * Width + px)] = 0xFF000000u | static_cast<uint32_t>(random());
-                    written[static_cast<size_t>(py / d3d8::TileSide * columns + px / d3d8::TileSide)] = 1;
-                }
-        }
+        picture.Change(random, frame % 4);
         const bool told = frame % 9 != 0;
         const std::vector<letterbox::Rect>& sent =
-            drawing.Draw(target, fresh, picture, Width, Height, told ? written.data() : nullptr, edged, c.swapped);
+            drawing.Draw(target, fresh, picture.Pixels(), PictureWidth, PictureHeight,
+                         told ? picture.Written() : nullptr, edged, c.swapped);
         for (const letterbox::Rect& r : sent) {
             ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= c.outputWidth && r.y + r.height <= c.outputHeight);
             for (int y = r.y; y < r.y + r.height; ++y)
                 std::copy_n(window.begin() + y * c.outputWidth + r.x, r.width,
                             display.begin() + y * c.outputWidth + r.x);
         }
-        const std::vector<uint32_t> expected = FullDrawing(std::vector<uint32_t>(picture, picture + own.size()),
-                                                           c.outputWidth, c.outputHeight, edged, c.swapped);
+        const std::vector<uint32_t> expected =
+            FullDrawing(picture.Pixels(), c.outputWidth, c.outputHeight, edged, c.swapped);
         if (!c.inPlace) {
             ASSERT_EQ(window, expected) << "the window's pixels, frame " << frame;
         }
@@ -95,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SurfacePictures,
                                            PictureCase{"sharp_twice", 80, 60, false, false},
                                            PictureCase{"sharp_three_times_with_bars", 130, 95, false, false},
                                            PictureCase{"one_to_one_with_bars", 46, 35, false, false},
-                                           PictureCase{"one_to_one_in_place", Width, Height, true, false},
+                                           PictureCase{"one_to_one_in_place", PictureWidth, PictureHeight, true, false},
                                            PictureCase{"filtered_swapped", 57, 41, false, true},
-                                           PictureCase{"one_to_one_swapped", Width, Height, false, true}),
+                                           PictureCase{"one_to_one_swapped", PictureWidth, PictureHeight, false, true}),
                          CaseName());
 
 }  // namespace
