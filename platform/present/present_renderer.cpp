@@ -64,7 +64,7 @@ public:
         const letterbox::Rect output = {0, 0, outputWidth, outputHeight};
         const bool again = exposure.Take() || output != shownOutput || area != shownArea || edged != shownEdge;
         updates.Clear();
-        AddWrittenTiles(whole ? nullptr : written, width, height, {0, 0}, updates);
+        AddWrittenTiles(whole ? nullptr : written, width, height, updates);
         presented = again || !updates.Rects().empty();
         if (!presented) return true;
         shownOutput = output;

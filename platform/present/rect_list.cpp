@@ -28,16 +28,16 @@ void RectList::Add(const letterbox::Rect& rect) {
     rects.push_back(rect);
 }
 
-void AddWrittenTiles(const uint8_t* written, int width, int height, letterbox::Point offset, RectList& list) {
+void AddWrittenTiles(const uint8_t* written, int width, int height, RectList& list) {
     if (!written) {
-        list.Add({offset.x, offset.y, width, height});
+        list.Add({0, 0, width, height});
         return;
     }
     const int columns = TileCount(width);
     for (int row = 0; row * TileSide < height; ++row) {
         const int top = row * TileSide, bottom = std::min(top + TileSide, height);
         ForEachTileRun(written + static_cast<size_t>(row) * columns, columns, width, [&](int left, int right) {
-            list.Add({offset.x + left, offset.y + top, right - left, bottom - top});
+            list.Add({left, top, right - left, bottom - top});
         });
     }
 }

@@ -23,8 +23,8 @@ private:
     std::vector<letterbox::Rect> rects;
 };
 
-// The written tiles (as ClearedArea has them, null for all) of a width x height picture, moved
-// by `offset`, as rectangles: a run of tiles in a row of tiles each, joined as `list` joins them.
-void AddWrittenTiles(const uint8_t* written, int width, int height, letterbox::Point offset, RectList& list);
+// The written tiles (as ClearedArea has them, null for all) of a width x height picture as
+// rectangles: a run of tiles in a row of tiles each, joined as `list` joins them.
+void AddWrittenTiles(const uint8_t* written, int width, int height, RectList& list);
 
 }  // namespace d3d8

@@ -31,7 +31,7 @@ const std::vector<letterbox::Rect>& SurfacePicture::Draw(const PixelImage& targe
     if (oneToOne) {
         rows.Forget();
         written1To1.Clear();
-        AddWrittenTiles(written, width, height, {0, 0}, written1To1);
+        AddWrittenTiles(written, width, height, written1To1);
         changed = whole ? nullptr : &written1To1.Rects();
     } else {
         changed = rows.Compare(pixels, width, height, written);
