@@ -1,6 +1,7 @@
-// The window-surface route's work for a fullscreen game in play: a recorded run of busy frames
-// (a still starfield, planets and text drawn again every frame, a ship climbing with its exhaust
-// and rope behind it), each drawn into a 1920x1080 window as the route draws it, against scaling
+// The window-surface route's work for a fullscreen game in play: a run of busy frames made up
+// after level 1 with thrust held (a still starfield, planets and text drawn again every frame, a
+// ship climbing with its exhaust and rope behind it), each drawn into a 1920x1080 window as the
+// route draws it, against scaling whole rows where anything in them changed and against scaling
 // every frame whole.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/field_size.h"
 #include "platform/d3d8/cleared_area.h"
+#include "platform/present/changed_rows.h"
 #include "platform/present/surface_picture.h"
 
 namespace {
@@ -84,20 +86,31 @@ private:
     size_t next = 0;
 };
 
-void BM_FullscreenPlay(benchmark::State& state) {
-    Recording recording(120);
-    std::vector<uint32_t> pixels(FieldWidth * FieldHeight, 0xFF000000u);
-    std::vector<uint32_t> screen(static_cast<size_t>(ScreenWidth) * ScreenHeight);
-    const d3d8::PixelImage image = {screen.data(), ScreenWidth, ScreenHeight, ScreenWidth};
-    d3d8::SurfacePicture picture;
-    picture.Draw(image, true, pixels.data(), FieldWidth, FieldHeight, nullptr, true, false);
-    int64_t sent = 0;
-    for (auto _ : state) {
+// A recording played into a fullscreen window, its first frame drawn whole.
+struct Fullscreen {
+    Recording recording{120};
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(FieldWidth * FieldHeight, 0xFF000000u);
+    std::vector<uint32_t> screen = std::vector<uint32_t>(static_cast<size_t>(ScreenWidth) * ScreenHeight);
+    d3d8::PixelImage image = {screen.data(), ScreenWidth, ScreenHeight, ScreenWidth};
+    letterbox::Rect area = letterbox::Fit(FieldWidth, FieldHeight, ScreenWidth, ScreenHeight);
+    // The next frame's back buffer, made outside the timing.
+    const Frame& Next(benchmark::State& state) {
         state.PauseTiming();
         const Frame& frame = recording.Next(pixels);
         state.ResumeTiming();
-        for (const letterbox::Rect& r :
-             picture.Draw(image, false, pixels.data(), FieldWidth, FieldHeight, frame.written.data(), true, false))
+        return frame;
+    }
+};
+
+void BM_FullscreenPlay(benchmark::State& state) {
+    Fullscreen play;
+    d3d8::SurfacePicture picture;
+    picture.Draw(play.image, true, play.pixels.data(), FieldWidth, FieldHeight, nullptr, true, false);
+    int64_t sent = 0;
+    for (auto _ : state) {
+        const Frame& frame = play.Next(state);
+        for (const letterbox::Rect& r : picture.Draw(play.image, false, play.pixels.data(), FieldWidth, FieldHeight,
+                                                     frame.written.data(), true, false))
             sent += int64_t{r.width} * r.height;
         benchmark::ClobberMemory();
     }
@@ -105,18 +118,30 @@ void BM_FullscreenPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_FullscreenPlay)->Unit(benchmark::kMicrosecond);
 
+// The rows that changed scaled again across the whole picture, as before only the changed tiles
+// were: the same comparison, whole rows scaled.
+void BM_FullscreenPlay_WholeRows(benchmark::State& state) {
+    Fullscreen play;
+    d3d8::ChangedRows rows;
+    rows.Compare(play.pixels.data(), FieldWidth, FieldHeight, nullptr);
+    d3d8::ScaleInto(play.pixels.data(), FieldWidth, FieldHeight, play.image, play.area);
+    for (auto _ : state) {
+        const Frame& frame = play.Next(state);
+        for (const letterbox::Rect& r :
+             *rows.Compare(play.pixels.data(), FieldWidth, FieldHeight, frame.written.data()))
+            d3d8::ScaleInto(play.pixels.data(), FieldWidth, FieldHeight, play.image, play.area,
+                            {0, r.y, FieldWidth, r.height});
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullscreenPlay_WholeRows)->Unit(benchmark::kMicrosecond);
+
 // Every frame scaled whole, as a scaled picture costs with nothing compared.
 void BM_FullscreenPlay_WholeFrames(benchmark::State& state) {
-    Recording recording(120);
-    std::vector<uint32_t> pixels(FieldWidth * FieldHeight, 0xFF000000u);
-    std::vector<uint32_t> screen(static_cast<size_t>(ScreenWidth) * ScreenHeight);
-    const d3d8::PixelImage image = {screen.data(), ScreenWidth, ScreenHeight, ScreenWidth};
-    const letterbox::Rect area = letterbox::Fit(FieldWidth, FieldHeight, ScreenWidth, ScreenHeight);
+    Fullscreen play;
     for (auto _ : state) {
-        state.PauseTiming();
-        recording.Next(pixels);
-        state.ResumeTiming();
-        d3d8::ScaleInto(pixels.data(), FieldWidth, FieldHeight, image, area);
+        play.Next(state);
+        d3d8::ScaleInto(play.pixels.data(), FieldWidth, FieldHeight, play.image, play.area);
         benchmark::ClobberMemory();
     }
 }
