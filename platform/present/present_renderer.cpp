@@ -87,8 +87,6 @@ public:
     }
     // A frame not presented is not held.
     bool HeldByDisplay() const override { return vsync && presented; }
-    // A frame known to repeat the last one is neither uploaded nor presented.
-    bool ComparesFrames() const override { return true; }
     uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:

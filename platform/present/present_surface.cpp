@@ -53,8 +53,6 @@ public:
         return SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size())) == 0;
     }
     bool HeldByDisplay() const override { return false; }
-    // A frame known to repeat the last one is neither compared nor sent.
-    bool ComparesFrames() const override { return true; }
     // The surface of the last Show, while the window still has its size (a new size brings a new
     // surface) and while it is exactly the picture's size, its rows one after the other.
     uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
