@@ -37,7 +37,7 @@ bool TakeIn(const uint32_t* now, uint32_t* before, int count) {
 // The kept tile of the written tile this many ahead is asked for while one is compared.
 constexpr size_t Ahead = 3;
 
-void Prefetch(const uint32_t* tile) {
+void Prefetch([[maybe_unused]] const uint32_t* tile) {
 #if defined(__SSE2__)
     for (int line = 0; line < TileSide * TileSide; line += 16)
         _mm_prefetch(reinterpret_cast<const char*>(tile + line), _MM_HINT_T0);
