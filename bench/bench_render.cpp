@@ -157,7 +157,7 @@ void TearDownFrame(CApplication& app) {
 
 void RenderFrames(benchmark::State& state, Drawing draw) {
     SetUpFrame(g_App, std::move(draw));
-    state.SetLabel(d3d8::ShadingPathsFromEnvironment() == d3d8::ShadingPaths::General ? "general" : "quickest");
+    state.SetLabel(d3d8::ShadingPathsName(d3d8::ShadingPathsFromEnvironment()));
     for (auto _ : state) {
         g_App.RenderFrame();
         benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[FieldWidth * 400 + 500]);

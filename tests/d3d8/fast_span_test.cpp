@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/d3d8/blit.h"
+#include "platform/d3d8/wide_spans.h"
 
 namespace {
 
@@ -108,6 +109,13 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
+#if defined(D3D8_WIDE_SPANS)
+        if (!WideSpansAvailable()) continue;
+        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            WideBlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        });
+        ASSERT_EQ(wide, general) << "round " << round;
+#endif
     }
 }
 
