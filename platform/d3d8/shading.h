@@ -57,6 +57,7 @@ struct ShadingPlan {
     // inside the texture (see CopiedColumns, CopiedRow), or null: sprites blitted, text blended.
     CopyFunction copy = nullptr;
     PaddedFootprint padded;  // for Outline::Padded
+    bool wide = false;       // Outline::Padded rows two at a time with AVX2 (see ShadeWidePaddedRows)
 };
 
 // A draw's corners on screen in 1/256 pixel, clockwise, the size of their bounding box, and
@@ -125,7 +126,10 @@ inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, c
         // Its rows are shaded in place, with no span function.
         plan.outline = Outline::Small;
 #if defined(__SSE2__)
-        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
+        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) {
+            plan.outline = Outline::Padded;
+            plan.wide = paths == ShadingPaths::Wide;
+        }
 #endif
         return plan;
     }
