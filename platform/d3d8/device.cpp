@@ -245,9 +245,16 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const UINT size = states.vertexFormat == TexturedFvf ? sizeof(TexturedLayout) : sizeof(ColouredLayout);
     if (stride < size) return D3DERR_INVALIDCALL;
     const auto* bytes = static_cast<const unsigned char*>(vertices);
-    auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat); };
-    PixelPipeline pipeline = Pipeline();
     const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
+    // The vertices of a quad (most draws) are read once; every step below looks at them.
+    RasterVertex quad[4];
+    const bool few = used <= 4;
+    for (UINT i = 0; few && i < used; ++i)
+        quad[i] = ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    auto vertex = [&](UINT i) {
+        return few ? quad[i] : ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    };
+    PixelPipeline pipeline = Pipeline();
     // Every vertex at depth 0 (a NaN fails the comparison with the second vertex, which all
     // drawn primitives have).
     const float z0 = vertex(0).z;
@@ -264,10 +271,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     }
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(states.render[D3DRS_CULLMODE]);
-        if (count == 2) {
-            const RasterVertex quad[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
-            if (DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
-        }
+        if (count == 2 && DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
         RasterVertex a = vertex(0), b = vertex(1);
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);
