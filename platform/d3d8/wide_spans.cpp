@@ -115,10 +115,16 @@ WIDE inline __m256i Spread(__m256i weights, int low, int high) {
 // across, as SampleLinear does.
 WIDE inline __m256i FourSamples(const PaddedShading& s, __m128i first, __m256i fx, __m256i fy, int base) {
     const __m256i zero = _mm256_setzero_si256();
-    const auto* origin = reinterpret_cast<const long long*>(s.origin);
-    const auto* below = reinterpret_cast<const long long*>(s.origin + s.pitch);
-    // A texel pair (the first texel and its right neighbour) per lane.
-    const __m256i top = _mm256_i32gather_epi64(origin, first, 4), bottom = _mm256_i32gather_epi64(below, first, 4);
+    // A texel pair (the first texel and its right neighbour) per lane, read one by one: quicker
+    // than a gather on the CPUs we have measured.
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), first);
+    auto pairs = [&](const uint32_t* origin) WIDE {
+        auto pair = [&](int k) WIDE { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + at[k])); };
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                       _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+    };
+    const __m256i top = pairs(s.origin), bottom = pairs(s.origin + s.pitch);
     const __m256i even =
         Lerp16x2(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), Spread(fy, base, base + 2));
     const __m256i odd =
