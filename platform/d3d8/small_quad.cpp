@@ -256,11 +256,7 @@ bool ShadeWideRows(const RenderTarget& target, const PixelPipeline& p, const Int
                                    target.colour + static_cast<size_t>(target.width) * target.height};
     uint64_t written[SmallOutlineSize + 1];
     ShadeWidePaddedRows(shading, list, count, written);
-    for (int i = 0; i < count; ++i) {
-        SpanMarks marks;
-        marks.Fill(list[i].count, [&](int, int) { return written[i]; });
-        marks.Hand(p, target.depth + offsets[i]);
-    }
+    for (int i = 0; i < count; ++i) SpanMarks::HandRun(p, target.depth + offsets[i], written[i]);
     return true;
 }
 #endif
