@@ -1,7 +1,8 @@
 // Spans eight pixels at a time with AVX2, taken where the CPU has it (see PlanShading). Each
 // function carries the target attribute instead of its file being built for AVX2, so that no
 // inline function of the other headers is built for AVX2 too (the linker could keep that copy for
-// every caller). FMA is not enabled, so nothing is contracted: the same bits as the SSE2 spans.
+// every caller). They do integer arithmetic only, and FMA is not enabled besides, so nothing can
+// be contracted: the same bits as the SSE2 spans.
 #pragma once
 
 #include <cstdint>
