@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "tools/replay/autopilot.h"
+#include "autopilot/autopilot.h"
 #include "tools/replay/frame_pacer.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
