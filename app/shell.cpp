@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/field_size.h"
 #include "app/keys_overlay.h"
+#include "app/level_set.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
 #include "states/level_limit.h"
@@ -30,6 +31,8 @@ void CShell::Start(const CommandLine& commandLine) {
     classic = commandLine.classic || files.settings.classic;
     autopause = !classic && commandLine.autopause && files.settings.autopause;
     Direct3DShowPictureEdge(!classic);
+    PlayLevelSet(LevelSet());
+    if (!commandLine.levels.empty()) ChooseLevelSet(commandLine.levels, classic);
     ApplyVolume();
 }
 
@@ -107,7 +110,8 @@ void CShell::ApplyVolume() {
 }
 
 bool CShell::ContinueOffered() const {
-    return !classic && files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
+    return !classic && LevelSetInPlay().Shipped() && files.progress.level > 0 && g_App.currentState &&
+           g_App.currentState->OffersContinue();
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {
@@ -121,7 +125,8 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    if (classic) return;
+    // Progress is the shipped set's; another set's levels would mix with it.
+    if (classic || !LevelSetInPlay().Shipped()) return;
     if (level == LevelLimit)
         files.progress.level = 0;
     else if (level > 1)

@@ -1,6 +1,7 @@
 #include "states/play_state.h"
 
 #include "app/application.h"
+#include "app/level_set.h"
 #include "states/backdrop.h"
 #include "states/done_state.h"
 #include "states/level_limit.h"
@@ -33,9 +34,9 @@ void CGSGame::Update(float elapsed) {
 void CGSGame::AdvanceLevel() {
     // Past the last level the completion screen is already on its way: a second skip in the same
     // frame must not count on.
-    if (level == LevelLimit) return;
+    if (level == LevelLimitInPlay()) return;
     level += 1;
-    if (level != LevelLimit)
+    if (level != LevelLimitInPlay())
         StartLevel();
     else
         g_App.SetNextState(new CGSDone());
@@ -50,7 +51,7 @@ void CGSGame::OnPause(bool paused) {
 
 void CGSGame::OnChar(int character) {
     // Once the last level is done only Esc still counts: there is no level to restart or skip.
-    if (level == LevelLimit && character != EscapeCharacter) return;
+    if (level == LevelLimitInPlay() && character != EscapeCharacter) return;
     switch (character) {
     case 'r': StartLevel(); break;
     case 'n': AdvanceLevel(); break;

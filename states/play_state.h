@@ -19,7 +19,7 @@ public:
     bool MayPause() const override { return true; }
     // The engine hum stops with the game and comes back with it.
     void OnPause(bool paused) override;
-    // LevelLimit once the last level is done and the completion screen is on its way.
+    // The set's level limit once its last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
     const World* WorldInPlay() const override { return &world; }
     std::vector<CableLoss> TakeCableLosses() override { return std::exchange(world.lostCables, {}); }

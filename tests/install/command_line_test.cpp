@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), St
 
 // The order rules every program shares, as GNU programs have them: words are read in order and the
 // first --help, --version or wrong word decides; "--" ends the options, so what follows is no option
-// (none of the programs but the checker takes other words: for them it is an unexpected argument).
+// (the game takes one other word, the levels to play, and the checker takes files: a second "--help"
+// after "--" is a level file or an unexpected argument to each of them).
 struct OrderCase {
     const char* name;
     std::vector<std::string> args;
@@ -151,7 +152,7 @@ const OrderCase OrderCases[] = {
     {"HelpBeforeABadOption", {"--help", "--no-such-option"}, 0, "Usage: ", ""},
     {"VersionBeforeABadValue", {"--version", "--help=yes"}, 0, "PROGRAM ", ""},
     {"BadOptionBeforeHelp", {"--no-such-option", "--help"}, 2, "", "unrecognized option '--no-such-option'"},
-    {"DoubleDashEndsTheOptions", {"--", "--help"}, 2, "", "--help"},
+    {"DoubleDashEndsTheOptions", {"--", "--help", "--help"}, 2, "", "--help"},
     {"ControlBytesAreShownEscaped", {"--\x1b]0;owned\x07"}, 2, "", "unrecognized option '--\\x1b]0;owned\\x07'"},
 };
 
