@@ -1,12 +1,21 @@
 // The interface every screen of the game implements.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/d3d8/d3d8.h"
 #include "world/cable_loss.h"
 
 class World;
+
+// What the editor has on its desk, for the harness's report.
+struct EditorReport {
+    int units = 0;
+    int findings = 0;
+    // Whether the last proof won the level; none before a proof has ended.
+    std::optional<bool> winnable;
+};
 
 class CGameState {
 public:
@@ -36,4 +45,6 @@ public:
     // Which screen this is, for the hints and the keys the shell shows over it.
     enum class Screen { Title, Play, Completion, Other };
     virtual Screen Shown() const { return Screen::Other; }
+    // The editor's level; none outside the editor.
+    virtual std::optional<EditorReport> EditorInUse() const { return std::nullopt; }
 };

@@ -28,6 +28,8 @@ public:
 
     // Where the settings are kept; empty when nothing is.
     const std::filesystem::path& SettingsFile() const { return settingsFile; }
+    // Where the progress is kept (the player's level sets are beside it); empty when nothing is.
+    const std::filesystem::path& ProgressFile() const { return progressFile; }
 
     Settings settings;
     Progress progress;

@@ -37,6 +37,8 @@ private:
     InputScript script;
     FILE* reportFile;
     FrameReport lastReport;
+    // Where the last mouse event put the pointer: a button is pressed there, as a player's is.
+    int mouseX = 0, mouseY = 0;
     bool closing = false;
     bool complete = true;
     bool reportBroken = false;

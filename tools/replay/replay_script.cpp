@@ -12,7 +12,8 @@ namespace {
 // The game counts its frame passes in an int: a later frame never comes.
 constexpr long LastFrame = 2147483647;
 
-// Key names of the script: the cursor keys, escape, return, alt, pause, minus, plus, or one letter or digit.
+// Key names of the script: the cursor keys, escape, return, alt, ctrl, shift, tab, backspace, pause, minus,
+// plus, or one letter or digit.
 int KeyFromName(const std::string& name) {
     if (name == "left") return SDLK_LEFT;
     if (name == "right") return SDLK_RIGHT;
@@ -21,6 +22,10 @@ int KeyFromName(const std::string& name) {
     if (name == "escape") return SDLK_ESCAPE;
     if (name == "return") return SDLK_RETURN;
     if (name == "alt") return SDLK_LALT;
+    if (name == "ctrl") return SDLK_LCTRL;
+    if (name == "shift") return SDLK_LSHIFT;
+    if (name == "tab") return SDLK_TAB;
+    if (name == "backspace") return SDLK_BACKSPACE;
     if (name == "pause") return SDLK_PAUSE;
     if (name == "minus") return SDLK_MINUS;
     if (name == "plus") return SDLK_PLUS;
