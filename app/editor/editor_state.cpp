@@ -75,6 +75,7 @@ std::filesystem::path CGSEditor::LevelsFolder() const {
 }
 
 void CGSEditor::Display(IDirect3DDevice8* device) {
+    if (!session) return;  // handed to the test flight
     SetScreenRenderStates(device);
     stars.Display(device);
     field.Display(device);
@@ -142,10 +143,12 @@ void CGSEditor::DrawLines() const {
 }
 
 void CGSEditor::Update(float) {
+    if (!session) return;  // handed to the test flight
     if (proof && proof->Result() == LevelProof::Outcome::Running) proof->Advance(LevelProofSlice);
 }
 
 void CGSEditor::OnChar(int character) {
+    if (!session) return;  // handed to the test flight
     if (naming) {
         EditorLevel level = session->Level();
         if (character == 13 || character == 9 || character == EscapeCharacter) {
@@ -183,7 +186,7 @@ void CGSEditor::OnChar(int character) {
 }
 
 void CGSEditor::OnKeyDown(int virtualKey) {
-    if (naming || !g_App.keyDown[VK_CONTROL]) return;
+    if (!session || naming || !g_App.keyDown[VK_CONTROL]) return;
     const bool done = virtualKey == 'Z' ? session->Undo() : virtualKey == 'Y' ? session->Redo() : false;
     if (!done) return;
     proof.reset();
@@ -191,6 +194,7 @@ void CGSEditor::OnKeyDown(int virtualKey) {
 }
 
 void CGSEditor::OnMouse(int x, int y, int buttons) {
+    if (!session) return;  // handed to the test flight
     const int pressed = buttons & ~buttonsHeld;
     buttonsHeld = buttons;
     EditorLevel level = session->Level();
@@ -236,6 +240,7 @@ void CGSEditor::OnMouse(int x, int y, int buttons) {
 }
 
 void CGSEditor::OnMouseWheel(int step) {
+    if (!session) return;  // handed to the test flight
     if (g_App.keyDown[VK_SHIFT]) {
         tool = Tool::Bar;
         angle = ((angle + step * TurnStep) % 360 + 360) % 360;
@@ -256,6 +261,7 @@ void CGSEditor::Save() {
 }
 
 std::optional<EditorReport> CGSEditor::EditorInUse() const {
+    if (!session) return std::nullopt;
     EditorReport report;
     report.units = static_cast<int>(session->Level().units.size());
     report.findings = static_cast<int>(findings.size());

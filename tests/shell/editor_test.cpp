@@ -1,0 +1,147 @@
+// The level editor through the harness: a level made with the mouse and keys, proved and saved, is
+// clean to the checker and won by the autopilot from its set; undo and redo, the live findings and
+// the test flight each hold what they promise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "levelcheck/level_checks.h"
+#include "tests/support/case_names.h"
+#include "tests/support/replay_runner.h"
+#include "tests/support/test_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const ReportLine& At(const ReplayRun& run, int frame) { return run.frames.at(static_cast<size_t>(frame - 1)); }
+ReportLine Editor(const ReportLine& frame) { return ParseReportLine(frame["editor"]); }
+
+struct EditorRoot {
+    explicit EditorRoot(const std::string& name) : root(name), config(root.Path() / "config") { root.AddTestLevels(); }
+    // The editor on `file` (a new level when empty), driven by `script`.
+    ReplayRun Edit(const std::string& script, int frames, const std::string& file = "") {
+        return RunReplay(root,
+                         {"--frames", std::to_string(frames), "--config-dir", config.string(),
+                          file.empty() ? "--edit" : "--edit=" + file},
+                         script);
+    }
+    fs::path WriteLevel(const std::string& text) {
+        const fs::path file = root.Path() / "edited.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+    fs::path Saved() const { return config / "levels" / "mine" / "level1.txt"; }
+    GameRoot root;
+    fs::path config;
+};
+
+// A click of the left (or right) button at (x, y) over frames from..from+2.
+std::string Click(int from, int x, int y, const char* button = "left") {
+    const std::string f = std::to_string(from);
+    return f + " mouse " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(from + 1) + " button " +
+           button + " down\n" + std::to_string(from + 2) + " button " + button + " up\n";
+}
+
+std::string Press(int frame, const char* key) {
+    return std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame) + " key up " + key + "\n";
+}
+
+TEST(Editor, ALevelMadeProvedAndSavedIsCleanAndWonFromItsSet) {
+    EditorRoot root("editor-made");
+    const std::string script = Click(2, 300, 384) + Click(5, 700, 384) + "8 char b\n" + Click(9, 512, 200) +
+                               "12 char f\n" + Click(13, 512, 600) + Press(16, "tab") +
+                               "17 char T\n18 char w\n19 char o\n" + Press(20, "return") + "22 char a\n300 char s\n";
+    const ReplayRun run = root.Edit(script, 302);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 1)["state"], "editor");
+    EXPECT_EQ(Editor(At(run, 21))["units"], "4");
+    EXPECT_EQ(Editor(At(run, 21))["findings"], "0");
+    EXPECT_EQ(Editor(At(run, 21))["proof"], "null");
+    EXPECT_EQ(Editor(run.final)["proof"], "winnable");
+
+    const std::string saved = testing_support::ReadWholeFile(root.Saved());
+    EXPECT_EQ(saved.rfind("Name=Two\n", 0), 0u) << saved;
+    EXPECT_TRUE(CheckLevel(saved).empty()) << saved;
+
+    const ReplayRun play = RunReplay(root.root, {"--frames", "3000", "--config-dir", root.config.string(), "--set",
+                                                 (root.config / "levels" / "mine").string(), "--autopilot"});
+    ASSERT_EQ(play.exitCode, 0) << play.errors;
+    EXPECT_EQ(play.frames.at(5)["name"], "Two");
+    EXPECT_EQ(play.final["state"], "complete");
+}
+
+TEST(Editor, UndoAndRedoTakeEveryChangeBackAndForth) {
+    EditorRoot root("editor-undo");
+    // Two planets, a drag of the second, a removal of the first; then undo four times and redo three.
+    std::string script =
+        Click(2, 300, 300) + Click(5, 600, 300) +
+        "8 mouse 600 300\n9 button left down\n10 mouse 650 350\n11 mouse 700 400\n12 button left up\n" +
+        Click(13, 300, 300, "right") + "16 key down ctrl\n";
+    for (int i = 0; i < 4; ++i) script += Press(17 + i, "z");
+    script += Press(22, "y") + Press(23, "y") + Press(24, "y") + "25 key up ctrl\n26 char s\n";
+    const ReplayRun run = root.Edit(script, 27);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Editor(At(run, 12))["units"], "2");
+    EXPECT_EQ(Editor(At(run, 15))["units"], "1");
+    // Undone: the removal, the whole drag, the second planet, the first.
+    EXPECT_EQ(Editor(At(run, 17))["units"], "2");
+    EXPECT_EQ(Editor(At(run, 19))["units"], "1");
+    EXPECT_EQ(Editor(At(run, 20))["units"], "0");
+    EXPECT_EQ(Editor(At(run, 23))["units"], "2");
+    EXPECT_EQ(Editor(At(run, 24))["units"], "2");
+    // The third redo gives back the drag whole: the planet is where it was dropped.
+    const std::string saved = testing_support::ReadWholeFile(root.Saved());
+    EXPECT_NE(saved.find("Planet=700,400,0\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Planet=300,300,0\n"), std::string::npos) << saved;
+}
+
+// One level for each kind of finding the checker has for what the editor places.
+struct FindingCase {
+    const char* name;
+    const char* level;
+};
+
+const FindingCase FindingCases[] = {
+    {"OffTheField", "Planet=10,300,0\nPlanet=600,300,0\nPlayer=500,600\n"},
+    {"PlanetsTooClose", "Planet=300,300,0\nPlanet=360,300,0\nPlayer=500,600\n"},
+    {"PlanetOverABar", "Planet=300,300,0\nPlanet=700,300,0\nObstacle=332,332,0\nPlayer=500,600\n"},
+    {"ALonePlanet", "Planet=300,300,0\nPlanet=700,300,0\nPlanet=500,200,3\nPlayer=500,600\n"},
+    {"NoShip", "Planet=300,300,0\nPlanet=700,300,0\n"},
+};
+
+class LiveFindings : public testing::TestWithParam<FindingCase> {};
+
+TEST_P(LiveFindings, AreTheCheckersOwn) {
+    EditorRoot root(std::string("editor-findings-") + GetParam().name);
+    const fs::path file = root.WriteLevel(GetParam().level);
+    const size_t expected = CheckLevel(GetParam().level).size();
+    ASSERT_GT(expected, 0u);
+    const ReplayRun run = root.Edit("", 2, file.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Editor(run.final)["findings"], std::to_string(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LiveFindings, testing::ValuesIn(FindingCases), CaseName());
+
+TEST(Editor, ATestFlightPlaysTheLevelAndEscBringsTheEditorBackWithNothingLost) {
+    EditorRoot root("editor-flight");
+    const fs::path file = root.WriteLevel("Name=Flight\nPlanet=300,300,0\nPlanet=700,300,0\nPlayer=500,600\n");
+    // A planet added, a flight with thrust, back, and an undo: the history came through the flight.
+    const std::string script = Click(2, 500, 150, "left") + "6 char t\n8 key down up\n40 key up up\n" +
+                               Press(42, "escape") + "44 key down ctrl\n" + Press(45, "z") + "46 key up ctrl\n";
+    const ReplayRun run = root.Edit(script, 47, file.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Editor(At(run, 5))["units"], "4");
+    EXPECT_EQ(At(run, 7)["state"], "flight");
+    EXPECT_EQ(At(run, 7)["planets"], "3");
+    EXPECT_EQ(At(run, 7)["name"], "Flight");
+    EXPECT_NE(At(run, 40)["ship"], At(run, 8)["ship"]) << "the ship flies as in play";
+    EXPECT_EQ(At(run, 43)["state"], "editor");
+    EXPECT_EQ(Editor(At(run, 43))["units"], "4");
+    EXPECT_EQ(Editor(At(run, 46))["units"], "3");
+}
+
+}  // namespace
