@@ -41,3 +41,16 @@ run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
 # first made; then what a fresh game adds: play with the heads-up line, the list of keys, and the
 # marks over play (a lost cable, connected planets, the colour marks). The README shows level6.png.
+
+# The editor, as a fresh game has it: a level with findings marked (a lone planet, two too close, one
+# off the field), and a clean level with its proof's result.
+config="$work/config"
+printf 'Name=Crowded\nPlanet=300,300,0\nPlanet=360,330,0\nPlanet=600,300,2\nPlanet=1010,500,1\nObstacle=532,532,30\nPlayer=500,650\n' \
+  > "$work/findings.txt"
+run --config-dir "$config" --edit="$work/findings.txt" --frames 10 --shot "10:$out/editor-findings.png"
+printf 'Name=Around the Bar\nPlanet=250,384,0\nPlanet=774,384,0\nPlanet=512,150,3\nPlanet=512,618,3\nObstacle=544,416,0\nPlayer=120,650\n' \
+  > "$work/proof.txt"
+echo "2 char a" > "$work/script.txt"
+run --config-dir "$config" --edit="$work/proof.txt" --input "$work/script.txt" --frames 240 \
+  --shot "240:$out/editor-proof.png"
+echo "editor-findings.png, editor-proof.png"

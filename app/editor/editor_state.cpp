@@ -7,6 +7,7 @@
 #include "app/field_size.h"
 #include "app/hud.h"
 #include "app/level_set.h"
+#include "app/strokes.h"
 #include "platform/host/files.h"
 #include "states/backdrop.h"
 #include "states/menu_state.h"
@@ -25,12 +26,10 @@ constexpr const char* KeysLine =
 constexpr const char* KeysLine2 =
     "Ctrl+Z / Ctrl+Y: undo / redo   Tab: name   T: test flight   A: prove   S: save   Esc: title";
 
-void DrawBox(int x, int y, int half, D3DCOLOR colour) {
-    const POINT a{x - half, y - half}, b{x + half, y - half}, c{x + half, y + half}, d{x - half, y + half};
-    g_App.DrawLine(a, b, colour, colour);
-    g_App.DrawLine(b, c, colour, colour);
-    g_App.DrawLine(c, d, colour, colour);
-    g_App.DrawLine(d, a, colour, colour);
+// A ring around a unit a finding names, drawn as the marks over play are.
+void MarkUnit(const EditorUnit& unit) {
+    const int radius = unit.kind == EditorUnit::Kind::Bar ? 66 : unit.kind == EditorUnit::Kind::Ship ? 24 : 38;
+    DrawRing(Point(unit.x, unit.y), radius, 3, Warning);
 }
 
 }  // namespace
@@ -88,8 +87,7 @@ void CGSEditor::DrawMarks() const {
     for (const Finding& f : findings) {
         const int unit = EditorLevel::UnitOnLine(f.line);
         if (unit < 0 || unit >= static_cast<int>(level.units.size())) continue;
-        const EditorUnit& u = level.units[unit];
-        DrawBox(u.x, u.y, u.kind == EditorUnit::Kind::Bar ? 64 : 36, Warning);
+        MarkUnit(level.units[unit]);
     }
 }
 
@@ -136,7 +134,7 @@ void CGSEditor::DrawLines() const {
             break;
         }
     }
-    if (!result.empty()) g_App.PrintTextCentered(FieldWidth / 2, 640, result.c_str(), colour, false);
+    if (!result.empty()) g_App.PrintTextCentered(FieldWidth / 2, 660, result.c_str(), colour, false);
     if (!notice.empty()) g_App.PrintSystemText(12, 674, notice.c_str(), Grey);
     g_App.PrintSystemText(12, 700, KeysLine, Grey);
     g_App.PrintSystemText(12, 720, KeysLine2, Grey);
