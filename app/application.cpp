@@ -89,6 +89,7 @@ bool CApplication::Startup() {
     }
 
     LoadEffects();
+    shell.ApplyVolumes();
     LoadGraphics();
     StartMusic();
     SetStageFilters(device, D3DTEXF_LINEAR);

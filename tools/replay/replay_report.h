@@ -9,7 +9,7 @@
 struct FrameReport {
     long frame = 0;
     // "menu", "game", "complete", "editor", "flight" (the editor's test flight), "keys" (the list of
-    // keys over any) or "none"
+    // keys over any), "settings" or "none"
     std::string state;
     int level = 0;
     std::string name;
