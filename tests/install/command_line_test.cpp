@@ -50,8 +50,8 @@ std::string SampleValue(const std::string& meta) {
     return meta == "N" || meta == "FRAME" ? "1" : "x";
 }
 
-// The options the --help text lists ("  --name" or "  --name=VALUE" at the start of a line),
-// each with a value its metavariable asks for.
+// The options the --help text lists ("  --name", "  --name=VALUE" or "  --name[=VALUE]" at the start
+// of a line), each with a value its metavariable asks for; an optional value is left out.
 std::vector<HelpOption> OptionsInHelp(const std::string& help) {
     std::vector<HelpOption> options;
     std::istringstream lines(help);
@@ -59,7 +59,11 @@ std::vector<HelpOption> OptionsInHelp(const std::string& help) {
         if (line.rfind("  --", 0) != 0 || line.size() < 5 || !std::islower(static_cast<unsigned char>(line[4])))
             continue;
         const std::string word = line.substr(2, line.find(' ', 2) - 2);
-        const size_t equals = word.find('=');
+        const size_t equals = word.find_first_of("=[");
+        if (equals != std::string::npos && word[equals] == '[') {
+            options.push_back({word.substr(0, equals), ""});
+            continue;
+        }
         options.push_back(
             {word.substr(0, equals), equals == std::string::npos ? "" : SampleValue(word.substr(equals + 1))});
     }
