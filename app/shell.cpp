@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/key_repeat.h"
 #include "app/keys_overlay.h"
@@ -81,6 +82,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             g_App.SetNextState(new CGSGame(files.progress.level));
             return true;
         }
+        if (wParam == 'e' && EditorOffered()) {
+            g_App.SetNextState(new CGSEditor());
+            return true;
+        }
         // A paused game takes no orders but Esc, which leaves play as always.
         return paused && wParam != EscapeCharacter;
     case WM_SYSKEYUP:
@@ -148,6 +153,10 @@ void CShell::ApplySettings() {
 bool CShell::ContinueOffered() const {
     return !classic && LevelSetInPlay().Shipped() && files.progress.level > 0 && g_App.currentState &&
            g_App.currentState->OffersContinue();
+}
+
+bool CShell::EditorOffered() const {
+    return !classic && g_App.currentState && g_App.currentState->Shown() == CGameState::Screen::Title;
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {

@@ -1,7 +1,6 @@
 #include "states/menu_state.h"
 
 #include "app/application.h"
-#include "app/editor/editor_state.h"
 #include "states/backdrop.h"
 #include "states/play_state.h"
 
@@ -32,8 +31,6 @@ void CGSMenu::Update(float) {}
 void CGSMenu::OnChar(int character) {
     if (character == 'p')
         g_App.SetNextState(new CGSGame());
-    else if (character == 'e' && !g_App.shell.Classic())
-        g_App.SetNextState(new CGSEditor());
     else if (character == EscapeCharacter)
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "levelcheck/level_checks.h"
 #include "tests/support/case_names.h"
@@ -48,6 +49,35 @@ std::string Click(int from, int x, int y, const char* button = "left") {
 std::string Press(int frame, const char* key) {
     return std::to_string(frame) + " key down " + key + "\n" + std::to_string(frame) + " key up " + key + "\n";
 }
+
+// "e" on the title: the editor in a fresh game; classic play, as first made, has no editor.
+struct TitleCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* state;
+};
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+const TitleCase TitleCases[] = {
+    {"Fresh", {"--config-dir", "config"}, "editor"},
+    {"ClassicBySwitch", {"--config-dir", "config", "--classic"}, "menu"},
+    {"ClassicWithoutAConfigFolder", {}, "menu"},
+};
+
+class EOnTheTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(EOnTheTitle, OpensTheEditorOutsideClassicPlay) {
+    GameRoot root(std::string("editor-title-") + GetParam().name);
+    root.AddTestLevels();
+    std::vector<std::string> args = {"--frames", "4"};
+    for (const std::string& arg : GetParam().args) args.push_back(arg == "config" ? (root.Path() / arg).string() : arg);
+    const ReplayRun run = RunReplay(root, args, "2 char e\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 1)["state"], "menu");
+    EXPECT_EQ(run.final["state"], GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EOnTheTitle, testing::ValuesIn(TitleCases), CaseName());
 
 TEST(Editor, ALevelMadeProvedAndSavedIsCleanAndWonFromItsSet) {
     EditorRoot root("editor-made");
@@ -103,6 +133,7 @@ struct FindingCase {
     const char* name;
     const char* level;
 };
+void PrintTo(const FindingCase& c, std::ostream* os) { *os << c.name; }
 
 const FindingCase FindingCases[] = {
     {"OffTheField", "Planet=10,300,0\nPlanet=600,300,0\nPlayer=500,600\n"},
