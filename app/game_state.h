@@ -34,6 +34,8 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     // Whether the saved level is offered here, as a line on screen and the key "c".
     virtual bool OffersContinue() const { return false; }
+    // Whether the keyboard types a line of text here: the shell's keys stay off it meanwhile.
+    virtual bool TakesText() const { return false; }
     // Whether "o" opens the settings screen over this one.
     virtual bool OffersSettings() const { return false; }
     // The number of the level being played; 0 where none is.

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/host/files.h"
@@ -34,9 +34,8 @@ void ReadSetIni(const fs::path& file, LevelSet& set) {
     }
 }
 
-std::optional<LevelSet> Refuse(const fs::path& path, const char* why) {
-    std::fprintf(stderr, "tetherlink: cannot play the levels in %s (%s); playing the shipped levels\n",
-                 path.string().c_str(), why);
+std::optional<LevelSet> Refuse(std::string& why, const char* reason) {
+    why = reason;
     return std::nullopt;
 }
 
@@ -44,7 +43,7 @@ std::optional<LevelSet> Refuse(const fs::path& path, const char* why) {
 
 int LevelSet::LastLevel() const { return Shipped() ? ::LastLevel : static_cast<int>(files.size()); }
 
-std::optional<LevelSet> ReadLevelSet(const fs::path& path) {
+std::optional<LevelSet> ReadLevelSet(const fs::path& path, std::string& why) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     LevelSet set;
@@ -53,8 +52,8 @@ std::optional<LevelSet> ReadLevelSet(const fs::path& path) {
         set.files.push_back(path);
         return set;
     }
-    if (!fs::is_directory(status)) return Refuse(path, "no such folder or level file");
-    if (access(path.c_str(), R_OK | X_OK) != 0) return Refuse(path, "the folder cannot be read");
+    if (!fs::is_directory(status)) return Refuse(why, "no such folder or level file");
+    if (access(path.c_str(), R_OK | X_OK) != 0) return Refuse(why, "the folder cannot be read");
     set.name = path.filename().empty() ? path.parent_path().filename().string() : path.filename().string();
     // The levels run from level1.txt up to the first one missing.
     for (int n = 1; n <= LevelSet::MaxLevels; ++n) {
@@ -62,7 +61,7 @@ std::optional<LevelSet> ReadLevelSet(const fs::path& path) {
         if (!IsFile(file)) break;
         set.files.push_back(file);
     }
-    if (set.files.empty()) return Refuse(path, "there is no level1.txt");
+    if (set.files.empty()) return Refuse(why, "there is no level1.txt");
     ReadSetIni(path / "set.ini", set);
     return set;
 }
@@ -73,7 +72,30 @@ void ChooseLevelSet(const fs::path& path, bool classic) {
                      path.string().c_str());
         return;
     }
-    if (const std::optional<LevelSet> set = ReadLevelSet(path)) PlayLevelSet(*set);
+    std::string why;
+    if (const std::optional<LevelSet> set = ReadLevelSet(path, why))
+        PlayLevelSet(*set);
+    else
+        std::fprintf(stderr, "tetherlink: cannot play the levels in %s (%s); playing the shipped levels\n",
+                     path.string().c_str(), why.c_str());
+}
+
+std::vector<LevelSet> PlayerLevelSets(const fs::path& folder) {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error)) folders.push_back(it->path());
+    std::sort(folders.begin(), folders.end());
+    std::vector<LevelSet> sets;
+    for (const fs::path& path : folders) {
+        std::string why;
+        if (std::optional<LevelSet> set = ReadLevelSet(path, why))
+            sets.push_back(std::move(*set));
+        else
+            std::fprintf(stderr, "tetherlink: the level set in %s is left out (%s)\n", path.string().c_str(),
+                         why.c_str());
+    }
+    return sets;
 }
 
 void PlayLevelSet(const LevelSet& set) {
@@ -86,11 +108,3 @@ void PlayLevelSet(const LevelSet& set) {
 const LevelSet& LevelSetInPlay() { return inPlay; }
 
 int LevelLimitInPlay() { return inPlay.Shipped() ? LevelLimit : inPlay.LastLevel() + 1; }
-
-fs::path PlayerSetsFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') return fs::path(data) / "tetherlink" / "levels";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return fs::path(home) / ".local" / "share" / "tetherlink" / "levels";
-    return {};
-}

@@ -21,9 +21,12 @@ struct LevelSet {
     int LastLevel() const;
 };
 
-// The set in a folder, or the one level of a file. Nothing, after one line to the player on standard
-// error saying why, when there is no level to play there.
-std::optional<LevelSet> ReadLevelSet(const std::filesystem::path& path);
+// The set in a folder, or the one level of a file. Nothing when there is no level to play there, and
+// `why` says why.
+std::optional<LevelSet> ReadLevelSet(const std::filesystem::path& path, std::string& why);
+// The player's sets, the folders in `folder` (CSavedFiles::LevelSetsFolder) that can be played, by
+// folder name; each folder that cannot gets one line to the player on standard error.
+std::vector<LevelSet> PlayerLevelSets(const std::filesystem::path& folder);
 
 // The set at `path` if it can be played, else (with one line to the player) the shipped one; classic
 // play has only the shipped levels.
@@ -34,7 +37,3 @@ void PlayLevelSet(const LevelSet& set);
 const LevelSet& LevelSetInPlay();
 // Play reaches this level when the set's last level is done (LevelLimit for the shipped set).
 int LevelLimitInPlay();
-
-// $XDG_DATA_HOME/tetherlink/levels (or ~/.local/share/...), where the player's sets live; empty
-// without a home folder.
-std::filesystem::path PlayerSetsFolder();

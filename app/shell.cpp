@@ -52,6 +52,8 @@ bool CShell::StartsFullscreen() const {
 }
 
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool typing = g_App.currentState && g_App.currentState->TakesText();
+    if (typing && (message == WM_KEYDOWN || message == WM_CHAR)) return false;
     switch (message) {
     case WM_KEYDOWN:
         // Switches change once a press; the volume steps go on while their key is held.

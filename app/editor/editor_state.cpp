@@ -68,11 +68,6 @@ void CGSEditor::Changed(const EditorLevel& level) {
 
 int CGSEditor::Snapped(int value) const { return snap ? (value + GridSize / 2) / GridSize * GridSize : value; }
 
-std::filesystem::path CGSEditor::LevelsFolder() const {
-    const std::filesystem::path& progress = g_App.shell.files.ProgressFile();
-    return progress.empty() ? progress : progress.parent_path() / "levels";
-}
-
 void CGSEditor::Display(IDirect3DDevice8* device) {
     if (!session) return;  // handed to the test flight
     SetScreenRenderStates(device);
@@ -93,7 +88,7 @@ void CGSEditor::DrawMarks() const {
 
 void CGSEditor::DrawLines() const {
     const EditorLevel& level = session->Level();
-    const std::filesystem::path levels = LevelsFolder();
+    const std::filesystem::path levels = g_App.shell.files.LevelSetsFolder();
     std::string head = "EDITOR  LEVEL " + std::to_string(session->Number(levels)) + " OF " + EditorSession::SetName;
     g_App.PrintText(12, 8, head.c_str(), White);
     const std::string name = std::string("Name: ") + level.name + (naming ? "_" : "") +
@@ -249,12 +244,12 @@ void CGSEditor::OnMouseWheel(int step) {
 }
 
 void CGSEditor::Save() {
-    if (LevelsFolder().empty()) {
+    if (g_App.shell.files.LevelSetsFolder().empty()) {
         notice = "Not saved: there is no home folder to keep level sets in";
         return;
     }
     std::filesystem::path written;
-    const std::error_code error = session->Save(LevelsFolder(), written);
+    const std::error_code error = session->Save(g_App.shell.files.LevelSetsFolder(), written);
     notice = error ? "Not saved: " + error.message() : "Saved as " + written.string();
 }
 

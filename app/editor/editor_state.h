@@ -29,6 +29,7 @@ public:
     void OnMouse(int x, int y, int buttons) override;
     void OnMouseWheel(int step) override;
     std::optional<EditorReport> EditorInUse() const override;
+    bool TakesText() const override { return naming; }
 
 private:
     enum class Tool { Planet, Bar, Ship };
@@ -39,7 +40,6 @@ private:
     void DrawMarks() const;
     void DrawLines() const;
     int Snapped(int value) const;
-    std::filesystem::path LevelsFolder() const;
 
     std::unique_ptr<EditorSession> session;
     World stars;

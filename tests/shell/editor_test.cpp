@@ -128,6 +128,26 @@ TEST(Editor, UndoAndRedoTakeEveryChangeBackAndForth) {
     EXPECT_NE(saved.find("Planet=300,300,0\n"), std::string::npos) << saved;
 }
 
+// Keys the shell has for itself (mute, the volume, the list of keys) are letters of the name while it
+// is typed, and the shell's again once it is done.
+TEST(Editor, TheNameLineTakesTheKeysTheShellWouldTake) {
+    EditorRoot root("editor-name-keys");
+    std::string script = Press(2, "tab");
+    int frame = 3;
+    for (const char* key : {"m", "plus", "f1"}) script += Press(frame++, key);
+    script += "6 char m\n7 char +\n8 char ?\n" + Press(9, "return") + "10 char s\n" + Press(11, "m");
+    const ReplayRun run = root.Edit(script, 12);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (int f = 3; f <= 10; ++f) {
+        EXPECT_EQ(At(run, f)["state"], "editor") << "frame " << f;
+        EXPECT_EQ(At(run, f)["muted"], "false") << "frame " << f;
+        EXPECT_EQ(At(run, f)["volume"], At(run, 1)["volume"]) << "frame " << f;
+    }
+    EXPECT_EQ(run.final["muted"], "true");
+    const std::string saved = testing_support::ReadWholeFile(root.Saved());
+    EXPECT_EQ(saved.rfind("Name=m+?\n", 0), 0u) << saved;
+}
+
 // One level for each kind of finding the checker has for what the editor places.
 struct FindingCase {
     const char* name;

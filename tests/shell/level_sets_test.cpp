@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/level_set.h"
 #include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
 #include "tests/support/test_files.h"
@@ -111,5 +113,30 @@ TEST_P(DamagedSet, WarnsOnceAndPlaysTheShippedLevelsWithNothingLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedSet, testing::ValuesIn(DamagedCases), CaseName());
+
+TEST(LevelSet, ThePlayersSetsAreTheFoldersThatCanBePlayedInOrder) {
+    GameRoot root("set-list");
+    const fs::path levels = root.Path() / "levels";
+    for (const char* folder : {"zeta", "alpha", "broken"}) fs::create_directories(levels / folder);
+    std::ofstream(levels / "zeta" / "level1.txt") << "Name=Z\n";
+    std::ofstream(levels / "zeta" / "level2.txt") << "Name=Z2\n";
+    std::ofstream(levels / "zeta" / "set.ini") << "name=Last Letters\nauthor=Orrin\n";
+    std::ofstream(levels / "alpha" / "level1.txt") << "Name=A\n";
+    std::ofstream(levels / "broken" / "level3.txt") << "Name=Lost\n";
+    std::ofstream(levels / "level1.txt") << "Name=Stray\n";
+
+    testing::internal::CaptureStderr();
+    const std::vector<LevelSet> sets = PlayerLevelSets(levels);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].name, "alpha");
+    EXPECT_EQ(sets[0].LastLevel(), 1);
+    EXPECT_EQ(sets[1].name, "Last Letters");
+    EXPECT_EQ(sets[1].author, "Orrin");
+    EXPECT_EQ(sets[1].LastLevel(), 2);
+    EXPECT_EQ(warnings, "tetherlink: the level set in " + (levels / "broken").string() +
+                            " is left out (there is no level1.txt)\n");
+    EXPECT_TRUE(PlayerLevelSets(root.Path() / "none").empty());
+}
 
 }  // namespace
