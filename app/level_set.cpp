@@ -107,4 +107,8 @@ void PlayLevelSet(const LevelSet& set) {
 
 const LevelSet& LevelSetInPlay() { return inPlay; }
 
+std::string LevelFileInPlay(int number) {
+    return DataFilePath(("data/level" + std::to_string(number) + ".txt").c_str());
+}
+
 int LevelLimitInPlay() { return inPlay.Shipped() ? LevelLimit : inPlay.LastLevel() + 1; }

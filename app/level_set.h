@@ -35,5 +35,7 @@ void ChooseLevelSet(const std::filesystem::path& path, bool classic);
 void PlayLevelSet(const LevelSet& set);
 // The set being played: the shipped one unless another was chosen.
 const LevelSet& LevelSetInPlay();
+// The file play reads for level `number` of the set in play.
+std::string LevelFileInPlay(int number);
 // Play reaches this level when the set's last level is done (LevelLimit for the shipped set).
 int LevelLimitInPlay();

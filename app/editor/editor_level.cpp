@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/host/files.h"
 #include "world/level_grammar.h"
 
 namespace {
@@ -81,4 +82,13 @@ void EditorLevel::Place(const EditorUnit& unit) {
         }
     }
     units.push_back(unit);
+}
+
+EditorLevel EditorLevel::FromFile(const std::string& path) {
+    std::string text;
+    if (FILE* in = path.empty() ? nullptr : OpenRegularFile(path, "r")) {
+        if (ReadLevelText(in, text) != LevelRead::Read) text.clear();
+        std::fclose(in);
+    }
+    return FromText(text);
 }

@@ -32,6 +32,8 @@ struct EditorLevel {
     static int UnitOnLine(int line) { return line - 2; }
     // The level of a level file's text; lines the editor cannot hold (Random) are left out.
     static EditorLevel FromText(const std::string& text);
+    // The level in a level file, read as play reads it; a new level when it cannot be.
+    static EditorLevel FromFile(const std::string& path);
 
     // The topmost unit (the last placed) within reach of (x, y), or -1.
     int UnitAt(int x, int y) const;

@@ -8,11 +8,9 @@
 #include "app/hud.h"
 #include "app/level_set.h"
 #include "app/strokes.h"
-#include "platform/host/files.h"
 #include "states/backdrop.h"
 #include "states/menu_state.h"
 #include "units/unit.h"
-#include "world/level_grammar.h"
 
 namespace {
 
@@ -35,13 +33,10 @@ void MarkUnit(const EditorUnit& unit) {
 }  // namespace
 
 CGameState* OpenEditor(const std::string& file) {
-    std::string text;
-    if (FILE* in = file.empty() ? nullptr : OpenRegularFile(file, "r")) {
-        if (ReadLevelText(in, text) != LevelRead::Read) text.clear();
-        std::fclose(in);
-    }
-    return new CGSEditor(std::make_unique<EditorSession>(EditorLevel::FromText(text)));
+    return new CGSEditor(std::make_unique<EditorSession>(EditorLevel::FromFile(file)));
 }
+
+CGameState* EditCopyOfLevel(int number) { return OpenEditor(LevelFileInPlay(number)); }
 
 CGSEditor::CGSEditor(std::unique_ptr<EditorSession> given) : session(std::move(given)) {
     g_App.StopEffect(SoundShipLoop);

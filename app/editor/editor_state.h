@@ -15,6 +15,9 @@
 
 // The editor on the level in `file`, or on a new level when it is empty or cannot be read.
 CGameState* OpenEditor(const std::string& file);
+// The editor on a copy of level `number` of the set in play, as the level select offers it: the copy
+// is saved as a new level of the player's own set, and the level it came from stays as it was.
+CGameState* EditCopyOfLevel(int number);
 
 class CGSEditor : public CGameState {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editor/editor_level.h"
 #include "app/level_set.h"
 #include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
@@ -113,6 +114,21 @@ TEST_P(DamagedSet, WarnsOnceAndPlaysTheShippedLevelsWithNothingLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedSet, testing::ValuesIn(DamagedCases), CaseName());
+
+// What the level select's "edit a copy" reads: the level of the set in play, as play reads it.
+TEST(LevelSet, TheEditorCopiesTheLevelOfTheSetInPlay) {
+    SetRoot root("set-copy");
+    root.AddSetLevel(1);
+    root.AddSetLevel(2);
+    std::string why;
+    const std::optional<LevelSet> set = ReadLevelSet(root.set, why);
+    ASSERT_TRUE(set) << why;
+    PlayLevelSet(*set);
+    const EditorLevel copy = EditorLevel::FromFile(LevelFileInPlay(2));
+    EXPECT_EQ(copy.name, "Set Level 2");
+    EXPECT_EQ(copy.units.size(), 3u);
+    EXPECT_TRUE(EditorLevel::FromFile(LevelFileInPlay(3)).units.empty()) << "past the set's last level";
+}
 
 TEST(LevelSet, ThePlayersSetsAreTheFoldersThatCanBePlayedInOrder) {
     GameRoot root("set-list");

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/frame_clock.h"
+#include "app/level_set.h"
 #include "platform/d3d8/testing.h"
 #include "platform/host/harness.h"
 #include "platform/host/missing_data.h"
@@ -52,6 +53,7 @@ void FreshStart::OnTestEnd(const testing::TestInfo&) {
     D3D8_AcceptEveryBackBufferFormat();
     ForgetPlayerMessages();
     ForgetMissingDataFiles();
+    PlayLevelSet(LevelSet());
     // The frame timer reads the counter's rate again (real time once more), unfrozen, from zero.
     FrameClock(ClockRecalibrate);
     FrameClock(ClockResume);
