@@ -8,13 +8,15 @@
 namespace {
 
 // The proof's World plays on the game's own keys and sound effects: for one frame the keys are the
-// pilot's and the effects are silent, and then the player's keys and sounds are back.
+// pilot's alone and the effects are silent, and then the player's keys and sounds are back.
 class PilotAtTheKeys {
 public:
     explicit PilotAtTheKeys(const pilot::Keys& keys) {
         std::copy(std::begin(g_App.keyDown), std::end(g_App.keyDown), heldKeys);
         std::copy(std::begin(g_App.effects), std::end(g_App.effects), sounds);
         std::fill(std::begin(g_App.effects), std::end(g_App.effects), nullptr);
+        // Every key up first: a letter the player holds steers too outside classic play.
+        std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
         g_App.keyDown[VK_LEFT] = keys.left;
         g_App.keyDown[VK_RIGHT] = keys.right;
         g_App.keyDown[VK_UP] = keys.up;

@@ -70,4 +70,21 @@ TEST(LevelProof, LeavesThePlayersKeysAndSoundsAsTheyWere) {
     g_App.keyDown[VK_LEFT] = false;
 }
 
+// The player still holds the key that asked for the proof ("a" steers left outside classic play), or
+// "w" or "s": the proof flies the same frames whatever the player's hands are on.
+TEST(LevelProof, FliesTheSameWhateverKeysThePlayerHolds) {
+    const std::string level = "Planet=200,200,1\nPlanet=800,600,1\nPlayer=512,700\n";
+    LevelProof free(level);
+    ProveWhole(free);
+    ASSERT_EQ(free.Result(), LevelProof::Outcome::Winnable);
+    for (const int key : {int{'A'}, int{'D'}, int{'W'}, int{'S'}, VK_DOWN}) {
+        g_App.keyDown[key] = true;
+        LevelProof held(level);
+        ProveWhole(held);
+        g_App.keyDown[key] = false;
+        EXPECT_EQ(held.Result(), LevelProof::Outcome::Winnable) << key;
+        EXPECT_EQ(held.Seconds(), free.Seconds()) << key;
+    }
+}
+
 }  // namespace
