@@ -15,7 +15,7 @@ void CGSGame::StartLevel() {
     ++starts;
 }
 
-void CGSGame::Display(IDirect3DDevice8* device) {
+void DisplayPlay(IDirect3DDevice8* device, World& world) {
     SetScreenRenderStates(device);
     world.Display(device);
     if (static_cast<int>(world.connectedPlanets.size()) == world.planetCount)
@@ -23,6 +23,15 @@ void CGSGame::Display(IDirect3DDevice8* device) {
     else if (world.nameTime > 0)
         g_App.PrintTextCentered(512, 384, world.name.c_str(), 0xFFFFFFFF, false);
 }
+
+void PauseEngine(bool paused) {
+    if (paused)
+        Player::PauseEngine();
+    else
+        Player::ResumeEngine();
+}
+
+void CGSGame::Display(IDirect3DDevice8* device) { DisplayPlay(device, world); }
 
 void CGSGame::Update(float elapsed) {
     world.Update(elapsed);
@@ -42,12 +51,7 @@ void CGSGame::AdvanceLevel() {
         g_App.SetNextState(new CGSDone());
 }
 
-void CGSGame::OnPause(bool paused) {
-    if (paused)
-        Player::PauseEngine();
-    else
-        Player::ResumeEngine();
-}
+void CGSGame::OnPause(bool paused) { PauseEngine(paused); }
 
 void CGSGame::OnChar(int character) {
     // Once the last level is done only Esc still counts: there is no level to restart or skip.

@@ -6,6 +6,12 @@
 #include "app/game_state.h"
 #include "world/world.h"
 
+// Play's picture of a World: its units, then "COMPLETED!" once every planet is connected, or else
+// the level's name while it shows. The editor's test flight draws the same.
+void DisplayPlay(IDirect3DDevice8* device, World& world);
+// The engine hum stops with the game and comes back with it.
+void PauseEngine(bool paused);
+
 class CGSGame : public CGameState {
 public:
     // Level 1 is where "p" on the title starts; a saved game continues at its own level.

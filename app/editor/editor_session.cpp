@@ -14,21 +14,22 @@ void EditorSession::Change(const EditorLevel& changed) {
     level = changed;
 }
 
-bool EditorSession::Undo() {
-    if (undone.empty()) return false;
-    redone.push_back(level);
-    level = undone.back();
-    undone.pop_back();
+namespace {
+
+// The level goes back to the last of `from`, and what it was goes onto `to`.
+bool StepBack(std::vector<EditorLevel>& from, std::vector<EditorLevel>& to, EditorLevel& level) {
+    if (from.empty()) return false;
+    to.push_back(std::move(level));
+    level = std::move(from.back());
+    from.pop_back();
     return true;
 }
 
-bool EditorSession::Redo() {
-    if (redone.empty()) return false;
-    undone.push_back(level);
-    level = redone.back();
-    redone.pop_back();
-    return true;
-}
+}  // namespace
+
+bool EditorSession::Undo() { return StepBack(undone, redone, level); }
+
+bool EditorSession::Redo() { return StepBack(redone, undone, level); }
 
 fs::path EditorSession::SetFolder(const fs::path& levels) { return levels / SetFolderName; }
 

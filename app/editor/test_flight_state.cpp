@@ -2,8 +2,7 @@
 
 #include "app/application.h"
 #include "app/editor/editor_state.h"
-#include "states/backdrop.h"
-#include "units/player.h"
+#include "states/play_state.h"
 
 CGSTestFlight::CGSTestFlight(std::unique_ptr<EditorSession> given) : session(std::move(given)) { Start(); }
 
@@ -12,15 +11,7 @@ void CGSTestFlight::Start() {
     ++starts;
 }
 
-// Drawn as play draws a level.
-void CGSTestFlight::Display(IDirect3DDevice8* device) {
-    SetScreenRenderStates(device);
-    world.Display(device);
-    if (static_cast<int>(world.connectedPlanets.size()) == world.planetCount)
-        g_App.PrintTextCentered(512, 384, "COMPLETED!", 0xFFFFFFFF, false);
-    else if (world.nameTime > 0)
-        g_App.PrintTextCentered(512, 384, world.name.c_str(), 0xFFFFFFFF, false);
-}
+void CGSTestFlight::Display(IDirect3DDevice8* device) { DisplayPlay(device, world); }
 
 void CGSTestFlight::Update(float elapsed) {
     if (leaving) return;
@@ -28,12 +19,7 @@ void CGSTestFlight::Update(float elapsed) {
     if (world.IsLevelComplete()) BackToEditor();
 }
 
-void CGSTestFlight::OnPause(bool paused) {
-    if (paused)
-        Player::PauseEngine();
-    else
-        Player::ResumeEngine();
-}
+void CGSTestFlight::OnPause(bool paused) { PauseEngine(paused); }
 
 void CGSTestFlight::OnChar(int character) {
     if (leaving) return;
