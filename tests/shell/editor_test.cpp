@@ -2,7 +2,9 @@
 // clean to the checker and won by the autopilot from its set; undo and redo, the live findings and
 // the test flight each hold what they promise.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -95,6 +97,9 @@ TEST(Editor, ALevelMadeProvedAndSavedIsCleanAndWonFromItsSet) {
     const std::string saved = testing_support::ReadWholeFile(root.Saved());
     EXPECT_EQ(saved.rfind("Name=Two\n", 0), 0u) << saved;
     EXPECT_TRUE(CheckLevel(saved).empty()) << saved;
+    const std::string check = std::string("\"") + TETHERLINK_LEVELCHECK + "\" \"" + root.Saved().string() + "\"";
+    const int status = std::system(check.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "tetherlink-levelcheck found something";
 
     const ReplayRun play = RunReplay(root.root, {"--frames", "3000", "--config-dir", root.config.string(), "--set",
                                                  (root.config / "levels" / "mine").string(), "--autopilot"});
