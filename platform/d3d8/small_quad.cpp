@@ -221,8 +221,8 @@ private:
 }  // namespace
 
 void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
-                      const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners, int64_t minX,
-                      int64_t maxX, int64_t minY, int64_t maxY) {
+                      [[maybe_unused]] const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners,
+                      int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;

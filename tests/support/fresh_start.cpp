@@ -11,6 +11,7 @@
 #include "app/frame_clock.h"
 #include "app/level_set.h"
 #include "platform/d3d8/testing.h"
+#include "platform/d3dx/d3dx8.h"
 #include "platform/host/harness.h"
 #include "platform/host/missing_data.h"
 #include "platform/host/player_messages.h"
@@ -51,6 +52,8 @@ void FreshStart::OnTestEnd(const testing::TestInfo&) {
     HarnessSetWheelScrollLines(wheelScrollLines);
     HarnessResetSoundOutput();
     D3D8_AcceptEveryBackBufferFormat();
+    Direct3DShowPictureEdge(FALSE);
+    D3DXRingFontLines(FALSE);
     ForgetPlayerMessages();
     ForgetMissingDataFiles();
     PlayLevelSet(LevelSet());
