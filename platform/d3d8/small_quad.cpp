@@ -244,8 +244,6 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
                    });
         return;
     }
-#else
-    static_cast<void>(plan);  // only SSE2 shades padded rows (the browser's build has none)
 #endif
     if (in.linear)
         ShadeRows<true>(target, p, in, bounds, rows, minX, minY);
