@@ -2,9 +2,9 @@
 // and the list of keys. Classic play has none of them.
 #include "app/application.h"
 #include "app/field_size.h"
-#include "app/level_set.h"
 #include "app/hud.h"
 #include "app/keys_overlay.h"
+#include "app/level_set.h"
 
 namespace {
 
