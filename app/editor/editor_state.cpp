@@ -16,6 +16,7 @@ namespace {
 
 constexpr D3DCOLOR White = 0xFFFFFFFF, Grey = 0xFFB0B0B0, Warning = 0xFFFF6060, Good = 0xFF80FF80;
 constexpr int ShownFindings = 6;
+constexpr int ResultTop = 640, NoticeTop = 678;
 constexpr int ColourCount = 8;
 const char* const ColourNames[ColourCount] = {"RED", "GREEN", "YELLOW", "BLUE", "LILAC", "CYAN", "ORANGE", "GREY"};
 constexpr const char* KeysLine =
@@ -124,8 +125,9 @@ void CGSEditor::DrawLines() const {
             break;
         }
     }
-    if (!result.empty()) g_App.PrintTextCentered(FieldWidth / 2, 660, result.c_str(), colour, false);
-    if (!notice.empty()) g_App.PrintSystemText(12, 674, notice.c_str(), Grey);
+    // The proof's line stands clear of the notice under it.
+    if (!result.empty()) g_App.PrintTextCentered(FieldWidth / 2, ResultTop, result.c_str(), colour, false);
+    if (!notice.empty()) g_App.PrintSystemText(12, NoticeTop, notice.c_str(), Grey);
     g_App.PrintSystemText(12, 700, KeysLine, Grey);
     g_App.PrintSystemText(12, 720, KeysLine2, Grey);
 }
