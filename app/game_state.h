@@ -26,6 +26,8 @@ public:
     virtual void OnKeyDown(int /*virtualKey*/) {}
     virtual void OnMouse(int /*x*/, int /*y*/, int /*buttons*/) {}
     virtual void OnMouseWheel(int /*step*/) {}
+    // Once a whole notch of the wheel, however many lines it scrolls.
+    virtual void OnWheelNotch(int /*step*/) {}
 
     // What the shell around the screens asks; the answers here are the still screens'.
     // Whether the player may pause here.

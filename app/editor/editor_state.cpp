@@ -229,7 +229,7 @@ void CGSEditor::OnMouse(int x, int y, int buttons) {
     dragMoved = true;
 }
 
-void CGSEditor::OnMouseWheel(int step) {
+void CGSEditor::OnWheelNotch(int step) {
     if (!session) return;  // handed to the test flight
     if (g_App.keyDown[VK_SHIFT]) {
         tool = Tool::Bar;

@@ -30,7 +30,7 @@ public:
     void OnChar(int character) override;
     void OnKeyDown(int virtualKey) override;
     void OnMouse(int x, int y, int buttons) override;
-    void OnMouseWheel(int step) override;
+    void OnWheelNotch(int step) override;
     std::optional<EditorReport> EditorInUse() const override;
     bool TakesText() const override { return naming; }
 

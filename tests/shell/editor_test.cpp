@@ -153,6 +153,36 @@ TEST(Editor, TheNameLineTakesTheKeysTheShellWouldTake) {
     EXPECT_EQ(saved.rfind("Name=m+?\n", 0), 0u) << saved;
 }
 
+// What the keys and the wheel choose, seen in the line the placed unit is saved as.
+struct ToolCase {
+    const char* name;
+    const char* choose;  // events at frame 2, before a click at (305, 390)
+    const char* saved;
+};
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
+
+const ToolCase ToolCases[] = {
+    {"ARedPlanetAtFirst", "", "Planet=305,390,0\n"},
+    {"DigitChoosesTheColour", "2 char 4\n", "Planet=305,390,3\n"},
+    {"WheelChoosesTheColour", "2 wheel -1\n", "Planet=305,390,7\n"},
+    {"BarTurnedByE", "2 char b\n2 char e\n2 char e\n", "Obstacle=337,422,30\n"},
+    {"BarTurnedBackByQ", "2 char q\n", "Obstacle=337,422,345\n"},
+    {"ShiftWheelTurnsABar", "2 key down shift\n2 wheel 2\n2 key up shift\n", "Obstacle=337,422,30\n"},
+    {"TheShip", "2 char f\n", "Player=305,390\n"},
+    {"SnapToTheGrid", "2 char g\n", "Planet=304,384,0\n"},
+};
+
+class EditorTools : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(EditorTools, PlaceWhatWasChosen) {
+    EditorRoot root(std::string("editor-tools-") + GetParam().name);
+    const ReplayRun run = root.Edit(std::string(GetParam().choose) + Click(3, 305, 390) + "7 char s\n", 8);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(testing_support::ReadWholeFile(root.Saved()), std::string("Name=\n") + GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, EditorTools, testing::ValuesIn(ToolCases), CaseName());
+
 // One level for each kind of finding the checker has for what the editor places.
 struct FindingCase {
     const char* name;
