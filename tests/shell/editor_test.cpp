@@ -153,6 +153,19 @@ TEST(Editor, TheNameLineTakesTheKeysTheShellWouldTake) {
     EXPECT_EQ(saved.rfind("Name=m+?\n", 0), 0u) << saved;
 }
 
+// A save that cannot be made (the set's folder is a file) leaves the file and the level on the desk as
+// they were.
+TEST(Editor, ASaveThatFailsLosesNothing) {
+    EditorRoot root("editor-save-fails");
+    fs::create_directories(root.config / "levels");
+    std::ofstream(root.config / "levels" / "mine") << "not a folder";
+    const ReplayRun run = root.Edit(Click(2, 305, 390) + "6 char s\n", 8);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(testing_support::ReadWholeFile(root.config / "levels" / "mine"), "not a folder");
+    EXPECT_EQ(At(run, 7)["state"], "editor");
+    EXPECT_EQ(Editor(At(run, 7))["units"], "1");
+}
+
 // What the keys and the wheel choose, seen in the line the placed unit is saved as.
 struct ToolCase {
     const char* name;
