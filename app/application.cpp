@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/frame_clock.h"
 #include "app/window_size.h"
@@ -95,7 +96,7 @@ bool CApplication::Startup() {
     if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
-    currentState = new CGSMenu();
+    currentState = commandLine.edit && !shell.Classic() ? OpenEditor(*commandLine.edit) : new CGSMenu();
     PlayEffect(SoundPickupCable);
     return true;
 }

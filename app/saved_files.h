@@ -28,6 +28,10 @@ public:
 
     // Where the settings are kept; empty when nothing is.
     const std::filesystem::path& SettingsFile() const { return settingsFile; }
+    // The folder of the player's level sets, beside the progress; empty when nothing is kept.
+    std::filesystem::path LevelSetsFolder() const {
+        return progressFile.empty() ? progressFile : progressFile.parent_path() / "levels";
+    }
 
     Settings settings;
     Progress progress;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/key_repeat.h"
 #include "app/keys_overlay.h"
+#include "app/level_set.h"
 #include "app/mute_mark.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
@@ -34,6 +36,8 @@ void CShell::Start(const CommandLine& commandLine) {
     classicAsked = commandLine.classic;
     autopauseAllowed = commandLine.autopause;
     ApplyModes();
+    PlayLevelSet(LevelSet());
+    if (!commandLine.levels.empty()) ChooseLevelSet(commandLine.levels, classic);
     ApplyVolumes();
 }
 
@@ -50,6 +54,8 @@ bool CShell::StartsFullscreen() const {
 }
 
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool typing = g_App.currentState && g_App.currentState->TakesText();
+    if (typing && (message == WM_KEYDOWN || message == WM_CHAR)) return false;
     switch (message) {
     case WM_KEYDOWN:
         // Switches change once a press; the volume steps go on while their key is held.
@@ -78,6 +84,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
+            return true;
+        }
+        if (wParam == 'e' && EditorOffered()) {
+            g_App.SetNextState(new CGSEditor());
             return true;
         }
         // A paused game takes no orders but Esc, which leaves play as always.
@@ -145,7 +155,12 @@ void CShell::ApplySettings() {
 }
 
 bool CShell::ContinueOffered() const {
-    return !classic && files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
+    return !classic && LevelSetInPlay().Shipped() && files.progress.level > 0 && g_App.currentState &&
+           g_App.currentState->OffersContinue();
+}
+
+bool CShell::EditorOffered() const {
+    return !classic && g_App.currentState && g_App.currentState->Shown() == CGameState::Screen::Title;
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {
@@ -160,7 +175,8 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    if (classic) return;
+    // Progress is the shipped set's; another set's levels would mix with it.
+    if (classic || !LevelSetInPlay().Shipped()) return;
     if (level == LevelLimit)
         files.progress.level = 0;
     else if (level > 1)

@@ -60,6 +60,13 @@ FrameReport TakeFrameReport(long frame) {
     } else if (auto* done = dynamic_cast<CGSDone*>(state)) {
         report.state = "complete";
         DescribeWorld(done->world, report);
+    } else if (state && state->EditorInUse()) {
+        report.state = "editor";
+        report.editor = state->EditorInUse();
+    } else if (state && state->WorldInPlay()) {
+        // The editor's test flight.
+        report.state = "flight";
+        DescribeWorld(*state->WorldInPlay(), report);
     } else {
         report.state = "none";
     }

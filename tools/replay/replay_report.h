@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "app/game_state.h"
+
 struct FrameReport {
     long frame = 0;
-    std::string state;  // "menu", "game", "complete", "keys" (the list of keys over any), "settings" or "none"
+    // "menu", "game", "complete", "editor", "flight" (the editor's test flight), "keys" (the list of
+    // keys over any), "settings" or "none"
+    std::string state;
     int level = 0;
     std::string name;
     int planets = 0;
@@ -19,8 +23,9 @@ struct FrameReport {
     bool paused = false;
     int volume = 100;
     bool muted = false;
-    std::optional<double> time;  // seconds of game time the level in play has run
-    std::string lost;            // why a cable was lost in this frame, in one word; empty when none was
+    std::optional<double> time;          // seconds of game time the level in play has run
+    std::string lost;                    // why a cable was lost in this frame, in one word; empty when none was
+    std::optional<EditorReport> editor;  // the editor's level, while the editor is open
 };
 
 // Reads the current state of g_App.

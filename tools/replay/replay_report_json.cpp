@@ -51,6 +51,12 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
         json += ",\"lost\":";
         json += JsonString(r.lost);
     }
+    if (r.editor) {
+        json += ",\"editor\":{\"units\":" + std::to_string(r.editor->units) +
+                ",\"findings\":" + std::to_string(r.editor->findings) + ",\"proof\":";
+        json += !r.editor->winnable ? "null" : *r.editor->winnable ? "\"winnable\"" : "\"failed\"";
+        json += '}';
+    }
     if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";
     json += '}';
