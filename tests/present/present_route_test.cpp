@@ -63,7 +63,12 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("routes", 0, 0, 57, 41, SDL_WINDOW_RESIZABLE);
         ASSERT_NE(window, nullptr) << SDL_GetError();
-        if (GetParam().renderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (GetParam().renderer) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            // The software renderer then draws into the window's own memory, not through an OpenGL
+            // texture: Mesa's libraries keep memory the address suite's leak check would report.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         route = GetParam().renderer ? d3d8::MakeRendererRoute(window, false) : d3d8::MakeSurfaceRoute(window);
         ASSERT_NE(route, nullptr);
     }
@@ -71,6 +76,7 @@ protected:
         route.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
         Direct3DShowPictureEdge(FALSE);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         present_test::TakeSdlSends();
