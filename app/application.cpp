@@ -8,7 +8,6 @@
 #include "app/frame_clock.h"
 #include "app/window_size.h"
 #include "render/stage_states.h"
-#include "states/menu_state.h"
 
 CApplication g_App;
 
@@ -94,7 +93,7 @@ bool CApplication::Startup() {
     if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
-    currentState = new CGSMenu();
+    currentState = shell.FirstState();
     PlayEffect(SoundPickupCable);
     return true;
 }
@@ -168,6 +167,7 @@ void CApplication::RunFramePass() {
     }
 
     const float elapsed = FrameClock(ClockReadDelta);
+    shell.FrameBegins(elapsed);
     waveAngle += elapsed * 250;
     // A paused game's World gets no time.
     if (currentState && !shell.Paused()) {

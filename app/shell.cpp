@@ -39,6 +39,7 @@ bool CShell::StartsFullscreen() const {
 }
 
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    recorder.OnMessage(message, wParam);
     switch (message) {
     case WM_KEYDOWN:
         if (wParam == 'M') ToggleMute();
@@ -115,6 +116,8 @@ void CShell::OnStateChange(const CGameState* leaving) {
     paused = false;
     keysShown = pausedForKeys = false;
     levelClock.Forget();
+    recorder.Leaving(leaving);
+    shownCompletion.reset();
 }
 
 // Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a
@@ -134,6 +137,8 @@ void CShell::AfterFrame(float elapsed) {
     CGameState* state = g_App.currentState;
     marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
                  paused ? 0.0f : elapsed);
+    completedThisFrame.reset();
+    if (state && state->WorldInPlay() && recorder.FrameEnds(*state->WorldInPlay())) FinishRun(*LevelTime());
     // A level reached is saved at once, so a game that is killed or loses its display keeps it.
     if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();

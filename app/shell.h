@@ -8,10 +8,25 @@
 #include "app/command_line.h"
 #include "app/level_clock.h"
 #include "app/play_marks.h"
+#include "app/run_recorder.h"
 #include "app/saved_files.h"
 #include "platform/win32/win32.h"
 
 class CGameState;
+
+// The level a recorded run starts with, built from the same seed.
+struct RunStart {
+    int level;
+    unsigned seed;
+    float stepClock;  // what the World's fixed steps had left over when the run began
+};
+
+// A level completed in the frame just run.
+struct Completion {
+    int level;
+    double seconds;
+    bool newBest;
+};
 
 class CShell {
 public:
@@ -24,8 +39,18 @@ public:
     // `leaving` (null if there was none) gives way to the next state or to the end of the program:
     // the level to continue at, and no pause outside play.
     void OnStateChange(const CGameState* leaving);
-    // After the frame's drawing and update: the readout's clock, and the files if something changed.
+    // The frame pass has read its time step and is about to update the state.
+    void FrameBegins(float elapsed);
+    // After the frame's drawing and update: the readout's clock, the run's end, and the files if
+    // something changed.
     void AfterFrame(float elapsed);
+    // A level is about to be built by `owner`: every level but in classic play is built from a
+    // seed of its own, which its run records.
+    void BeforeLevelLoad(const CGameState* owner, int level);
+    // The first screen: the title, or the level of a run to re-play.
+    CGameState* FirstState();
+    // The game begins with this run's level (the harness's re-play and the watch).
+    void StartWithRun(const RunStart& start) { runStart = start; }
     // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
     // volume readout, the continue line, the screen's hint and the keys.
     void DrawOverlay();
@@ -41,6 +66,10 @@ public:
     bool Muted() const { return files.settings.muted; }
     // Why a cable was lost in the frame just run, if one was.
     std::optional<CableLossReason> LostThisFrame() const { return marks.LostThisFrame(); }
+    // The best time of the level in play; nothing without one or outside play.
+    std::optional<double> BestTime() const;
+    // The level completed in the frame just run, if one was.
+    std::optional<Completion> CompletedThisFrame() const { return completedThisFrame; }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
@@ -63,6 +92,11 @@ private:
     void ApplyVolume();
     // Keeps the level a state plays as the one to continue at, or clears it for a finished game.
     void RememberLevel(int level);
+    // Keeps the time of the completed run and, when it is the level's best, the run itself.
+    void FinishRun(double seconds);
+    void SaveRun(const std::string& text) const;
+    // The level completed on screen now, for the line over "COMPLETED!".
+    void DrawCompletionLine() const;
     // The saved level is offered on this screen: "c" starts it, and a line says so.
     bool ContinueOffered() const;
 
@@ -74,4 +108,8 @@ private:
     bool pausedForKeys = false;
     float readoutLeft = 0;
     CPlayMarks marks;
+    RunRecorder recorder;
+    std::optional<RunStart> runStart;
+    std::optional<Completion> completedThisFrame;
+    std::optional<Completion> shownCompletion;  // until the level on screen changes
 };

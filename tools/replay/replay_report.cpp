@@ -49,6 +49,9 @@ FrameReport TakeFrameReport(long frame) {
     report.muted = g_App.shell.Muted();
     report.time = g_App.shell.LevelTime();
     if (const auto reason = g_App.shell.LostThisFrame()) report.lost = LossWord(*reason);
+    report.keepsRecords = !g_App.shell.Classic();
+    report.best = g_App.shell.BestTime();
+    if (const auto completed = g_App.shell.CompletedThisFrame()) report.record = completed->newBest;
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";

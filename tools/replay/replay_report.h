@@ -21,6 +21,9 @@ struct FrameReport {
     bool muted = false;
     std::optional<double> time;  // seconds of game time the level in play has run
     std::string lost;            // why a cable was lost in this frame, in one word; empty when none was
+    bool keepsRecords = false;   // not classic: "best" is reported
+    std::optional<double> best;  // the best time of the level in play
+    bool record = false;         // the level was completed in this frame in a new best time
 };
 
 // Reads the current state of g_App.

@@ -5,6 +5,17 @@
 #include "tools/replay/json_string.h"
 #include "tools/replay/replay_report.h"
 
+namespace {
+
+std::string Seconds(const std::optional<double>& seconds) {
+    if (!seconds) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", *seconds);
+    return text;
+}
+
+}  // namespace
+
 std::string FrameReportJson(const FrameReport& r, bool quit) {
     // Built piece by piece: GCC 12 warns wrongly about long chains of string temporaries.
     std::string json = "{\"frame\":";
@@ -40,13 +51,12 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += ",\"muted\":";
     json += r.muted ? "true" : "false";
     json += ",\"time\":";
-    if (r.time) {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.3f", *r.time);
-        json += seconds;
-    } else {
-        json += "null";
+    json += Seconds(r.time);
+    if (r.keepsRecords) {
+        json += ",\"best\":";
+        json += Seconds(r.best);
     }
+    if (r.record) json += ",\"record\":true";
     if (!r.lost.empty()) {
         json += ",\"lost\":";
         json += JsonString(r.lost);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "tools/replay/whole_number.h"
@@ -34,6 +35,47 @@ std::optional<ScriptEventType> BareWindowEvent(const std::string& name) {
     if (name == "minimize") return ScriptEventType::Minimize;
     if (name == "restore") return ScriptEventType::Restore;
     return std::nullopt;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && seconds >= 0 && seconds <= 3600;
+}
+
+// The lines a recorded run adds: "run LEVEL HASH SEED VERSION STEPCLOCK", "dt SECONDS [CHECK]" and
+// "complete SECONDS".
+std::optional<ScriptEvent> ParseRunLine(const std::vector<std::string>& words, ScriptEvent& event,
+                                        std::string& reason) {
+    const std::string& what = words[1];
+    const size_t args = words.size() - 2;
+    if (what == "run") {
+        long level, seed;
+        if (args != 5 || !ParseSeconds(words[6], event.seconds) || event.seconds > 1 ||
+            !ParseWholeNumber(words[2], level) || level < 1 || level > 999 || !ParseWholeNumber(words[4], seed) ||
+            seed < 0 || seed > 4294967295L)
+            return reason = "expected 'run LEVEL HASH SEED VERSION STEPCLOCK'", std::nullopt;
+        event.type = ScriptEventType::Run;
+        event.x = static_cast<int>(level);
+        event.hash = words[3];
+        event.seed = static_cast<unsigned>(seed);
+        event.version = words[5];
+    } else if (what == "dt") {
+        if ((args != 1 && args != 2) || !ParseSeconds(words[2], event.seconds))
+            return reason = "expected 'dt SECONDS [CHECK]' with a time step of up to an hour", std::nullopt;
+        if (args == 2) {
+            char* end = nullptr;
+            const unsigned long check = std::strtoul(words[3].c_str(), &end, 16);
+            if (words[3].size() != 8 || *end != '\0') return reason = "a check is eight hex digits", std::nullopt;
+            event.check = static_cast<unsigned>(check);
+        }
+        event.type = ScriptEventType::Step;
+    } else {
+        if (args != 1 || !ParseSeconds(words[2], event.seconds))
+            return reason = "expected 'complete SECONDS'", std::nullopt;
+        event.type = ScriptEventType::Complete;
+    }
+    return event;
 }
 
 std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std::string& reason) {
@@ -94,6 +136,8 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
         event.type = ScriptEventType::Resize;
         event.x = static_cast<int>(width);
         event.y = static_cast<int>(height);
+    } else if (what == "run" || what == "dt" || what == "complete") {
+        return ParseRunLine(words, event, reason);
     } else {
         reason = "unknown event '" + what + "'";
         return std::nullopt;

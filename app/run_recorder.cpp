@@ -1,0 +1,123 @@
+#include "app/run_recorder.h"
+
+#include <cstdio>
+
+#include "app/game_state.h"
+#include "app/world_check.h"
+#include "world/world.h"
+
+namespace {
+
+// The script's name of a key the game acts on; empty for the rest.
+std::string KeyName(WPARAM key) {
+    switch (key) {
+    case VK_LEFT: return "left";
+    case VK_RIGHT: return "right";
+    case VK_UP: return "up";
+    case VK_DOWN: return "down";
+    case VK_ESCAPE: return "escape";
+    case VK_RETURN: return "return";
+    case VK_PAUSE: return "pause";
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT: return "minus";
+    case VK_OEM_PLUS:
+    case VK_ADD: return "plus";
+    default: break;
+    }
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return std::string(1, static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
+    return "";
+}
+
+// The keys the World reads while it is held, in the order they are restored at a run's start.
+constexpr WPARAM HeldKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+
+}  // namespace
+
+void RunRecorder::Arm(const CGameState* by, int number, const std::string& levelHash, unsigned levelSeed) {
+    owner = by;
+    armed = true;
+    started = completed = false;
+    level = number;
+    hash = levelHash;
+    seed = levelSeed;
+    frame = 0;
+    pending.clear();
+    text.clear();
+}
+
+void RunRecorder::Event(const std::string& event) {
+    if (armed) pending += event + "\n";
+}
+
+void RunRecorder::OnMessage(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (const std::string name = KeyName(wParam); !name.empty())
+            Event(std::string("key ") + (message == WM_KEYDOWN ? "down " : "up ") + name);
+        break;
+    // Esc, Return, Backspace and Tab come as characters from their keys.
+    case WM_CHAR:
+        if (wParam > ' ' && wParam < 127 && wParam != '#') Event("char " + std::string(1, static_cast<char>(wParam)));
+        break;
+    case WM_KILLFOCUS: Event("focus out"); break;
+    case WM_SETFOCUS: Event("focus in"); break;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) Event("minimize");
+        break;
+    default: break;
+    }
+}
+
+void RunRecorder::FrameBegins(const CGameState* current, float elapsed, const bool keyDown[256]) {
+    // Each level is built from its seed; the World's step clock alone comes on from the level before.
+    if (!armed || completed) return;
+    if (!started) {
+        if (current != owner) {
+            // What came before the level's state took over went to the screen before it.
+            pending.clear();
+            return;
+        }
+        started = true;
+        char header[200];
+        const World* world = current->WorldInPlay();
+        std::snprintf(header, sizeof header, "1 run %d %s %u %s %.9g\n", level, hash.c_str(), seed, TETHERLINK_VERSION,
+                      world ? static_cast<double>(world->stepClock) : 0.0);
+        text = header;
+        std::string held;
+        // A key that came up or down since is given by its own event.
+        for (WPARAM key : HeldKeys) {
+            std::string name = KeyName(key);
+            name += '\n';
+            if (keyDown[key] && pending.find(name) == std::string::npos) held += "key down " + name;
+        }
+        pending = held + pending;
+    }
+    ++frame;
+    step = elapsed;
+    const std::string number = std::to_string(frame) + " ";
+    for (size_t at = 0; at < pending.size();) {
+        const size_t end = pending.find('\n', at);
+        text += number + pending.substr(at, end + 1 - at);
+        at = end + 1;
+    }
+    pending.clear();
+}
+
+bool RunRecorder::FrameEnds(const World& world) {
+    if (!started || completed) return false;
+    char line[80];
+    // Nine digits give back the very float the frame used.
+    std::snprintf(line, sizeof line, "%ld dt %.9g %08x\n", frame, static_cast<double>(step),
+                  static_cast<unsigned>(WorldCheck(world)));
+    text += line;
+    completed = world.AllPlanetsConnected();
+    return completed;
+}
+
+std::string RunRecorder::Text(double seconds) const {
+    char line[64];
+    std::snprintf(line, sizeof line, "%ld complete %.3f\n", frame, seconds);
+    return "# TETHERLINK run of level " + std::to_string(level) + ", written by the game\n" + text + line;
+}
