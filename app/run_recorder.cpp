@@ -34,13 +34,13 @@ constexpr WPARAM HeldKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
 
 }  // namespace
 
-void RunRecorder::Arm(const CGameState* by, int number, const std::string& levelHash, unsigned levelSeed) {
+void RunRecorder::Arm(const CGameState* by, int number, const std::string& levelHash, const std::string& random) {
     owner = by;
     armed = true;
     started = completed = false;
     level = number;
     hash = levelHash;
-    seed = levelSeed;
+    randomState = random;
     frame = 0;
     pending.clear();
     text.clear();
@@ -80,11 +80,11 @@ void RunRecorder::FrameBegins(const CGameState* current, float elapsed, const bo
             return;
         }
         started = true;
-        char header[200];
+        char header[100];
         const World* world = current->WorldInPlay();
-        std::snprintf(header, sizeof header, "1 run %d %s %u %s %.9g\n", level, hash.c_str(), seed, TETHERLINK_VERSION,
+        std::snprintf(header, sizeof header, "1 run %d %s %s %.9g ", level, hash.c_str(), TETHERLINK_VERSION,
                       world ? static_cast<double>(world->stepClock) : 0.0);
-        text = header;
+        text = header + randomState + "\n";
         std::string held;
         // A key that came up or down since is given by its own event.
         for (WPARAM key : HeldKeys) {

@@ -1,7 +1,7 @@
 // A level's run as it is played, in the harness's input-script format: the level, its hash, the
-// random seed it was built from, the program's version and the World's step clock, then every frame's time step with a
-// fingerprint of the World after it, and every input event on the frame it came before. The man
-// page tetherlink-replay(6) describes the format.
+// program's version, the World's step clock and the random numbers' state it was built from, then every frame's time
+// step with a fingerprint of the World after it, and every input event on the frame it came before. The man page
+// tetherlink-replay(6) describes the format.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,9 @@ class World;
 
 class RunRecorder {
 public:
-    // `owner` loaded the level from `seed`: the run's first frame is the first that begins with it
+    // `owner` loaded the level, built from `randomState`: the run's first frame is the first that begins with it
     // as the state in play. A run begun before is dropped.
-    void Arm(const CGameState* owner, int level, const std::string& hash, unsigned seed);
+    void Arm(const CGameState* owner, int level, const std::string& hash, const std::string& randomState);
     // `leaving` gives way to another state: its run is over.
     void Leaving(const CGameState* leaving) {
         if (leaving == owner) armed = started = false;
@@ -44,7 +44,7 @@ private:
     bool completed = false;
     int level = 0;
     std::string hash;
-    unsigned seed = 0;
+    std::string randomState;
     long frame = 0;
     float step = 0;
     std::string pending;  // the events for the next frame, one a line without its number

@@ -14,11 +14,11 @@
 
 class CGameState;
 
-// The level a recorded run starts with, built from the same seed.
+// The level a recorded run starts with, built from the same random numbers.
 struct RunStart {
     int level;
-    unsigned seed;
-    float stepClock;  // what the World's fixed steps had left over when the run began
+    std::string randomState;  // as SaveRandomState gives it
+    float stepClock;          // what the World's fixed steps had left over when the run began
 };
 
 // A level completed in the frame just run.
@@ -44,8 +44,8 @@ public:
     // After the frame's drawing and update: the readout's clock, the run's end, and the files if
     // something changed.
     void AfterFrame(float elapsed);
-    // A level is about to be built by `owner`: every level but in classic play is built from a
-    // seed of its own, which its run records.
+    // A level is about to be built by `owner`: the random numbers it is built from are what its
+    // run records (outside classic play), or what the run being re-played recorded.
     void BeforeLevelLoad(const CGameState* owner, int level);
     // The first screen: the title, or the level of a run to re-play.
     CGameState* FirstState();

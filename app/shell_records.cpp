@@ -1,5 +1,5 @@
-// Best times and recorded runs: every level is built from a seed of its own so that its run, kept
-// as a script, builds and plays it again exactly.
+// Best times and recorded runs: a level's run keeps the random numbers its level was built from, so
+// that the run, kept as a script, builds and plays it again exactly.
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +8,7 @@
 #include "app/field_size.h"
 #include "app/hud.h"
 #include "app/level_hash.h"
+#include "app/random_state.h"
 #include "platform/host/gnu_options.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
@@ -31,12 +32,12 @@ CGameState* CShell::FirstState() {
 }
 
 void CShell::BeforeLevelLoad(const CGameState* owner, int level) {
-    // Classic play keeps the one seed of the program's start; a re-played run needs its own anyway.
     if (classic && !runStart) return;
-    const unsigned seed = runStart ? runStart->seed : static_cast<unsigned>(rand());
+    if (runStart && !RestoreRandomState(runStart->randomState))
+        std::fprintf(
+            stderr, "tetherlink: the run's random numbers cannot be used here; level %d is built from others\n", level);
     runStart.reset();
-    srand(seed);
-    recorder.Arm(owner, level, LevelFileHash(level), seed);
+    recorder.Arm(owner, level, LevelFileHash(level), SaveRandomState());
 }
 
 void CShell::FrameBegins(float elapsed) { recorder.FrameBegins(g_App.currentState, elapsed, g_App.keyDown); }

@@ -45,7 +45,7 @@ void StartRecordedRun(const InputScript& script) {
     const RunCheck run(script);
     if (!run.IsRun()) return;
     const ScriptEvent& start = *run.Start();
-    g_App.shell.StartWithRun({start.x, start.seed, static_cast<float>(start.seconds)});
+    g_App.shell.StartWithRun({start.x, start.randomState, static_cast<float>(start.seconds)});
     if (LevelFileHash(start.x) != start.hash)
         std::fprintf(stderr, "%s: the file of level %d is not the one the run was recorded with (%s)\n", Program,
                      start.x, start.hash.c_str());

@@ -43,23 +43,22 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     return !text.empty() && *end == '\0' && seconds >= 0 && seconds <= 3600;
 }
 
-// The lines a recorded run adds: "run LEVEL HASH SEED VERSION STEPCLOCK", "dt SECONDS [CHECK]" and
+// The lines a recorded run adds: "run LEVEL HASH VERSION STEPCLOCK RANDOM", "dt SECONDS [CHECK]" and
 // "complete SECONDS".
 std::optional<ScriptEvent> ParseRunLine(const std::vector<std::string>& words, ScriptEvent& event,
                                         std::string& reason) {
     const std::string& what = words[1];
     const size_t args = words.size() - 2;
     if (what == "run") {
-        long level, seed;
-        if (args != 5 || !ParseSeconds(words[6], event.seconds) || event.seconds > 1 ||
-            !ParseWholeNumber(words[2], level) || level < 1 || level > 999 || !ParseWholeNumber(words[4], seed) ||
-            seed < 0 || seed > 4294967295L)
-            return reason = "expected 'run LEVEL HASH SEED VERSION STEPCLOCK'", std::nullopt;
+        long level;
+        if (args != 5 || !ParseWholeNumber(words[2], level) || level < 1 || level > 999 ||
+            !ParseSeconds(words[5], event.seconds) || event.seconds > 1)
+            return reason = "expected 'run LEVEL HASH VERSION STEPCLOCK RANDOM'", std::nullopt;
         event.type = ScriptEventType::Run;
         event.x = static_cast<int>(level);
         event.hash = words[3];
-        event.seed = static_cast<unsigned>(seed);
-        event.version = words[5];
+        event.version = words[4];
+        event.randomState = words[6];
     } else if (what == "dt") {
         if ((args != 1 && args != 2) || !ParseSeconds(words[2], event.seconds))
             return reason = "expected 'dt SECONDS [CHECK]' with a time step of up to an hour", std::nullopt;

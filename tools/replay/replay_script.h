@@ -32,10 +32,10 @@ struct ScriptEvent {
     char character = 0;
     int x = 0, y = 0;  // mouse position, the new window size, or the wheel notches in x
     int button = 0;    // SDL button number
-    // Run: the level in x, its file's hash, the seed and the version that recorded it.
+    // Run: the level in x, its file's hash, the version that recorded it and the random numbers' state.
     std::string hash{};
-    unsigned seed = 0;
     std::string version{};
+    std::string randomState{};
     double seconds = 0;               // Run: the World's step clock; Step: the time step; Complete: the level's time
     std::optional<unsigned> check{};  // Step: the World's fingerprint, when recorded
 };
