@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "units/player.h"
 #include "units/unit.h"
 #include "world/world.h"
 
@@ -32,6 +33,8 @@ std::uint32_t WorldCheck(const World& world) {
             check.Add(unit->fraction.y);
             check.Add(unit->velocity.x);
             check.Add(unit->velocity.y);
+            // The ship turns without moving.
+            if (unit->kind == KindPlayer) check.Add(static_cast<const Player*>(unit)->angle);
         }
     }
     for (int planet : world.connectedPlanets) check.Add(planet);

@@ -6,6 +6,7 @@
 
 class World;
 
-// Every live unit's kind, position, remainder and velocity, in the World's order, and the planets
+// Every live unit's kind, position, remainder and velocity, the ship's heading, in the World's order,
+// and the planets
 // connected. Decorations are left out: they are only drawn.
 std::uint32_t WorldCheck(const World& world);
