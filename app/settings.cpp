@@ -111,13 +111,15 @@ std::optional<Settings> ParseSettings(const std::string& text) {
 }
 
 std::string FormatProgress(const Progress& p) {
-    return "# TETHERLINK progress, written by the game\nlevel=" + std::to_string(p.level) + "\n";
+    return "# TETHERLINK progress, written by the game\nlevel=" + std::to_string(p.level) +
+           "\nreached=" + std::to_string(p.reached) + "\n";
 }
 
 std::optional<Progress> ParseProgress(const std::string& text) {
     Progress p;
     const std::map<std::string, Setter> keys = {
         {"level", [&](const std::string& v) { return ParseInt(v, 0, LastLevel, p.level); }},
+        {"reached", [&](const std::string& v) { return ParseInt(v, 0, LastLevel, p.reached); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;
     return p;

@@ -19,9 +19,11 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The level to continue at; 0 when there is none.
+// The level to continue at (0 when there is none), and the furthest level ever reached (0 before
+// the first game; files from before it was kept have none).
 struct Progress {
     int level = 0;
+    int reached = 0;
     bool operator==(const Progress&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/field_size.h"
 #include "app/keys_overlay.h"
+#include "app/level_select.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
 #include "states/level_limit.h"
@@ -52,6 +53,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnKeysMessage(message, wParam)) return true;
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
+            return true;
+        }
+        if (wParam == 'l' && LevelSelectOffered()) {
+            g_App.SetNextState(new CLevelSelect(std::max({1, files.progress.reached, files.progress.level})));
             return true;
         }
         // A paused game takes no orders but Esc, which leaves play as always.
@@ -107,6 +112,10 @@ void CShell::ApplyVolume() {
     DirectSoundSetMasterVolume(files.settings.muted ? 0.0f : static_cast<float>(files.settings.volume) / 100.0f);
 }
 
+bool CShell::LevelSelectOffered() const {
+    return !classic && g_App.currentState && g_App.currentState->OffersContinue();
+}
+
 bool CShell::ContinueOffered() const {
     return !classic && files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
 }
@@ -125,10 +134,13 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
     if (classic) return;
+    // A progress file from before the furthest level was kept has reached its level to continue at.
+    Progress& progress = files.progress;
+    if (level > 0) progress.reached = std::max({progress.reached, progress.level, std::min(level, LastLevel)});
     if (level == LevelLimit)
-        files.progress.level = 0;
+        progress.level = 0;
     else if (level > 1)
-        files.progress.level = level;
+        progress.level = level;
 }
 
 void CShell::AfterFrame(float elapsed) {

@@ -97,6 +97,8 @@ private:
     void SaveRun(const std::string& text) const;
     // The level completed on screen now, for the line over "COMPLETED!".
     void DrawCompletionLine() const;
+    // The title: "l" opens the level select.
+    bool LevelSelectOffered() const;
     // The saved level is offered on this screen: "c" starts it, and a line says so.
     bool ContinueOffered() const;
 

@@ -2,6 +2,7 @@
 #include "tools/replay/replay_report.h"
 
 #include "app/application.h"
+#include "app/level_select.h"
 #include "states/done_state.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
@@ -63,6 +64,8 @@ FrameReport TakeFrameReport(long frame) {
     } else if (auto* done = dynamic_cast<CGSDone*>(state)) {
         report.state = "complete";
         DescribeWorld(done->world, report);
+    } else if (dynamic_cast<CLevelSelect*>(state)) {
+        report.state = "select";
     } else {
         report.state = "none";
     }
