@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
-# first made; then what a fresh game adds: play with the heads-up line, the list of keys, and the
-# marks over play (a lost cable, connected planets, the colour marks). The README shows level6.png.
+# first made; then what a fresh game adds: the time and a new best over a completed level, and the
+# level select. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,12 @@ done
 echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
 
-# connection (one cable dragged near its planet, the others laid), and the completion screen, as
-# first made; then what a fresh game adds: play with the heads-up line, the list of keys, and the
-# marks over play (a lost cable, connected planets, the colour marks). The README shows level6.png.
+# A fresh game after the autopilot's first levels: the time and "NEW BEST" over "COMPLETED!", then
+# the level select with the best times.
+fresh="$work/fresh"
+run --autopilot --dt 0.03 --frames 1300 --config-dir "$fresh" --report "$work/fresh.jsonl"
+record_at=$(grep '"record":true' "$work/fresh.jsonl" | head -n 1 | sed -n 's/.*"frame":\([0-9]*\),.*/\1/p')
+frame=$((record_at + 20))
+run --autopilot --dt 0.03 --frames "$frame" --config-dir "$work/first" --shot "$frame:$out/completion-time.png"
+printf '2 char l\n4 key down up\n4 key up up\n' > "$work/select.txt"
+run --input "$work/select.txt" --frames 6 --config-dir "$fresh" --shot "6:$out/level-select.png"
