@@ -166,8 +166,7 @@ void CApplication::RunFramePass() {
         if (SUCCEEDED(device->Reset(&presentParams))) LoadGraphics();
     }
 
-    const float elapsed = FrameClock(ClockReadDelta);
-    shell.FrameBegins(elapsed);
+    const float elapsed = shell.FrameBegins(FrameClock(ClockReadDelta));
     waveAngle += elapsed * 250;
     // A paused game's World gets no time.
     if (currentState && !shell.Paused()) {

@@ -71,8 +71,8 @@ void CLevelSelect::Display(IDirect3DDevice8* device) {
         g_App.PrintText(NameLeft, top, row.locked ? "LOCKED" : row.name.c_str(), colour);
         if (!row.best.empty()) g_App.PrintTextRight(TimeRight, top, row.best.c_str(), colour);
     }
-    g_App.PrintTextCentered(FieldWidth / 2, FirstRowTop + LastLevel * RowHeight + 20, "ENTER PLAY   ESC BACK", White,
-                            false);
+    g_App.PrintTextCentered(FieldWidth / 2, FirstRowTop + LastLevel * RowHeight + 20,
+                            "ENTER PLAY   W WATCH THE BEST RUN   ESC BACK", White, false);
 }
 
 void CLevelSelect::OnKeyDown(int key) {
@@ -83,7 +83,9 @@ void CLevelSelect::OnKeyDown(int key) {
 }
 
 void CLevelSelect::OnChar(int character) {
-    if (character == 13 || character == 'p')
+    if (character == 'w')
+        g_App.shell.WatchBest(chosen);
+    else if (character == 13 || character == 'p')
         g_App.SetNextState(new CGSGame(chosen));
     else if (character == EscapeCharacter)
         g_App.SetNextState(new CGSMenu());

@@ -3,31 +3,12 @@
 #include <cstdio>
 
 #include "app/game_state.h"
+#include "app/run_file.h"
 #include "app/world_check.h"
+#include "units/player.h"
 #include "world/world.h"
 
 namespace {
-
-// The script's name of a key the game acts on; empty for the rest.
-std::string KeyName(WPARAM key) {
-    switch (key) {
-    case VK_LEFT: return "left";
-    case VK_RIGHT: return "right";
-    case VK_UP: return "up";
-    case VK_DOWN: return "down";
-    case VK_ESCAPE: return "escape";
-    case VK_RETURN: return "return";
-    case VK_PAUSE: return "pause";
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT: return "minus";
-    case VK_OEM_PLUS:
-    case VK_ADD: return "plus";
-    default: break;
-    }
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-        return std::string(1, static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
-    return "";
-}
 
 // The keys the World reads while it is held, in the order they are restored at a run's start.
 constexpr WPARAM HeldKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
@@ -54,7 +35,7 @@ void RunRecorder::OnMessage(UINT message, WPARAM wParam) {
     switch (message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
-        if (const std::string name = KeyName(wParam); !name.empty())
+        if (const std::string name = RunKeyName(wParam); !name.empty())
             Event(std::string("key ") + (message == WM_KEYDOWN ? "down " : "up ") + name);
         break;
     // Esc, Return, Backspace and Tab come as characters from their keys.
@@ -88,7 +69,7 @@ void RunRecorder::FrameBegins(const CGameState* current, float elapsed, const bo
         std::string held;
         // A key that came up or down since is given by its own event.
         for (WPARAM key : HeldKeys) {
-            std::string name = KeyName(key);
+            std::string name = RunKeyName(key);
             name += '\n';
             if (keyDown[key] && pending.find(name) == std::string::npos) held += "key down " + name;
         }
@@ -112,6 +93,14 @@ bool RunRecorder::FrameEnds(const World& world) {
     std::snprintf(line, sizeof line, "%ld dt %.9g %08x\n", frame, static_cast<double>(step),
                   static_cast<unsigned>(WorldCheck(world)));
     text += line;
+    // The ship as it was after the frame, for the ghost.
+    for (const auto& [cell, units] : world.cells)
+        for (const Unit* unit : units)
+            if (unit->kind == KindPlayer && !unit->dead) {
+                std::snprintf(line, sizeof line, "%ld ship %d %d %.9g\n", frame, unit->pos.x, unit->pos.y,
+                              static_cast<double>(static_cast<const Player*>(unit)->angle));
+                text += line;
+            }
     completed = world.AllPlanetsConnected();
     return completed;
 }

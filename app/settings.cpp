@@ -89,7 +89,7 @@ std::string FormatSettings(const Settings& s) {
     out << "# TETHERLINK settings, written by the game\n"
         << "fullscreen=" << s.fullscreen << "\nwindow=" << s.windowWidth << 'x' << s.windowHeight
         << "\nvolume=" << s.volume << "\nmuted=" << s.muted << "\nautopause=" << s.autopause << "\nhud=" << s.hud
-        << "\nmarks=" << s.marks << "\nclassic=" << s.classic << '\n';
+        << "\nmarks=" << s.marks << "\nghost=" << s.ghost << "\nclassic=" << s.classic << '\n';
     return out.str();
 }
 
@@ -104,6 +104,7 @@ std::optional<Settings> ParseSettings(const std::string& text) {
         {"autopause", [&](const std::string& v) { return ParseBool(v, s.autopause); }},
         {"hud", [&](const std::string& v) { return ParseBool(v, s.hud); }},
         {"marks", [&](const std::string& v) { return ParseBool(v, s.marks); }},
+        {"ghost", [&](const std::string& v) { return ParseBool(v, s.ghost); }},
         {"classic", [&](const std::string& v) { return ParseBool(v, s.classic); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;

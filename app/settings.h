@@ -15,6 +15,7 @@ struct Settings {
     bool autopause = true;
     bool hud = true;       // the heads-up line over play
     bool marks = false;    // each colour's cables and planets also carry a pattern and a symbol
+    bool ghost = true;     // the best run's ship, faint, beside the player's
     bool classic = false;  // the game exactly as first made: no additions at all
     bool operator==(const Settings&) const = default;
 };

@@ -2,6 +2,8 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/application.h"
@@ -10,6 +12,7 @@
 #include "app/level_select.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
+#include "platform/host/gnu_options.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
 
@@ -22,6 +25,20 @@ bool IsVolumeDown(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT
 
 }  // namespace
 
+// While a run plays back the player's keys and the window's focus are not the run's: only Esc,
+// which leaves it, and the sound keys get through.
+bool CShell::TakenByWatch(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: return wParam != VK_ESCAPE && wParam != 'M' && !IsVolumeUp(wParam) && !IsVolumeDown(wParam);
+    case WM_CHAR: return wParam != EscapeCharacter;
+    case WM_KILLFOCUS:
+    case WM_SETFOCUS: return true;
+    case WM_SIZE: return wParam == SIZE_MINIMIZED;
+    default: return false;
+    }
+}
+
 void CShell::Start(const CommandLine& commandLine) {
     display = commandLine.display;
     if (commandLine.forget)
@@ -32,6 +49,11 @@ void CShell::Start(const CommandLine& commandLine) {
     autopause = !classic && commandLine.autopause && files.settings.autopause;
     Direct3DShowPictureEdge(!classic);
     ApplyVolume();
+    if (commandLine.watch.empty()) return;
+    if (auto run = LoadRunFile(commandLine.watch))
+        Watch(std::move(*run));
+    else if (!std::filesystem::exists(commandLine.watch))
+        std::fprintf(stderr, "tetherlink: no run %s to watch\n", Printable(commandLine.watch).c_str());
 }
 
 bool CShell::StartsFullscreen() const {
@@ -41,6 +63,7 @@ bool CShell::StartsFullscreen() const {
 
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     recorder.OnMessage(message, wParam);
+    if (watching && !playingBack && TakenByWatch(message, wParam)) return true;
     switch (message) {
     case WM_KEYDOWN:
         if (wParam == 'M') ToggleMute();
@@ -126,6 +149,10 @@ void CShell::OnStateChange(const CGameState* leaving) {
     keysShown = pausedForKeys = false;
     levelClock.Forget();
     recorder.Leaving(leaving);
+    if (leaving && leaving == watchState) {
+        watching.reset();
+        watchState = nullptr;
+    }
     shownCompletion.reset();
 }
 
@@ -159,6 +186,8 @@ void CShell::AfterFrame(float elapsed) {
 void CShell::DrawOverlay() {
     const World* world = g_App.currentState ? g_App.currentState->WorldInPlay() : nullptr;
     if (world && !classic) marks.Draw(*world, files.settings.marks);
+    if (!classic) DrawGhost();
+    if (watching) PrintShadowed(FieldWidth / 2, 12, "REPLAY", White);
     DrawAdditions();
     if (paused) {
         PrintShadowed(FieldWidth / 2, 300, "PAUSED", White);

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/level_clock.h"
 #include "app/play_marks.h"
+#include "app/run_file.h"
 #include "app/run_recorder.h"
 #include "app/saved_files.h"
 #include "platform/win32/win32.h"
@@ -39,8 +40,9 @@ public:
     // `leaving` (null if there was none) gives way to the next state or to the end of the program:
     // the level to continue at, and no pause outside play.
     void OnStateChange(const CGameState* leaving);
-    // The frame pass has read its time step and is about to update the state.
-    void FrameBegins(float elapsed);
+    // The frame pass has read its time step and is about to update the state: the step to use,
+    // which is the recorded one while a run is watched.
+    float FrameBegins(float elapsed);
     // After the frame's drawing and update: the readout's clock, the run's end, and the files if
     // something changed.
     void AfterFrame(float elapsed);
@@ -51,6 +53,10 @@ public:
     CGameState* FirstState();
     // The game begins with this run's level (the harness's re-play and the watch).
     void StartWithRun(const RunStart& start) { runStart = start; }
+    // Plays the best run of `level` back from the next frame on; false when it has none.
+    bool WatchBest(int level);
+    // A run is being played back.
+    bool Watching() const { return watching.has_value(); }
     // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
     // volume readout, the continue line, the screen's hint and the keys.
     void DrawOverlay();
@@ -83,6 +89,8 @@ private:
     void AutoPause();
     // Shows or hides the keys; play pauses under them and goes on when they go, unless paused before.
     void ShowKeys(bool on);
+    // What the player does while a run plays back: true when the run alone may do it.
+    bool TakenByWatch(UINT message, WPARAM wParam);
     // The keyboard while the keys are shown: true when the state must not see the message.
     bool OnKeysMessage(UINT message, WPARAM wParam);
     // The heads-up line, the title's and completion screen's hints.
@@ -95,6 +103,12 @@ private:
     // Keeps the time of the completed run and, when it is the level's best, the run itself.
     void FinishRun(double seconds);
     void SaveRun(const std::string& text) const;
+    std::filesystem::path RunFileOf(int level, const std::string& hash) const;
+    // Watches `run` from its level's start; the state that plays it is made at once.
+    void Watch(RunFile run);
+    // The watched run's events for the frame now beginning, as if they came from the window.
+    void PlayBackInputs(const RunFile::Frame& frame);
+    void DrawGhost() const;
     // The level completed on screen now, for the line over "COMPLETED!".
     void DrawCompletionLine() const;
     // The title: "l" opens the level select.
@@ -114,4 +128,9 @@ private:
     std::optional<RunStart> runStart;
     std::optional<Completion> completedThisFrame;
     std::optional<Completion> shownCompletion;  // until the level on screen changes
+    std::optional<RunFile> ghost;               // the best run of the level in play
+    std::optional<RunFile> watching;            // the run played back
+    bool watchStarts = false;                   // its level is being built
+    bool playingBack = false;                   // its events are being handled
+    const CGameState* watchState = nullptr;     // the state that plays it
 };

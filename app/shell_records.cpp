@@ -1,5 +1,6 @@
 // Best times and recorded runs: a level's run keeps the random numbers its level was built from, so
 // that the run, kept as a script, builds and plays it again exactly.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,17 +19,48 @@ namespace {
 constexpr D3DCOLOR White = 0xFFFFFFFF;
 // Under "COMPLETED!", which stands at the middle of the field.
 constexpr int CompletionLineTop = 430;
+constexpr D3DCOLOR GhostColour = 0x5080C0FF;
 
 }  // namespace
 
-CGameState* CShell::FirstState() {
-    if (runStart) {
-        const float stepClock = runStart->stepClock;
-        auto* game = new CGSGame(runStart->level);
-        game->world.stepClock = stepClock;
-        return game;
-    }
-    return new CGSMenu();
+namespace {
+
+// The run's level, built as it was when the run began.
+CGameState* RunState(const RunStart& start) {
+    auto* game = new CGSGame(start.level);
+    game->world.stepClock = start.stepClock;
+    return game;
+}
+
+}  // namespace
+
+CGameState* CShell::FirstState() { return runStart ? RunState(*runStart) : new CGSMenu(); }
+
+std::filesystem::path CShell::RunFileOf(int level, const std::string& hash) const {
+    const std::filesystem::path folder = files.RunsFolder();
+    return folder.empty() ? folder : folder / ("level" + std::to_string(level) + "-" + hash + ".run");
+}
+
+void CShell::Watch(RunFile run) {
+    runStart = RunStart{run.level, run.randomState, run.stepClock};
+    watching = std::move(run);
+    watchStarts = true;
+    // Only the run's keys are held while it plays.
+    std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
+}
+
+bool CShell::WatchBest(int level) {
+    auto run = LoadRunFile(RunFileOf(level, LevelFileHash(level)));
+    if (!run) return false;
+    Watch(std::move(*run));
+    g_App.SetNextState(RunState(*runStart));
+    return true;
+}
+
+void CShell::PlayBackInputs(const RunFile::Frame& frame) {
+    playingBack = true;
+    for (const RunInput& input : frame.inputs) g_App.HandleMessage(g_App.window, input.message, input.wParam, 0);
+    playingBack = false;
 }
 
 void CShell::BeforeLevelLoad(const CGameState* owner, int level) {
@@ -37,10 +69,44 @@ void CShell::BeforeLevelLoad(const CGameState* owner, int level) {
         std::fprintf(
             stderr, "tetherlink: the run's random numbers cannot be used here; level %d is built from others\n", level);
     runStart.reset();
-    recorder.Arm(owner, level, LevelFileHash(level), SaveRandomState());
+    // The level after the watched one is none of the run's: the watch is over.
+    if (watching && !watchStarts) {
+        watching.reset();
+        g_App.SetNextState(new CGSMenu());
+    }
+    if (watchStarts) watchState = owner;
+    watchStarts = false;
+    const std::string hash = LevelFileHash(level);
+    recorder.Arm(owner, level, hash, SaveRandomState());
+    ghost.reset();
+    if (!classic && files.settings.ghost && !watching && !RunFileOf(level, hash).empty())
+        ghost = LoadRunFile(RunFileOf(level, hash));
 }
 
-void CShell::FrameBegins(float elapsed) { recorder.FrameBegins(g_App.currentState, elapsed, g_App.keyDown); }
+float CShell::FrameBegins(float elapsed) {
+    recorder.FrameBegins(g_App.currentState, elapsed, g_App.keyDown);
+    if (!watching || !recorder.Started() || g_App.currentState != watchState) return elapsed;
+    // Past its last frame the run's completed level stands until the next would begin.
+    const auto frame = static_cast<size_t>(recorder.Frames());
+    if (frame > watching->frames.size()) return elapsed;
+    PlayBackInputs(watching->frames[frame - 1]);
+    return watching->frames[frame - 1].step;
+}
+
+// Where the best run's ship was after as many frames as the level has run, faint.
+void CShell::DrawGhost() const {
+    const CGameState* state = g_App.currentState;
+    if (!ghost || !recorder.Started() || !state || state->LevelInPlay() != ghost->level) return;
+    const auto frame = static_cast<size_t>(recorder.Frames());
+    if (frame == 0 || frame > ghost->frames.size() || !ghost->frames[frame - 1].ship) return;
+    const ShipPose& pose = *ghost->frames[frame - 1].ship;
+    IDirect3DDevice8* device = g_App.device;
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    g_App.DrawSpriteRotated(pose.x, pose.y, g_App.sprites[SpriteShip], pose.angle, GhostColour, 0, 0, 0, -1, -1, 0);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
+}
 
 std::optional<double> CShell::BestTime() const {
     const CGameState* state = g_App.currentState;
@@ -60,8 +126,7 @@ void CShell::SaveRun(const std::string& text) const {
     if (folder.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path file =
-        folder / ("level" + std::to_string(recorder.Level()) + "-" + recorder.Hash() + ".run");
+    const std::filesystem::path file = RunFileOf(recorder.Level(), recorder.Hash());
     error = WriteFileAtomically(file, text);
     if (error)
         std::fprintf(stderr, "tetherlink: cannot write the run %s (%s); the best time is kept without it\n",

@@ -208,7 +208,8 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
         break;
     case ScriptEventType::Run:
     case ScriptEventType::Step:
-    case ScriptEventType::Complete: return;
+    case ScriptEventType::Complete:
+    case ScriptEventType::Ship: return;
     case ScriptEventType::Resize:
         // The window really changes size, and SDL reports it as it does for the desktop's resizing.
         SDL_SetWindowSize(PlatformSdlWindow(g_App.window), e.x, e.y);

@@ -135,6 +135,14 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
         event.type = ScriptEventType::Resize;
         event.x = static_cast<int>(width);
         event.y = static_cast<int>(height);
+    } else if (what == "ship") {
+        // Where the recorded ship was after the frame, for the game's ghost: the harness has no use for it.
+        long x, y;
+        char* end = nullptr;
+        if (!expect(3, "ship X Y ANGLE") || !ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) ||
+            (std::strtod(words[4].c_str(), &end), *end != '\0'))
+            return reason = "expected 'ship X Y ANGLE'", std::nullopt;
+        event.type = ScriptEventType::Ship;
     } else if (what == "run" || what == "dt" || what == "complete") {
         return ParseRunLine(words, event, reason);
     } else {

@@ -24,6 +24,7 @@ enum class ScriptEventType {
     Run,       // the level it plays, from which seed
     Step,      // the frame's time step, and the World's fingerprint after it
     Complete,  // the level was completed on this frame in this time
+    Ship,      // where the ship was after the frame
 };
 
 struct ScriptEvent {
