@@ -10,6 +10,8 @@
 #   ./test.sh shuffle    each program of the quick suite whole, its tests in a shuffled order: they
 #                        must pass in any order. The seed is printed; TETHERLINK_SHUFFLE_SEED=N
 #                        runs that order again
+#   ./test.sh web        the browser build (scripts/build-web.sh, build-web/) played in headless Chromium
+#                        beside the desktop's harness (build/); screenshots and timing in build-web/test/
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -80,9 +82,18 @@ case "$mode" in
     cmake --build build-hardened -j"$jobs"
     ctest --test-dir build-hardened --output-on-failure -j"$jobs" -LE proof
     ;;
+  web)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTETHERLINK_WERROR=ON >/dev/null
+    cmake --build build -j"$jobs" --target tetherlink-replay
+    scripts/build-web.sh
+    # puppeteer-core as package-lock.json has it; it downloads no browser, it drives Debian's.
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    node web/test.mjs build-web/site build/tools/replay/tetherlink-replay build-web/test
+    ;;
   *)
     echo "usage: ./test.sh [quick|address|thread|hardened]" >&2
     echo "usage: ./test.sh [quick|address|thread|shuffle]" >&2
+    echo "usage: ./test.sh [quick|address|thread|hardened|web]" >&2
     exit 2
     ;;
 esac

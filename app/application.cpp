@@ -87,6 +87,7 @@ bool CApplication::Startup() {
     }
 
     LoadEffects();
+    shell.ApplyVolumes();
     LoadGraphics();
     StartMusic();
     SetStageFilters(device, D3DTEXF_LINEAR);

@@ -28,6 +28,8 @@ public:
     // Window messages (app/window_proc.cpp).
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ToggleFullscreen();
+    // The cursor key held, or outside classic play the letter that steers like it (WASD).
+    bool SteeringKeyHeld(int arrowKey) const;
 
     // Graphics resources and the frame set-up (render/graphics.cpp).
     IDirect3DTexture8* LoadTexture(const char* file, D3DCOLOR colourKey);

@@ -25,6 +25,8 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     // Whether the saved level is offered here, as a line on screen and the key "c".
     virtual bool OffersContinue() const { return false; }
+    // Whether "o" opens the settings screen over this one.
+    virtual bool OffersSettings() const { return false; }
     // The number of the level being played; 0 where none is.
     virtual int LevelInPlay() const { return 0; }
     // The World of the level being played, for the shell's line and marks over it; null where none is.

@@ -15,12 +15,13 @@ constexpr KeyLine Lines[] = {
     {"EVERYWHERE", "ALT+F4", "", "QUIT"},
     {"TITLE", "P", "A  START", "PLAY"},
     {"TITLE", "C", "", "CONTINUE THE SAVED LEVEL"},
+    {"TITLE", "O", "LB", "SETTINGS"},
     {"TITLE", "ESC", "B  BACK", "QUIT"},
-    {"PLAY", "LEFT  RIGHT", "D-PAD  STICK", "TURN"},
-    {"PLAY", "UP  DOWN", "D-PAD  STICK", "THRUST  REVERSE"},
+    {"PLAY", "LEFT  RIGHT  A  D", "D-PAD  STICK", "TURN"},
+    {"PLAY", "UP  DOWN  W  S", "D-PAD  STICK", "THRUST  REVERSE"},
     {"PLAY", "R", "X", "RESTART THE LEVEL"},
     {"PLAY", "N", "Y", "SKIP THE LEVEL"},
-    {"PLAY", "PAUSE", "START", "PAUSE  PLAY ON"},
+    {"PLAY", "PAUSE  P", "START", "PAUSE  PLAY ON"},
     {"PLAY", "ESC", "B  BACK", "TITLE SCREEN"},
     {"COMPLETION", "ESC", "B  BACK", "TITLE SCREEN"},
 };
@@ -40,7 +41,7 @@ std::span<const KeyLine> KeyLines() { return Lines; }
 const char* const KeysHint = "F1 OR ? ALL KEYS";
 const char* const LeaveHint = "ESC TITLE SCREEN";
 
-const char* PauseLine(bool gamepadConnected) { return gamepadConnected ? "START TO PLAY ON" : "PAUSE TO PLAY ON"; }
+const char* PauseLine(bool gamepadConnected) { return gamepadConnected ? "START TO PLAY ON" : "PAUSE OR P TO PLAY ON"; }
 
 void DrawKeysOverlay() {
     int headings = 0;

@@ -26,6 +26,11 @@ bool ParseBool(const std::string& text, bool& value) {
     return true;
 }
 
+// Per cent, in the steps the game changes it by.
+bool ParseVolume(const std::string& text, int& percent) {
+    return ParseInt(text, 0, 100, percent) && percent % Settings::VolumeStep == 0;
+}
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
@@ -88,8 +93,9 @@ std::string FormatSettings(const Settings& s) {
     std::ostringstream out;
     out << "# TETHERLINK settings, written by the game\n"
         << "fullscreen=" << s.fullscreen << "\nwindow=" << s.windowWidth << 'x' << s.windowHeight
-        << "\nvolume=" << s.volume << "\nmuted=" << s.muted << "\nautopause=" << s.autopause << "\nhud=" << s.hud
-        << "\nmarks=" << s.marks << "\nghost=" << s.ghost << "\nclassic=" << s.classic << '\n';
+        << "\nvolume=" << s.volume << "\nmusic=" << s.music << "\neffects=" << s.effects << "\nmuted=" << s.muted
+        << "\nautopause=" << s.autopause << "\nhud=" << s.hud << "\nmarks=" << s.marks << "\nghost=" << s.ghost
+        << "\nclassic=" << s.classic << '\n';
     return out.str();
 }
 
@@ -98,8 +104,9 @@ std::optional<Settings> ParseSettings(const std::string& text) {
     const std::map<std::string, Setter> keys = {
         {"fullscreen", [&](const std::string& v) { return ParseBool(v, s.fullscreen); }},
         {"window", [&](const std::string& v) { return ParseWindowSize(v, s.windowWidth, s.windowHeight); }},
-        {"volume",
-         [&](const std::string& v) { return ParseInt(v, 0, 100, s.volume) && s.volume % Settings::VolumeStep == 0; }},
+        {"volume", [&](const std::string& v) { return ParseVolume(v, s.volume); }},
+        {"music", [&](const std::string& v) { return ParseVolume(v, s.music); }},
+        {"effects", [&](const std::string& v) { return ParseVolume(v, s.effects); }},
         {"muted", [&](const std::string& v) { return ParseBool(v, s.muted); }},
         {"autopause", [&](const std::string& v) { return ParseBool(v, s.autopause); }},
         {"hud", [&](const std::string& v) { return ParseBool(v, s.hud); }},

@@ -10,7 +10,9 @@ struct Settings {
     bool fullscreen = false;
     int windowWidth = 0;  // 0: the start-up size
     int windowHeight = 0;
-    int volume = 100;  // master volume in per cent, a multiple of VolumeStep
+    int volume = 100;   // master volume in per cent, a multiple of VolumeStep
+    int music = 100;    // the music's share of it, in per cent, a multiple of VolumeStep
+    int effects = 100;  // the sound effects' share, likewise
     bool muted = false;
     bool autopause = true;
     bool hud = true;       // the heads-up line over play

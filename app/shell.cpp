@@ -1,4 +1,4 @@
-// Pause, volume, continue and remembering, as the shell around the states.
+// Pause, volumes, continue, settings and remembering, as the shell around the states.
 #include "app/shell.h"
 
 #include <algorithm>
@@ -8,10 +8,13 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "app/key_repeat.h"
 #include "app/keys_overlay.h"
 #include "app/level_select.h"
+#include "app/mute_mark.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
+#include "audio/player_volume.h"
 #include "platform/host/gnu_options.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
@@ -45,15 +48,21 @@ void CShell::Start(const CommandLine& commandLine) {
         files.Forget();
     else
         files.Load();
-    classic = commandLine.classic || files.settings.classic;
-    autopause = !classic && commandLine.autopause && files.settings.autopause;
-    Direct3DShowPictureEdge(!classic);
-    ApplyVolume();
+    classicAsked = commandLine.classic;
+    autopauseAllowed = commandLine.autopause;
+    ApplyModes();
+    ApplyVolumes();
     if (commandLine.watch.empty()) return;
     if (auto run = LoadRunFile(commandLine.watch))
         Watch(std::move(*run));
     else if (!std::filesystem::exists(commandLine.watch))
         std::fprintf(stderr, "tetherlink: no run %s to watch\n", Printable(commandLine.watch).c_str());
+}
+
+void CShell::ApplyModes() {
+    classic = classicAsked || files.settings.classic;
+    autopause = !classic && autopauseAllowed && files.settings.autopause;
+    Direct3DShowPictureEdge(!classic);
 }
 
 bool CShell::StartsFullscreen() const {
@@ -66,14 +75,30 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (watching && !playingBack && TakenByWatch(message, wParam)) return true;
     switch (message) {
     case WM_KEYDOWN:
-        if (wParam == 'M') ToggleMute();
+        // Switches change once a press; the volume steps go on while their key is held.
+        if (wParam == 'M' && !IsKeyRepeat(lParam)) ToggleMute();
         if (IsVolumeUp(wParam)) ChangeVolume(+Settings::VolumeStep);
         if (IsVolumeDown(wParam)) ChangeVolume(-Settings::VolumeStep);
         if (OnKeysMessage(message, wParam)) return true;
-        if (wParam == VK_PAUSE) SetPaused(!paused);
-        return false;
+        // P is for keyboards without a Pause key; on the title it is only the "p" that plays.
+        if (!IsKeyRepeat(lParam) && (wParam == VK_PAUSE || (wParam == 'P' && !classic))) SetPaused(!paused);
+        // The key, not its character, opens the settings screen: only the key says whether it is the
+        // keyboard's auto-repeat. Also in classic play, since the screen is the only way back out of it.
+        if (!settingsScreen.Shown()) {
+            if (wParam != 'O' || IsKeyRepeat(lParam) || !g_App.currentState || !g_App.currentState->OffersSettings())
+                return false;
+            settingsScreen.Show();
+            return true;
+        }
+        if (settingsScreen.OnKeyDown(wParam, IsKeyRepeat(lParam), files.settings)) ApplySettings();
+        return true;
     case WM_CHAR:
         if (OnKeysMessage(message, wParam)) return true;
+        // The settings screen takes every character, so the title never sees one while it is shown.
+        if (settingsScreen.Shown()) {
+            settingsScreen.OnChar(wParam, IsKeyRepeat(lParam));
+            return true;
+        }
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
             return true;
@@ -122,17 +147,28 @@ void CShell::ChangeVolume(int step) {
     volume = std::min(100, std::max(0, volume + step));
     files.settings.muted = false;
     readoutLeft = ReadoutSeconds;
-    ApplyVolume();
+    ApplyVolumes();
 }
 
 void CShell::ToggleMute() {
     files.settings.muted = !files.settings.muted;
     readoutLeft = ReadoutSeconds;
-    ApplyVolume();
+    ApplyVolumes();
 }
 
-void CShell::ApplyVolume() {
-    DirectSoundSetMasterVolume(files.settings.muted ? 0.0f : static_cast<float>(files.settings.volume) / 100.0f);
+// Music and effects keep their own volumes under the master volume, as its share of each.
+void CShell::ApplyVolumes() {
+    const Settings& s = files.settings;
+    DirectSoundSetMasterVolume(s.muted ? 0.0f : static_cast<float>(s.volume) / 100.0f);
+    g_App.music.SetPlayerVolume(s.music);
+    for (IDirectSoundBuffer* effect : g_App.effects)
+        if (effect) effect->SetVolume(PlayerVolume(s.effects));
+}
+
+void CShell::ApplySettings() {
+    ApplyModes();
+    ApplyVolumes();
+    if (files.settings.fullscreen != g_App.isFullscreen) g_App.ToggleFullscreen();
 }
 
 bool CShell::LevelSelectOffered() const {
@@ -154,6 +190,7 @@ void CShell::OnStateChange(const CGameState* leaving) {
         watchState = nullptr;
     }
     shownCompletion.reset();
+    settingsScreen.Hide();
 }
 
 // Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a
@@ -198,9 +235,11 @@ void CShell::DrawOverlay() {
             files.settings.muted ? "MUTED" : "VOLUME " + std::to_string(files.settings.volume) + "%";
         g_App.PrintTextRight(FieldWidth - 20, 12, text.c_str(), White);
     }
-    if (ContinueOffered()) {
+    if (ContinueOffered() && !settingsScreen.Shown()) {
         const std::string line = "C CONTINUE LEVEL " + std::to_string(files.progress.level);
         g_App.PrintTextCentered(FieldWidth / 2, 545, line.c_str(), White, false);
     }
+    if (settingsScreen.Shown()) settingsScreen.Draw(files.settings, classic, classicAsked);
+    if (!classic && files.settings.muted) DrawMuteMark();
     if (keysShown) DrawKeysOverlay();
 }

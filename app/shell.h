@@ -1,6 +1,6 @@
-// What the shell adds around the game: pause, the master volume and its readout, the continue line
-// on the title screen, and the remembered settings and progress. It watches the window's messages
-// and draws over the state's picture; the states know nothing of it.
+// What the shell adds around the game: pause, the volumes and their readout, the continue line and
+// the settings screen on the title screen, and the remembered settings and progress. It watches the
+// window's messages and draws over the state's picture; the states know nothing of it.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "app/run_file.h"
 #include "app/run_recorder.h"
 #include "app/saved_files.h"
+#include "app/settings_screen.h"
 #include "platform/win32/win32.h"
 
 class CGameState;
@@ -58,8 +59,12 @@ public:
     // A run is being played back.
     bool Watching() const { return watching.has_value(); }
     // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
-    // volume readout, the continue line, the screen's hint and the keys.
+    // volume readout, the continue line, the screen's hint, the settings screen, the mute mark and
+    // the keys.
     void DrawOverlay();
+    // The volumes of the settings on the mixer, the music and every effect loaded so far; once the
+    // effects are loaded, and again with each change.
+    void ApplyVolumes();
 
     // The game exactly as first made: none of the additions draw, save progress or pause by themselves.
     bool Classic() const { return classic; }
@@ -76,6 +81,7 @@ public:
     std::optional<double> BestTime() const;
     // The level completed in the frame just run, if one was.
     std::optional<Completion> CompletedThisFrame() const { return completedThisFrame; }
+    bool SettingsShown() const { return settingsScreen.Shown(); }
     // Should the game start in fullscreen: the command line first, else the remembered choice.
     bool StartsFullscreen() const;
 
@@ -97,7 +103,10 @@ private:
     void DrawAdditions();
     void ChangeVolume(int step);
     void ToggleMute();
-    void ApplyVolume();
+    // Classic play and auto-pause from the command line and the settings.
+    void ApplyModes();
+    // A change made on the settings screen takes effect at once.
+    void ApplySettings();
     // Keeps the level a state plays as the one to continue at, or clears it for a finished game.
     void RememberLevel(int level);
     // Keeps the time of the completed run and, when it is the level's best, the run itself.
@@ -117,8 +126,11 @@ private:
     bool ContinueOffered() const;
 
     CommandLine::Display display = CommandLine::Display::Remembered;
+    bool classicAsked = false;     // by the command line, whatever the settings say
+    bool autopauseAllowed = true;  // by the command line
     bool classic = false;
     bool autopause = true;
+    CSettingsScreen settingsScreen;
     bool paused = false;
     bool keysShown = false;
     bool pausedForKeys = false;

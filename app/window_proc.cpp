@@ -1,5 +1,6 @@
 // The window procedure: input state, forwarding to the current state, and the fullscreen toggle.
 #include "app/application.h"
+#include "app/key_repeat.h"
 #include "app/window_size.h"
 
 namespace {
@@ -21,6 +22,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // A held key types its character again and again, but every order taken from a character
+    // (Esc, p, r, n, c) wants a fresh press: the repeats reach neither the shell nor the state.
+    if (message == WM_CHAR && IsKeyRepeat(lParam)) return 0;
     if (shell.OnMessage(message, wParam, lParam)) return 0;
     switch (message) {
     case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -73,6 +77,20 @@ LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     default: break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+bool CApplication::SteeringKeyHeld(int arrowKey) const {
+    if (keyDown[arrowKey]) return true;
+    if (shell.Classic()) return false;
+    // A letter's virtual key is its capital.
+    const auto letter = [this](unsigned char key) { return keyDown[key]; };
+    switch (arrowKey) {
+    case VK_LEFT: return letter('A');
+    case VK_RIGHT: return letter('D');
+    case VK_UP: return letter('W');
+    case VK_DOWN: return letter('S');
+    default: return false;
+    }
 }
 
 void CApplication::ToggleFullscreen() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "audio/player_volume.h"
 #include "platform/host/files.h"
 
 namespace {
@@ -57,10 +58,19 @@ bool CDirectSoundOgg::IsOpen() { return streamBuffer != nullptr; }
 bool CDirectSoundOgg::SetVolume(int percent) {
     volume = std::clamp(percent, 0, 100);
     if (!streamBuffer) return true;
-    return SUCCEEDED(streamBuffer->SetVolume(VolumeTable[volume]));
+    return SUCCEEDED(streamBuffer->SetVolume(BufferVolume()));
 }
 
 int CDirectSoundOgg::GetVolume() { return volume; }
+
+void CDirectSoundOgg::SetPlayerVolume(int percent) {
+    playerVolume = std::clamp(percent, 0, 100);
+    if (streamBuffer) streamBuffer->SetVolume(BufferVolume());
+}
+
+LONG CDirectSoundOgg::BufferVolume() const {
+    return std::max<LONG>(DSBVOLUME_MIN, VolumeTable[volume] + PlayerVolume(playerVolume));
+}
 
 bool CDirectSoundOgg::Open(const std::string& file) {
     Stop();
@@ -221,7 +231,7 @@ DWORD CDirectSoundOgg::StreamThread(LPVOID param) {
         return 1;
     }
     player->endOfStream = false;
-    player->streamBuffer->SetVolume(VolumeTable[player->volume]);
+    player->streamBuffer->SetVolume(player->BufferVolume());
     if (FAILED(player->streamBuffer->Play(0, 0, DSBPLAY_LOOPING))) {
         player->SetRunning(false);
         return 0;

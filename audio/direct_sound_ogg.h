@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <atomic>
 #include <string>
 
 #include "platform/dsound/dsound.h"
@@ -21,6 +22,8 @@ public:
     virtual bool IsOpen();
     virtual bool SetVolume(int percent);
     virtual int GetVolume();
+    // The player's music volume, a linear gain in per cent on top of SetVolume's.
+    void SetPlayerVolume(int percent);
     virtual bool Open(const std::string& file);
     virtual ~CDirectSoundOgg();
     virtual bool Play(bool loop);
@@ -39,6 +42,8 @@ private:
     // Releases the decoder and the buffer; what the streaming thread does as it ends.
     void ReleaseStream();
     bool FillHalf(bool firstHalf);
+    // The buffer's volume: SetVolume's, less what the player's volume takes off.
+    LONG BufferVolume() const;
     static DWORD StreamThread(LPVOID player);
 
     std::string fileName;
@@ -54,4 +59,6 @@ private:
     HANDLE thread = nullptr;
     HANDLE stopEvent = nullptr;
     int volume = 100;
+    // Set by the game's thread while the streaming thread may be starting the buffer with it.
+    std::atomic<int> playerVolume{100};
 };

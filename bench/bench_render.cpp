@@ -1,18 +1,19 @@
-// A busy frame drawn by our software device and by SDL's own software renderer, side by side;
-// and an empty frame's clear against a plain memset of the back buffer.
+// A busy frame drawn by our software device and by SDL's own software renderer, side by side; a
+// frame of each way of shading the device has; and an empty frame's clear against a plain memset
+// of the back buffer. Run once as it is and once with TETHERLINK_RASTER=general to see what each
+// quick way saves over the general one.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <barrier>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <thread>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/field_size.h"
+#include "platform/d3d8/shading.h"
 #include "platform/d3d8/testing.h"
 #include "platform/present/scale.h"
 
@@ -48,6 +49,7 @@ SheetRect SourceOf(int id) {
     case 9: return {false, 48, 0, 3, 48};     // a rope piece
     case 11: return {false, 1, 97, 17, 17};   // exhaust
     case 14: return {false, 1, 116, 5, 5};    // small star
+    case 12: return {false, 64, 0, 48, 48};   // a disc drawn at a third of its size
     case 15: return {false, 8, 116, 11, 11};  // large star
     default:
         if (id >= 1 && id <= 8) return {true, (id - 1) % 4 * 64, (id - 1) / 4 * 64, 64, 64};  // planets
@@ -85,24 +87,31 @@ std::vector<Quad> BusyScene() {
     return quads;
 }
 
+void DrawQuads(CApplication& app, const std::vector<Quad>& quads) {
+    for (const Quad& q : quads) {
+        const Sprite& sprite = app.sprites[q.sprite];
+        if (q.rotated)
+            app.DrawSpriteRotated(q.x, q.y, sprite, q.angle, q.colour, 0, 0, 0, q.width, q.height, 0);
+        else
+            app.DrawSprite(q.x, q.y, sprite, q.colour, 0, 0, 0, q.width, q.height, 0);
+    }
+}
+
+// A frame's drawing after the game's own states (RenderFrame's alpha test, filters, modulation).
+using Drawing = std::function<void(CApplication&, IDirect3DDevice8*)>;
+
 class SceneState : public CGameState {
 public:
-    SceneState(CApplication& app, std::vector<Quad> q) : app(app), quads(std::move(q)) {}
+    SceneState(CApplication& app, Drawing draw) : app(app), draw(std::move(draw)) {}
     void Display(IDirect3DDevice8* device) override {
         device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
-        for (const Quad& q : quads) {
-            const Sprite& sprite = app.sprites[q.sprite];
-            if (q.rotated)
-                app.DrawSpriteRotated(q.x, q.y, sprite, q.angle, q.colour, 0, 0, 0, q.width, q.height, 0);
-            else
-                app.DrawSprite(q.x, q.y, sprite, q.colour, 0, 0, 0, q.width, q.height, 0);
-        }
+        draw(app, device);
     }
     void Update(float) override {}
 
 private:
     CApplication& app;
-    std::vector<Quad> quads;
+    Drawing draw;
 };
 
 IDirect3DTexture8* MakeTexture(IDirect3DDevice8* device, const std::vector<uint32_t>& texels) {
@@ -115,8 +124,8 @@ IDirect3DTexture8* MakeTexture(IDirect3DDevice8* device, const std::vector<uint3
     return texture;
 }
 
-// The busy scene on a headless device of its own, with its sheets and sprites.
-void SetUpBusyFrame(CApplication& app) {
+// A scene on a headless device of its own, with its sheets and sprites.
+void SetUpFrame(CApplication& app, Drawing draw) {
     app.device = D3D8_CreateHeadlessDevice(FieldWidth, FieldHeight);
     app.unitsSheet = MakeTexture(app.device, SheetTexels(1));
     app.planetsSheet = MakeTexture(app.device, SheetTexels(2));
@@ -124,10 +133,10 @@ void SetUpBusyFrame(CApplication& app) {
         const SheetRect r = SourceOf(id);
         app.sprites[id].Set(r.planets ? app.planetsSheet : app.unitsSheet, r.x, r.y, r.width, r.height, 0);
     }
-    app.currentState = new SceneState(app, BusyScene());
+    app.currentState = new SceneState(app, std::move(draw));
 }
 
-void TearDownBusyFrame(CApplication& app) {
+void TearDownFrame(CApplication& app) {
     delete app.currentState;
     app.currentState = nullptr;
     app.device->SetTexture(0, nullptr);
@@ -138,47 +147,90 @@ void TearDownBusyFrame(CApplication& app) {
     app.device = nullptr;
 }
 
-void BM_BusyFrame_Device(benchmark::State& state) {
-    SetUpBusyFrame(g_App);
+void RenderFrames(benchmark::State& state, Drawing draw) {
+    SetUpFrame(g_App, std::move(draw));
+    state.SetLabel(d3d8::ShadingPathsFromEnvironment() == d3d8::ShadingPaths::General ? "general" : "quickest");
     for (auto _ : state) {
         g_App.RenderFrame();
         benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[FieldWidth * 400 + 500]);
     }
-    TearDownBusyFrame(g_App);
+    TearDownFrame(g_App);
+}
+
+void BM_BusyFrame_Device(benchmark::State& state) {
+    const std::vector<Quad> quads = BusyScene();
+    RenderFrames(state, [&](CApplication& app, IDirect3DDevice8*) { DrawQuads(app, quads); });
 }
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
 
-// The busy frame shared out by rows over N threads, each with a device that clears and draws only
-// its band (every band goes through the whole scene), the threads in step frame by frame. Wall
-// time: run it with as many cores as bands (e.g. taskset -c 9,10 for two).
-void BM_BusyFrame_Bands(benchmark::State& state) {
-    const int bands = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<CApplication>> apps;
-    for (int b = 0; b < bands; ++b) {
-        apps.push_back(std::make_unique<CApplication>());
-        SetUpBusyFrame(*apps.back());
-        D3D8_DrawOnlyRows(apps.back()->device, b * FieldHeight / bands, (b + 1) * FieldHeight / bands - 1);
+// A grid of `count` quads of one sprite, size and turn, `step` pixels apart.
+std::vector<Quad> Grid(int count, int step, Quad quad) {
+    std::vector<Quad> quads;
+    for (int i = 0; i < count; ++i) {
+        Quad q = quad;
+        q.x += i * step % (FieldWidth - 2 * step);
+        q.y += i * step / (FieldWidth - 2 * step) * step % (FieldHeight - 2 * step);
+        q.angle += static_cast<float>(i) * 7.0f;
+        quads.push_back(q);
     }
-    std::barrier<> start(bands + 1), done(bands + 1);
-    std::atomic<bool> stop = false;
-    std::vector<std::thread> threads;
-    for (int b = 0; b < bands; ++b)
-        threads.emplace_back([&, b] {
-            for (start.arrive_and_wait(); !stop; start.arrive_and_wait()) {
-                apps[b]->RenderFrame();
-                done.arrive_and_wait();
-            }
-        });
-    for (auto _ : state) {
-        start.arrive_and_wait();
-        done.arrive_and_wait();
-    }
-    stop = true;
-    start.arrive_and_wait();
-    for (std::thread& t : threads) t.join();
-    for (auto& app : apps) TearDownBusyFrame(*app);
+    return quads;
 }
-BENCHMARK(BM_BusyFrame_Bands)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SetBlendedText(IDirect3DDevice8* device) {
+    device->SetRenderState(D3DRS_ALPHATESTENABLE, FALSE);
+    device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    device->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+}
+
+void SetPointFilter(IDirect3DDevice8* device) {
+    device->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_POINT);
+    device->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_POINT);
+}
+
+// One frame for each way of shading, named after the way its draws take (see PlanShading).
+struct PathFrame {
+    const char* name;
+    std::function<void(IDirect3DDevice8*)> states;  // beyond the game's own
+    std::vector<Quad> quads;
+};
+
+std::vector<PathFrame> PathFrames() {
+    const Quad planet = {1, 40, 30, -1, -1, 0, false, 0xFFFFFFFF}, rope = {9, 20, 20, 3, 20, 0, true, 0xFFFFC080};
+    auto none = [](IDirect3DDevice8*) {};
+    return {
+        {"upright_blit", none, Grid(150, 64, planet)},
+        {"upright_blit_stars", none, Grid(2000, 16, {14, 20, 20, -1, -1, 0, false, 0xFFFFFFFF})},
+        {"upright_text_blend", SetBlendedText, Grid(150, 64, planet)},
+        {"upright_centred_point", none, Grid(600, 32, {12, 20, 20, 16, 16, 0, false, 0xFFFFFFFF})},
+        {"upright_scaled_span", none, Grid(60, 100, {1, 40, 30, 96, 96, 0, false, 0xFFFFFFFF})},
+        {"small_padded", none, Grid(2000, 16, rope)},
+        {"small_point", SetPointFilter, Grid(2000, 16, rope)},
+        {"edges_turned_span", none, Grid(40, 140, {1, 80, 80, 128, 128, 0, true, 0xFFFFFFFF})},
+    };
+}
+
+// Rectangles with a colour at each corner: no texture, Gouraud colour, the spans of the general kind.
+void BM_ShadingPath_gouraud_rects(benchmark::State& state) {
+    RenderFrames(state, [](CApplication& app, IDirect3DDevice8*) {
+        for (int i = 0; i < 100; ++i)
+            app.DrawFilledRect(i * 37 % 900, i * 53 % 700, 100, 60, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF);
+    });
+}
+BENCHMARK(BM_ShadingPath_gouraud_rects)->Unit(benchmark::kMillisecond);
+
+const bool pathFramesRegistered = [] {
+    for (PathFrame& frame : PathFrames())
+        benchmark::RegisterBenchmark((std::string("BM_ShadingPath_") + frame.name).c_str(),
+                                     [frame](benchmark::State& state) {
+                                         RenderFrames(state, [&](CApplication& app, IDirect3DDevice8* device) {
+                                             frame.states(device);
+                                             DrawQuads(app, frame.quads);
+                                         });
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // The same quads through SDL's software renderer, as a porter would draw them: the same texels,
 // linear filtering, and blending for the keyed texels (SDL has no alpha test; the sheets' alpha is

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages TETHERLINK needs to build, test and play.
 # Only what is missing is installed; safe to run again. Works as root or through sudo.
+#   scripts/install-deps.sh        the desktop build and its tests
+#   scripts/install-deps.sh web    the browser build and its test (scripts/build-web.sh, ./test.sh web)
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,12 @@ packages=(
   openbox x11-utils imagemagick
   desktop-file-utils appstream man-db groff-base libxml2-utils
 )
+# Emscripten with the acorn its optimizer needs, and the browser the web test drives. npm comes
+# with Node.js where Node.js is not Debian's own.
+if [[ ${1:-} == web ]]; then
+  packages=(emscripten node-acorn chromium xz-utils)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
-# first made; then what a fresh game adds: the time and a new best over a completed level, and the
-# level select. The README shows level6.png.
+# first made; then what a fresh game adds: play with the heads-up line, the list of keys, the marks
+# over play (a lost cable, connected planets, the colour marks), the settings screen, the time and a
+# new best over a completed level, and the level select. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,45 @@ done
 # Level 9 in play, then "n": the completion screen.
 echo "20 char n" > "$work/script.txt"
 run --level 9 --input "$work/script.txt" --frames 80 --shot "80:$out/completion.png"
+
+# A fresh game, with a folder of its own for the settings: level 4 with the heads-up line, and the
+# list of keys ("?") over level 2.
+run --config-dir "$work/fresh-hud" --autopilot --level 4 --frames 900 --shot "900:$out/hud.png"
+echo "40 char ?" > "$work/keys.txt"
+run --config-dir "$work/fresh-keys" --level 2 --input "$work/keys.txt" --frames 60 --shot "60:$out/keys.png"
+
+# The marks over play, as a fresh game shows them (a config folder each, so nothing is carried over).
+fresh() { rm -rf "$work/config" && mkdir -p "$work/config" && printf '%s' "${1:-}" > "$work/config/settings.ini"; }
+
+# Level 3: a red cable picked up on the left and flown into the bar; the mark and its line.
+cat > "$work/script.txt" <<'SCRIPT'
+2 char p
+3 char n
+4 char n
+6 key down left
+31 key up left
+31 key down up
+108 key down right
+215 key up right
+SCRIPT
+fresh
+run --config-dir "$work/config" --input "$work/script.txt" --frames 284 --shot "284:$out/loss-mark.png"
+
+# Level 2 with the autopilot, a few frames after its first connection: the rings and their flash.
+fresh
+run --config-dir "$work/config" --autopilot --level 2 --frames 2400 --report "$work/report.jsonl"
+linked=$(sed -n 's/.*"frame":\([0-9]*\),.*"level":2,.*"connected":2,.*/\1/p' "$work/report.jsonl" | head -n 1)
+fresh
+run --config-dir "$work/config" --autopilot --level 2 --frames $((linked + 4)) --shot "$((linked + 4)):$out/link-mark.png"
+echo "link-mark.png: frame $((linked + 4))"
+
+# Level 6 as in level6.png, with the colour marks on.
+fresh "marks=1"
+run --config-dir "$work/config" --autopilot --level 6 --frames "${shot_frame[6]}" --shot "${shot_frame[6]}:$out/colour-marks.png"
+
+# The settings screen over the title, as a fresh game shows it (not classic: a settings folder).
+printf "10 key down o\n11 key up o\n" > "$work/script.txt"
+run --config-dir "$work/fresh-settings" --input "$work/script.txt" --frames 30 --shot "30:$out/settings.png"
 
 # A fresh game after the autopilot's first levels: the time and "NEW BEST" over "COMPLETED!", then
 # the level select with the best times.

@@ -13,6 +13,7 @@ public:
     void OnChar(int character) override;
     bool OffersContinue() const override { return true; }
     Screen Shown() const override { return Screen::Title; }
+    bool OffersSettings() const override { return true; }
 
     World world;
 };

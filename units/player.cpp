@@ -50,7 +50,7 @@ void Player::ResumeEngine() {
     IDirectSoundBuffer* hum = g_App.effects[SoundShipLoop];
     if (!hum || !enginePaused) return;
     enginePaused = false;
-    if (g_App.keyDown[VK_UP] || g_App.keyDown[VK_DOWN]) hum->Play(0, 0, DSBPLAY_LOOPING);
+    if (g_App.SteeringKeyHeld(VK_UP) || g_App.SteeringKeyHeld(VK_DOWN)) hum->Play(0, 0, DSBPLAY_LOOPING);
 }
 
 void Player::Step(World& world) {
@@ -94,17 +94,17 @@ void Player::Update(World& world, float elapsed) {
 }
 
 void Player::Steer(float elapsed) {
-    if (g_App.keyDown[VK_LEFT]) angle -= elapsed * TurnRate;
-    if (g_App.keyDown[VK_RIGHT]) angle += elapsed * TurnRate;
+    if (g_App.SteeringKeyHeld(VK_LEFT)) angle -= elapsed * TurnRate;
+    if (g_App.SteeringKeyHeld(VK_RIGHT)) angle += elapsed * TurnRate;
 
     thrust.Clear();
-    const bool forward = g_App.keyDown[VK_UP];
+    const bool forward = g_App.SteeringKeyHeld(VK_UP);
     if (forward) {
         thrust = Vector2(0, -ShipThrust).Rotate(angle);
-    } else if (g_App.keyDown[VK_DOWN]) {
+    } else if (g_App.SteeringKeyHeld(VK_DOWN)) {
         thrust = Vector2(0, ShipThrust).Rotate(angle);
     }
-    if (forward || g_App.keyDown[VK_DOWN]) {
+    if (forward || g_App.SteeringKeyHeld(VK_DOWN)) {
         if (!engineSound) {
             engineSound = true;
             g_App.LoopEffect(SoundShipLoop);

@@ -20,7 +20,8 @@ void* NodePool::Allocate(std::size_t size, std::size_t alignment) {
         return node;
     }
     if (next == end) {
-        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(nodeSize * blockNodes));
+        // Left uninitialised; the new-expression because not every C++ library has make_unique_for_overwrite.
+        blocks.push_back(std::unique_ptr<std::byte[]>(new std::byte[nodeSize * blockNodes]));
         next = blocks.back().get();
         end = next + nodeSize * blockNodes;
         blockNodes = std::min(blockNodes * 2, LargestBlockNodes);

@@ -26,82 +26,74 @@ inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greate
 }
 #endif
 
+// Both copy a row of `count` texels one to one onto the target and mark the pixels written.
+using CopyFunction = void (*)(const PixelPipeline&, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+                              uint32_t diffuse, Depth z, SpanMarks& marks);
+
 // With `UsesDepth` false the depth test is off (or cannot fail) and no depth value is written.
 template <bool UsesDepth>
-void BlitSpanWith(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                  uint32_t diffuse, Depth z) {
+void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
+              uint32_t diffuse, Depth z, SpanMarks& marks) {
     const bool white = diffuse == 0xFFFFFFFFu;
     const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
-    int i = 0;
 #if defined(__SSE2__)
-    // Written pixels of the lazy depth buffer, gathered 32 at a time.
-    uint32_t marks = 0;
-    int markFrom = 0;
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
     const __m128i ref = _mm_set1_epi32(static_cast<int>(p.alphaRef));
     // 16-bit depths compared as signed numbers after flipping their top bit.
     const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
     const __m128i zs = _mm_set1_epi16(static_cast<short>(z));
     const __m128i zFlipped = _mm_xor_si128(zs, flip);
-    for (; i + 4 <= count; i += 4) {
-        __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        if (!white) out = Modulate4(out, diffuse16);
-        const __m128i alpha = _mm_srli_epi32(out, 24);
-        __m128i pass =
-            Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref));
-        __m128i stored = _mm_setzero_si128();
-        if constexpr (UsesDepth) {
-            stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
-            const __m128i storedFlipped = _mm_xor_si128(stored, flip);
-            const __m128i depthPass16 =
-                Select(depthMask, _mm_cmplt_epi16(zFlipped, storedFlipped), _mm_cmpeq_epi16(zFlipped, storedFlipped),
-                       _mm_cmpgt_epi16(zFlipped, storedFlipped));
-            pass = _mm_and_si128(pass, _mm_unpacklo_epi16(depthPass16, depthPass16));
-        }
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i),
-                         _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
-        if (UsesDepth && p.depthWrite) {
-            const __m128i pass16 = _mm_packs_epi32(pass, pass);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
-                             _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
-        }
-        marks |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))) << (i - markFrom);
-        if (i - markFrom == 28) {
-            if (p.written) MarkWritten(p, depth + markFrom, marks, 32);
-            marks = 0;
-            markFrom = i + 4;
-        }
-    }
-    if (p.written && i > markFrom) MarkWritten(p, depth + markFrom, marks, i - markFrom);
 #endif
-    for (; i < count; ++i) {
-        const uint32_t out = white ? texels[i] : Modulate(texels[i], diffuse);
-        const uint32_t a = out >> 24;
-        const int alphaBit = a < p.alphaRef ? 0 : a == p.alphaRef ? 1 : 2;
-        if (((alphaMask >> alphaBit) & 1) && (!UsesDepth || DepthPass(depthMask, z, depth[i]))) {
-            colour[i] = out;
-            if (UsesDepth && p.depthWrite) depth[i] = z;
-            if (p.written) MarkWritten(p, depth + i, 1, 1);
+    marks.Fill(count, [&](int from, int to) {
+        uint64_t written = 0;
+        int i = from;
+#if defined(__SSE2__)
+        for (; i + 4 <= to; i += 4) {
+            __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (!white) out = Modulate4(out, diffuse16);
+            const __m128i alpha = _mm_srli_epi32(out, 24);
+            __m128i pass = Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref),
+                                  _mm_cmpgt_epi32(alpha, ref));
+            __m128i stored = _mm_setzero_si128();
+            if constexpr (UsesDepth) {
+                stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));
+                const __m128i storedFlipped = _mm_xor_si128(stored, flip);
+                const __m128i depthPass16 =
+                    Select(depthMask, _mm_cmplt_epi16(zFlipped, storedFlipped),
+                           _mm_cmpeq_epi16(zFlipped, storedFlipped), _mm_cmpgt_epi16(zFlipped, storedFlipped));
+                pass = _mm_and_si128(pass, _mm_unpacklo_epi16(depthPass16, depthPass16));
+            }
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i),
+                             _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
+            if (UsesDepth && p.depthWrite) {
+                const __m128i pass16 = _mm_packs_epi32(pass, pass);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(depth + i),
+                                 _mm_or_si128(_mm_and_si128(pass16, zs), _mm_andnot_si128(pass16, stored)));
+            }
+            written |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(pass))) << (i - from);
         }
-    }
-}
-
-inline void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                     uint32_t diffuse, Depth z) {
-    if (p.depthTest)
-        BlitSpanWith<true>(p, colour, depth, count, texels, diffuse, z);
-    else
-        BlitSpanWith<false>(p, colour, depth, count, texels, diffuse, z);
+#endif
+        for (; i < to; ++i) {
+            const uint32_t out = white ? texels[i] : Modulate(texels[i], diffuse);
+            const uint32_t a = out >> 24;
+            const int alphaBit = a < p.alphaRef ? 0 : a == p.alphaRef ? 1 : 2;
+            if (((alphaMask >> alphaBit) & 1) && (!UsesDepth || DepthPass(depthMask, z, depth[i]))) {
+                colour[i] = out;
+                if (UsesDepth && p.depthWrite) depth[i] = z;
+                written |= uint64_t{1} << (i - from);
+            }
+        }
+        return written;
+    });
 }
 
 // Text: texels modulated by one colour and blended over the target by their alpha (source alpha,
 // inverse source alpha), with neither alpha nor depth test. The same bits as Blend: a texel of
-// alpha 0 leaves the target as it is.
-inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                      uint32_t diffuse) {
-    int i = 0;
+// alpha 0 leaves the target as it is. Every pixel passes, so every one is written.
+inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
+                      uint32_t diffuse, Depth, SpanMarks& marks) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero);
@@ -113,21 +105,22 @@ inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, in
             _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         return _mm_add_epi16(Modulate16(src, a), Modulate16(target16, _mm_sub_epi16(full, a)));
     };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(in, 24), zero)) == 0xFFFF) continue;  // all clear
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
-        const __m128i low = blend(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(old, zero));
-        const __m128i high = blend(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(old, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i), _mm_packus_epi16(low, high));
-    }
 #endif
-    for (; i < count; ++i) colour[i] = Blend(p, Modulate(texels[i], diffuse), colour[i]);
-    // Every pixel passes, so every one is written.
-    for (int from = 0; p.written && from < count; from += 32) {
-        const int n = std::min(32, count - from);
-        MarkWritten(p, depth + from, ~0u >> (32 - n), n);
-    }
+    marks.Fill(count, [&](int from, int to) {
+        int i = from;
+#if defined(__SSE2__)
+        for (; i + 4 <= to; i += 4) {
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(in, 24), zero)) == 0xFFFF) continue;  // all clear
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i));
+            const __m128i low = blend(_mm_unpacklo_epi8(in, zero), _mm_unpacklo_epi8(old, zero));
+            const __m128i high = blend(_mm_unpackhi_epi8(in, zero), _mm_unpackhi_epi8(old, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(colour + i), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; i < to; ++i) colour[i] = Blend(p, Modulate(texels[i], diffuse), colour[i]);
+        return ~uint64_t{0} >> (SpanMarks::Run - (to - from));
+    });
 }
 
 }  // namespace d3d8

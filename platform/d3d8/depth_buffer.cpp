@@ -7,7 +7,8 @@ namespace d3d8 {
 
 void DepthBuffer::Reset(int width, int height, Depth value) {
     values.assign(static_cast<size_t>(width) * height, value);
-    written.assign(values.size() / 64 + 1, 0);
+    // A word to spare past the last pixel's, for the marks of a span that end there.
+    written.assign(values.size() / 64 + 2, 0);
     lazy = false;
     ClearAll(value);
 }

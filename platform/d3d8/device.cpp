@@ -11,7 +11,7 @@ namespace d3d8 {
 
 namespace {
 
-constexpr UINT MaxBackBufferSize = 8192;
+constexpr UINT MaxBackBufferSize = MaxSpan;
 constexpr DWORD TexturedFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 constexpr DWORD ColouredFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE;
 
@@ -39,8 +39,7 @@ RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
     return r;
 }
 
-// Every pixel a primitive can cover lies within a pixel of its vertices' bounds; of those only the
-// target's rows are drawn.
+// Every pixel a primitive can cover lies within a pixel of its vertices' bounds.
 template <typename VertexAt>
 void TouchBounds(ClearedArea& cleared, const RenderTarget& target, VertexAt vertex, UINT used) {
     if (used == 0) return;
@@ -60,8 +59,7 @@ void TouchBounds(ClearedArea& cleared, const RenderTarget& target, VertexAt vert
     }
     const float limit = static_cast<float>(std::max(target.width, target.height)) + 2.0f;
     auto edge = [limit](float at) { return static_cast<int>(std::clamp(std::floor(at), -limit, limit)); };
-    cleared.Touch(edge(left) - 1, std::max(edge(top) - 1, static_cast<int>(target.Top())), edge(right) + 2,
-                  std::min(edge(bottom) + 2, static_cast<int>(target.Bottom()) + 1));
+    cleared.Touch(edge(left) - 1, edge(top) - 1, edge(right) + 2, edge(bottom) + 2);
 }
 
 }  // namespace
@@ -171,13 +169,11 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
     }
     for (DWORD i = 0; i < count; ++i) {
         const int x1 = std::clamp<LONG>(rects[i].x1, 0, width), x2 = std::clamp<LONG>(rects[i].x2, 0, width);
-        int y1 = std::clamp<LONG>(rects[i].y1, 0, height), y2 = std::clamp<LONG>(rects[i].y2, 0, height);
+        const int y1 = std::clamp<LONG>(rects[i].y1, 0, height), y2 = std::clamp<LONG>(rects[i].y2, 0, height);
         if (x1 >= x2) continue;
         // Rects as wide as the buffer are one run of memory, filled in one go.
         const bool whole = x1 == 0 && x2 == width;
         const bool everything = whole && y1 == 0 && y2 == height;
-        const RenderTarget band = Target(nullptr);
-        y1 = std::max(y1, static_cast<int>(band.Top())), y2 = std::min(y2, static_cast<int>(band.Bottom()) + 1);
         if ((flags & D3DCLEAR_ZBUFFER) && everything) depth.ClearAll(ToDepth(z));
         if ((flags & D3DCLEAR_TARGET) && everything) cleared.Fill(pixels, fill);
         // Recorded only where a repeated frame saves a comparison.
@@ -265,21 +261,21 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
         if (count == 2) {
             const RasterVertex quad[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
-            if (DrawQuad(target, pipeline, cull, quad)) return D3D_OK;
+            if (DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
         }
         RasterVertex a = vertex(0), b = vertex(1);
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);
             // Every second triangle of a strip runs the other way round; swapping keeps the winding.
             if (i % 2 == 0)
-                DrawTriangle(target, pipeline, cull, a, b, c);
+                DrawTriangle(target, pipeline, cull, a, b, c, paths);
             else
-                DrawTriangle(target, pipeline, cull, b, a, c);
+                DrawTriangle(target, pipeline, cull, b, a, c, paths);
             a = b;
             b = c;
         }
     } else if (type == D3DPT_LINELIST) {
-        for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1));
+        for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1), paths);
     }
     return D3D_OK;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "platform/d3d8/cleared_area.h"
@@ -11,6 +10,7 @@
 #include "platform/d3d8/depth_buffer.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/rasterizer.h"
+#include "platform/d3d8/shading.h"
 #include "platform/d3d8/texture.h"
 #include "platform/present/frame_record.h"
 #include "platform/present/present.h"
@@ -54,8 +54,6 @@ public:
     int Height() const { return height; }
     void ForceLost() { loss = Loss::Lost; }
     void FailNextResets(int count) { failingResets = count; }
-    // Clears and draws touch only rows first..last, as one band of a frame shared out by rows.
-    void DrawOnlyRows(int first, int last) { firstRow = first, lastRow = last; }
 
     static constexpr int StateCount = 256;
     static constexpr int StageCount = 8;
@@ -69,8 +67,8 @@ private:
     void SetDefaultStates();
     PixelPipeline ResolvePipeline() const;
     void MoveBackBuffer(uint32_t* to);
-    // The back buffer and the rows drawn on, with `depth` where the rasterizer addresses depth.
-    RenderTarget Target(Depth* depth) const { return {pixels, depth, width, height, firstRow, lastRow}; }
+    // The back buffer, with `depth` where the rasterizer addresses depth.
+    RenderTarget Target(Depth* depth) const { return {pixels, depth, width, height}; }
     // Records a draw's states and textures (its vertices follow).
     void RecordDraw(D3DPRIMITIVETYPE type, UINT count);
 
@@ -96,11 +94,11 @@ private:
     mutable bool alphaTable[256] = {};
     mutable DWORD alphaTableFunc = 0;
     mutable DWORD alphaTableRef = 0;
-    int firstRow = 0;
-    int lastRow = std::numeric_limits<int>::max();
     Loss loss = Loss::None;
     int failingResets = 0;
     Presenter presenter;
+    // The quick ways of shading, unless the environment turns them off (see PlanShading).
+    const ShadingPaths paths = ShadingPathsFromEnvironment();
 };
 
 }  // namespace d3d8

@@ -8,51 +8,10 @@
 #endif
 
 #include "platform/d3d8/d3d8.h"
+#include "platform/d3d8/pipeline.h"
+#include "platform/d3d8/span_marks.h"
 
 namespace d3d8 {
-
-// Depth is kept as the game asks for it, 16 bits per pixel: 0 near, 65535 far.
-using Depth = uint16_t;
-
-// What stage 0 produces for colour or alpha.
-enum class StageResult : uint8_t { Texture, Diffuse, Modulate };
-
-// The states of one draw call, resolved once before any pixel is touched.
-struct PixelPipeline {
-    const uint32_t* texels = nullptr;  // null: no texture bound, the texture argument is opaque white
-    int texWidth = 0;
-    int texHeight = 0;
-    bool texPow2 = false;
-    bool minLinear = false;  // bilinear when a pixel covers more than one texel
-    bool magLinear = false;  // bilinear when it covers one or less
-    StageResult colour = StageResult::Diffuse;
-    StageResult alpha = StageResult::Diffuse;
-    bool alphaTest = false;
-    D3DCMPFUNC alphaFunc = D3DCMP_ALWAYS;
-    uint32_t alphaRef = 0;
-    const bool* alphaPass = nullptr;  // alpha test result per stage-0 alpha, 256 entries (all true when off)
-    bool depthTest = false;
-    D3DCMPFUNC depthFunc = D3DCMP_LESSEQUAL;
-    bool depthWrite = false;
-    bool blend = false;
-    D3DBLEND srcBlend = D3DBLEND_ONE;
-    D3DBLEND destBlend = D3DBLEND_ZERO;
-    // The lazy depth buffer's bits (see DepthBuffer): a written pixel sets the bit of its place,
-    // which is its depth address less depthBase. Null when depth is written as values.
-    uint64_t* written = nullptr;
-    const Depth* depthBase = nullptr;
-    // The texels inside a border of what wrapping reads past their edges (see PadTexels), or null.
-    const uint32_t* padded = nullptr;
-};
-
-// Marks `count` (at most 32) pixels from `at` as written, one bit each in `bits`, lowest first.
-inline void MarkWritten(const PixelPipeline& p, const Depth* at, uint32_t bits, int count) {
-    const size_t index = static_cast<size_t>(at - p.depthBase);
-    const unsigned shift = index % 64;
-    uint64_t* word = p.written + index / 64;
-    word[0] |= static_cast<uint64_t>(bits) << shift;
-    if (shift + static_cast<unsigned>(count) > 64) word[1] |= static_cast<uint64_t>(bits) >> (64 - shift);
-}
 
 // Attributes at the first pixel of a span and their steps per pixel to the right.
 // Texture coordinates are in texels, 16.16 fixed point; colour channels are 8.16 fixed point.
@@ -289,60 +248,44 @@ inline uint32_t PackDiffuse(const SpanAttributes& s) {
     return clamp(s.a) << 24 | clamp(s.r) << 16 | clamp(s.g) << 8 | clamp(s.b);
 }
 
-// Shades `count` pixels of one row. Textured/Linear pick the sampler, Gouraud whether the diffuse
-// colour varies along the span (otherwise `diffuse` is used as it is). Modulated is the game's
-// own set-up (texture × diffuse for colour and alpha, no blending), taken without any switch.
+// Shades `count` pixels of one row and marks which it wrote. Textured/Linear pick the sampler,
+// Gouraud whether the diffuse colour varies along the span (otherwise `diffuse` is used as it is).
+// Modulated is the game's own set-up (texture × diffuse for colour and alpha, no blending), taken
+// without any switch; it needs an alpha table that passes everything while the test is off.
+// Flattened, so that each run of marks is shaded inline rather than called.
 template <bool Textured, bool Linear, bool Gouraud, bool Modulated>
-void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const SpanAttributes& start,
-               uint32_t diffuse) {
+[[gnu::flatten]] void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
+                                const SpanAttributes& start, uint32_t diffuse, SpanMarks& marks) {
     SpanAttributes s = start;
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
     const bool depthTest = p.depthTest, depthWrite = p.depthWrite, alphaTest = p.alphaTest, blend = p.blend;
     const uint32_t depthMask = CompareMask(p.depthFunc);
     const StageResult colourOp = p.colour, alphaOp = p.alpha;
     const bool* alphaPass = p.alphaPass;
-    const bool written = p.written != nullptr;
     const bool white = !Gouraud && diffuse == 0xFFFFFFFFu;  // modulating by white changes nothing
     const bool flatDepth = s.dz == 0.0f;
     Depth z = ToDepth(s.z);
-    // Written pixels of the lazy depth buffer, gathered 32 at a time.
-    uint32_t marks = 0;
-    int markFrom = 0;
-    auto mark = [&](int i, bool pass) {
-        marks |= static_cast<uint32_t>(pass) << (i - markFrom);
-        if (i - markFrom == 31) {
-            MarkWritten(p, depth + markFrom, marks, 32);
-            marks = 0;
-            markFrom = i + 1;
-        }
-    };
-    // Everything after sampling, then the step to the next pixel. `modulated`: the texel has
-    // already been multiplied by the diffuse colour.
+    // Everything after sampling, then the step to the next pixel; true when the pixel is written.
+    // `modulated`: the texel has already been multiplied by the diffuse colour.
     auto pixel = [&](int i, uint32_t texel, bool modulated) {
         if (!flatDepth) z = ToDepth(s.z);
         if constexpr (Gouraud) diffuse = PackDiffuse(s);
+        bool pass = false;
         if constexpr (Modulated) {
             // No branches on the pixel's own values: keyed texels come and go too often to predict.
             const uint32_t out = white || modulated ? texel : Modulate(texel, diffuse);
-            const bool pass = (!depthTest || DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
+            pass = (!depthTest || DepthPass(depthMask, z, depth[i])) & alphaPass[out >> 24];
             const uint32_t keep = 0u - static_cast<uint32_t>(pass);  // all ones when the pixel is written
             colour[i] = (out & keep) | (colour[i] & ~keep);
             if (depthWrite) depth[i] = static_cast<Depth>((z & keep) | (depth[i] & ~keep));
-            if (written) mark(i, pass);
-        } else {
-            bool pass = false;
-            if (!depthTest || DepthPass(depthMask, z, depth[i])) {
-                const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 |
-                                     Stage(colourOp, texel, diffuse, 16) << 16 |
-                                     Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
-                pass = !alphaTest || alphaPass[out >> 24];
-                if (pass) {
-                    colour[i] = blend ? Blend(p, out, colour[i]) : out;
-                    if (depthWrite) depth[i] = z;
-                }
+        } else if (!depthTest || DepthPass(depthMask, z, depth[i])) {
+            const uint32_t out = Stage(alphaOp, texel, diffuse, 24) << 24 | Stage(colourOp, texel, diffuse, 16) << 16 |
+                                 Stage(colourOp, texel, diffuse, 8) << 8 | Stage(colourOp, texel, diffuse, 0);
+            pass = !alphaTest || alphaPass[out >> 24];
+            if (pass) {
+                colour[i] = blend ? Blend(p, out, colour[i]) : out;
+                if (depthWrite) depth[i] = z;
             }
-            // Every pixel is marked, passed or not, so that the bits are flushed every 32 pixels.
-            if (written) mark(i, pass);
         }
         if constexpr (Textured) {
             s.u += s.du;
@@ -355,43 +298,39 @@ void ShadeSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count
             s.a += s.da;
         }
         s.z += s.dz;
+        return static_cast<uint64_t>(pass);
     };
-    int i = 0;
-    if constexpr (Textured && Linear) {
-        constexpr bool shared = Modulated && !Gouraud;  // one diffuse colour: both pixels modulated at once
-        for (; i + 1 < count; i += 2) {
-            uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
-            if (shared && !white) texels = ModulatePair(texels, diffuse);
-            pixel(i, static_cast<uint32_t>(texels), shared);
-            pixel(i + 1, static_cast<uint32_t>(texels >> 32), shared);
+    marks.Fill(count, [&](int from, int to) {
+        uint64_t written = 0;
+        int i = from;
+        if constexpr (Textured && Linear) {
+            constexpr bool shared = Modulated && !Gouraud;  // one diffuse colour: both pixels modulated at once
+            for (; i + 1 < to; i += 2) {
+                uint64_t texels = SampleLinearPair(sampler, s.u, s.v, s.du, s.dv);
+                if (shared && !white) texels = ModulatePair(texels, diffuse);
+                written |= pixel(i, static_cast<uint32_t>(texels), shared) << (i - from);
+                written |= pixel(i + 1, static_cast<uint32_t>(texels >> 32), shared) << (i + 1 - from);
+            }
         }
-    }
-    for (; i < count; ++i) {
-        uint32_t texel = 0xFFFFFFFFu;
-        if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
-        pixel(i, texel, false);
-    }
-    if (written && markFrom < count) MarkWritten(p, depth + markFrom, marks, count - markFrom);
+        for (; i < to; ++i) {
+            uint32_t texel = 0xFFFFFFFFu;
+            if constexpr (Textured) texel = Linear ? SampleLinear(sampler, s.u, s.v) : SamplePoint(sampler, s.u, s.v);
+            written |= pixel(i, texel, false) << (i - from);
+        }
+        return written;
+    });
 }
 
-using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t);
+using SpanFunction = void (*)(const PixelPipeline&, uint32_t*, Depth*, int, const SpanAttributes&, uint32_t,
+                              SpanMarks&);
 
+// The span functions of every choice, by textured, linear and gouraud (linear makes no
+// difference without a texture); which to take is the shading plan's business (see PlanShading).
 template <bool Modulated>
-SpanFunction PickSpan(bool textured, bool linear, bool gouraud) {
-    if (!textured)
-        return gouraud ? ShadeSpan<false, false, true, Modulated> : ShadeSpan<false, false, false, Modulated>;
-    if (linear) return gouraud ? ShadeSpan<true, true, true, Modulated> : ShadeSpan<true, true, false, Modulated>;
-    return gouraud ? ShadeSpan<true, false, true, Modulated> : ShadeSpan<true, false, false, Modulated>;
-}
-
-// The game's sprite set-up: texture times diffuse for colour and alpha, written without blending.
-inline bool Modulated(const PixelPipeline& p) {
-    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && !p.blend;
-}
-
-inline SpanFunction PickSpanFunction(const PixelPipeline& p, bool linear, bool gouraud) {
-    return Modulated(p) ? PickSpan<true>(p.texels != nullptr, linear, gouraud)
-                        : PickSpan<false>(p.texels != nullptr, linear, gouraud);
-}
+constexpr SpanFunction Spans[2][2][2] = {
+    {{ShadeSpan<false, false, false, Modulated>, ShadeSpan<false, false, true, Modulated>},
+     {ShadeSpan<false, false, false, Modulated>, ShadeSpan<false, false, true, Modulated>}},
+    {{ShadeSpan<true, false, false, Modulated>, ShadeSpan<true, false, true, Modulated>},
+     {ShadeSpan<true, true, false, Modulated>, ShadeSpan<true, true, true, Modulated>}}};
 
 }  // namespace d3d8

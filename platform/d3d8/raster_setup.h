@@ -55,14 +55,13 @@ struct TriangleSetup {
 };
 
 // Everything a row needs to shade its span: the attribute planes of the triangle (or of the
-// whole quad, when its attributes are affine) and the span functions picked for them.
+// whole quad, when its attributes are affine) and their steps along a row.
 struct Interpolants {
     TriangleSetup s;
     Plane u, v, z, colour[4];  // colour: a, r, g, b
     bool gouraud;
     bool linear;
     uint32_t diffuse;
-    SpanFunction shade, shadePoint;
     SpanAttributes steps;
 };
 

@@ -103,8 +103,6 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     }
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
-    in.shade = PickSpanFunction(p, in.linear, in.gouraud);
-    in.shadePoint = PickSpanFunction(p, false, in.gouraud);
     in.steps = {};
     in.steps.du = Round(in.u.dx * Fixed);
     in.steps.dv = Round(in.v.dx * Fixed);
@@ -118,15 +116,13 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     return in;
 }
 
-// Text: modulated texels blended over the scene by their alpha, no tests that could fail.
-bool BlendedText(const PixelPipeline& p) {
-    return p.colour == StageResult::Modulate && p.alpha == StageResult::Modulate && p.blend &&
-           p.srcBlend == D3DBLEND_SRCALPHA && p.destBlend == D3DBLEND_INVSRCALPHA && !p.alphaTest && !p.depthTest &&
-           !p.depthWrite;
+const uint32_t* TexelsAt(const PixelPipeline& p, int64_t u, int64_t v) {
+    return p.texels + (v >> 16) * p.texWidth + (u >> 16);
 }
 
-void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t row, int64_t left,
-              int64_t right) {
+// Shades the pixels left..right of one row as the plan says, then marks the ones written.
+void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan, const Interpolants& in,
+              int64_t row, int64_t left, int64_t right) {
     const double px = static_cast<double>(left), py = static_cast<double>(row);
     SpanAttributes attr = in.steps;
     attr.u = Round(in.s.At(in.u, px, py) * Fixed);
@@ -139,58 +135,47 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const Interpol
         attr.b = RoundFixed(in.s.At(in.colour[3], px, py));
     }
     const int64_t offset = row * target.width + left;
+    uint32_t* colour = target.colour + offset;
+    Depth* depth = target.depth + offset;
     const int count = static_cast<int>(right - left + 1);
-    const bool centred = p.texels && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv);
-    if (centred && !in.gouraud && attr.dz == 0.0f && attr.du == 0x10000 && attr.dv == 0) {
-        // One texel per pixel along one texture row, inside the texture: a straight copy.
-        const int64_t tx = attr.u >> 16, ty = attr.v >> 16;
-        if (tx >= 0 && tx + count <= p.texWidth && ty >= 0 && ty < p.texHeight) {
-            const uint32_t* texels = p.texels + ty * p.texWidth + tx;
-            if (Modulated(p)) {
-                BlitSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse, ToDepth(attr.z));
-                return;
-            }
-            if (BlendedText(p)) {
-                BlendSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse);
-                return;
-            }
-        }
-    }
-    (centred ? in.shadePoint : in.shade)(p, target.colour + offset, target.depth + offset, count, attr, in.diffuse);
+    SpanMarks marks;
+    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v))
+        plan.copy(p, colour, depth, count, TexelsAt(p, attr.u, attr.v), in.diffuse, ToDepth(attr.z), marks);
+    else if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
+        plan.centred(p, colour, depth, count, attr, in.diffuse, marks);
+    else
+        plan.span(p, colour, depth, count, attr, in.diffuse, marks);
+    marks.Hand(p, depth);
 }
 
 // The rows of an upright quad. When its columns map one to one onto texels, u is the same on
 // every row (its plane has no slope down the screen), so only v and depth are found per row and
 // each row whose samples sit on texel centres goes straight to the copy.
-void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, int64_t top,
-                      int64_t bottom, int64_t left, int64_t right) {
+void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan,
+                      const Interpolants& in, int64_t top, int64_t bottom, int64_t left, int64_t right) {
     const double px = static_cast<double>(left);
-    const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed), tx = u >> 16;
+    const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed);
     const int count = static_cast<int>(right - left + 1);
-    const bool copies = p.texels && !in.gouraud && in.u.dy == 0.0 && in.steps.dz == 0.0f && in.steps.du == 0x10000 &&
-                        in.steps.dv == 0 && ((u - 0x8000) & 0xFFFF) == 0 && tx >= 0 && tx + count <= p.texWidth &&
-                        (Modulated(p) || BlendedText(p));
+    const bool copies = plan.copy && in.u.dy == 0.0 && CopiedColumns(p, u, count);
     for (int64_t row = top; row <= bottom; ++row) {
         const double py = static_cast<double>(row);
-        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0, ty = v >> 16;
-        if (!copies || ((v - 0x8000) & 0xFFFF) != 0 || ty < 0 || ty >= p.texHeight) {
-            ShadeRow(target, p, in, row, left, right);
+        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0;
+        if (!copies || !CopiedRow(p, v)) {
+            ShadeRow(target, p, plan, in, row, left, right);
             continue;
         }
         const int64_t offset = row * target.width + left;
-        const uint32_t* texels = p.texels + ty * p.texWidth + tx;
-        if (Modulated(p))
-            BlitSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse,
-                     ToDepth(static_cast<float>(in.s.At(in.z, px, py))));
-        else
-            BlendSpan(p, target.colour + offset, target.depth + offset, count, texels, in.diffuse);
+        const Depth z = ToDepth(static_cast<float>(in.s.At(in.z, px, py)));
+        SpanMarks marks;
+        plan.copy(p, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z, marks);
+        marks.Hand(p, target.depth + offset);
     }
 }
 
 // Shades the rows of a convex outline, each from its left to its right bound.
 template <size_t N>
-void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, Edge (&edges)[N],
-                  int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
+void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan, const Interpolants& in,
+                  Edge (&edges)[N], int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
     for (int64_t row = minY; row <= maxY; ++row) {
         int64_t left = minX, right = maxX;
         bool empty = false;
@@ -203,7 +188,7 @@ void ShadeOutline(const RenderTarget& target, const PixelPipeline& p, const Inte
             else if (e.base < 0)
                 empty = true;
         }
-        if (!empty && left <= right) ShadeRow(target, p, in, row, left, right);
+        if (!empty && left <= right) ShadeRow(target, p, plan, in, row, left, right);
         for (Edge& e : edges) e.NextRow();
     }
 }
@@ -226,7 +211,7 @@ bool Culled(D3DCULL cull, int64_t area) {
 }  // namespace
 
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c, QuadPath path) {
+                  const RasterVertex& b, const RasterVertex& c, ShadingPaths paths) {
     const RasterVertex* v[3] = {&a, &b, &c};
     int64_t X[3], Y[3];
     if (!SnapAll(v, 3, X, Y)) return;
@@ -238,17 +223,23 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
         std::swap(Y[1], Y[2]);
     }
 
-    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2]})));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2]})));
-    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2]})));
-    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2]})));
+    const auto [left, right] = std::minmax({X[0], X[1], X[2]});
+    const auto [top, bottom] = std::minmax({Y[0], Y[1], Y[2]});
+    const int64_t minX = std::max<int64_t>(0, CeilSub(left));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(right));
+    const int64_t minY = std::max<int64_t>(0, CeilSub(top));
+    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
     if (minX > maxX || minY > maxY) return;
 
     const Interpolants in = MakeInterpolants(p, v, X, Y);
-    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, X, Y, 3, minX, maxX, minY, maxY)) return;
+    const ShadingPlan plan = PlanShading(p, in, {X, Y, 3, right - left, bottom - top, false}, paths);
+    if (plan.outline != Outline::Edges) {
+        DrawSmallOutline(target, p, in, plan, X, Y, 3, minX, maxX, minY, maxY);
+        return;
+    }
     Edge edges[3] = {Edge(X[0], Y[0], X[1], Y[1], minY), Edge(X[1], Y[1], X[2], Y[2], minY),
                      Edge(X[2], Y[2], X[0], Y[0], minY)};
-    ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
+    ShadeOutline(target, p, plan, in, edges, minX, maxX, minY, maxY);
 }
 
 namespace {
@@ -269,7 +260,7 @@ bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex
 }  // namespace
 
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4],
-              QuadPath path) {
+              ShadingPaths paths) {
     if (q[0].diffuse != q[1].diffuse || q[0].diffuse != q[2].diffuse || q[0].diffuse != q[3].diffuse) return false;
     const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
     int64_t X[4], Y[4];
@@ -286,44 +277,47 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         if (t == 0 || (t > 0) != clockwise) return false;
     if (Culled(cull, turns[0])) return true;
 
-    const int64_t minX = std::max<int64_t>(0, CeilSub(std::min({X[0], X[1], X[2], X[3]})));
-    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(std::max({X[0], X[1], X[2], X[3]})));
-    const int64_t minY = std::max(target.Top(), CeilSub(std::min({Y[0], Y[1], Y[2], Y[3]})));
-    const int64_t maxY = std::min(target.Bottom(), FloorSub(std::max({Y[0], Y[1], Y[2], Y[3]})));
+    const auto [left, right] = std::minmax({X[0], X[1], X[2], X[3]});
+    const auto [top, bottom] = std::minmax({Y[0], Y[1], Y[2], Y[3]});
+    const int64_t minX = std::max<int64_t>(0, CeilSub(left));
+    const int64_t maxX = std::min<int64_t>(target.width - 1, FloorSub(right));
+    const int64_t minY = std::max<int64_t>(0, CeilSub(top));
+    const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
 
     const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
     const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
     const int64_t fy[3] = {Y[0], clockwise ? Y[1] : Y[2], clockwise ? Y[2] : Y[1]};
     const Interpolants in = MakeInterpolants(p, first, fx, fy);
     if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
-    if (X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3]) {
-        // Axis-aligned: left and top edges own the centres on them, right and bottom ones do not,
-        // so every row is the same half-open run of columns.
-        const int64_t left = std::max<int64_t>(0, CeilSub(std::min(X[0], X[1])));
-        const int64_t right = std::min<int64_t>(target.width - 1, CeilSub(std::max(X[0], X[1])) - 1);
-        const int64_t top = std::max(target.Top(), CeilSub(std::min(Y[0], Y[2])));
-        const int64_t bottom = std::min(target.Bottom(), CeilSub(std::max(Y[0], Y[2])) - 1);
-        if (left > right) return true;
-        if (path == QuadPath::Fastest)
-            ShadeUprightRows(target, p, in, top, bottom, left, right);
-        else
-            for (int64_t row = top; row <= bottom; ++row) ShadeRow(target, p, in, row, left, right);
-        return true;
-    }
-    if (minX > maxX || minY > maxY) return true;
-
     // The corners clockwise on screen, so that every edge function is positive inside.
     const int order[4] = {0, clockwise ? 1 : 2, 3, clockwise ? 2 : 1};
     int64_t cx[4], cy[4];
     for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
-    if (path == QuadPath::Fastest && DrawSmallOutline(target, p, in, cx, cy, 4, minX, maxX, minY, maxY)) return true;
+    const bool upright = X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3];
+    const ShadingPlan plan = PlanShading(p, in, {cx, cy, 4, right - left, bottom - top, upright}, paths);
+    if (plan.outline == Outline::Upright) {
+        // Left and top edges own the centres on them, right and bottom ones do not, so every row
+        // is the same half-open run of columns.
+        const int64_t first = std::max<int64_t>(0, CeilSub(left));
+        const int64_t last = std::min<int64_t>(target.width - 1, CeilSub(right) - 1);
+        const int64_t firstRow = std::max<int64_t>(0, CeilSub(top));
+        const int64_t lastRow = std::min<int64_t>(target.height - 1, CeilSub(bottom) - 1);
+        if (first <= last) ShadeUprightRows(target, p, plan, in, firstRow, lastRow, first, last);
+        return true;
+    }
+    if (minX > maxX || minY > maxY) return true;
+    if (plan.outline != Outline::Edges) {
+        DrawSmallOutline(target, p, in, plan, cx, cy, 4, minX, maxX, minY, maxY);
+        return true;
+    }
     Edge edges[4] = {Edge(cx[0], cy[0], cx[1], cy[1], minY), Edge(cx[1], cy[1], cx[2], cy[2], minY),
                      Edge(cx[2], cy[2], cx[3], cy[3], minY), Edge(cx[3], cy[3], cx[0], cy[0], minY)};
-    ShadeOutline(target, p, in, edges, minX, maxX, minY, maxY);
+    ShadeOutline(target, p, plan, in, edges, minX, maxX, minY, maxY);
     return true;
 }
 
-void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVertex& a, const RasterVertex& b) {
+void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVertex& a, const RasterVertex& b,
+              ShadingPaths paths) {
     if (!Usable(a) || !Usable(b)) return;
     const bool xMajor = std::fabs(b.x - a.x) >= std::fabs(b.y - a.y);
     const double a0 = xMajor ? a.x : a.y, a1 = xMajor ? b.x : b.y;  // major axis
@@ -337,7 +331,7 @@ void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVe
     // Only the stretch of the major axis that lies on the buffer is walked.
     const int64_t lo = dir > 0 ? std::max<int64_t>(first, 0) : std::max<int64_t>(end + 1, 0);
     const int64_t hi = dir > 0 ? std::min<int64_t>(end - 1, majorSize - 1) : std::min<int64_t>(first, majorSize - 1);
-    const SpanFunction shade = PickSpanFunction(p, p.magLinear, true);
+    const SpanFunction shade = LineSpan(p, paths);
     for (int64_t i = lo; i <= hi; ++i) {
         const double t = std::clamp((static_cast<double>(i) - a0) / (a1 - a0), 0.0, 1.0);
         const int64_t minor = static_cast<int64_t>(std::floor(m0 + t * (m1 - m0) + 0.5));
@@ -352,9 +346,10 @@ void DrawLine(const RenderTarget& target, const PixelPipeline& p, const RasterVe
         attr.g = RoundFixed(lerp(ChannelOf(a.diffuse, 8), ChannelOf(b.diffuse, 8)));
         attr.b = RoundFixed(lerp(ChannelOf(a.diffuse, 0), ChannelOf(b.diffuse, 0)));
         const int64_t x = xMajor ? i : minor, y = xMajor ? minor : i;
-        if (y < target.Top() || y > target.Bottom()) continue;
         const int64_t offset = y * target.width + x;
-        shade(p, target.colour + offset, target.depth + offset, 1, attr, a.diffuse);
+        SpanMarks marks;
+        shade(p, target.colour + offset, target.depth + offset, 1, attr, a.diffuse, marks);
+        marks.Hand(p, target.depth + offset);
     }
 }
 

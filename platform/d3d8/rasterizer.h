@@ -2,12 +2,11 @@
 // coordinates, the top-left fill rule, Gouraud colour, clipping to the buffer.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "platform/d3d8/d3d8.h"
 #include "platform/d3d8/pixel.h"
+#include "platform/d3d8/shading.h"
 
 namespace d3d8 {
 
@@ -21,37 +20,27 @@ struct RasterVertex {
 struct RenderTarget {
     uint32_t* colour;
     Depth* depth;
-    int width;
+    int width;  // at most MaxSpan
     int height;
-    // The rows drawn on: all of them, or a band when the frame is shared out by rows.
-    int firstRow = 0;
-    int lastRow = std::numeric_limits<int>::max();
-
-    int64_t Top() const { return std::max(0, firstRow); }
-    int64_t Bottom() const { return std::min(height - 1, lastRow); }
 };
 
-// The rows a draw is shaded with: the quickest ways to the general rows' pixels, or the general
-// rows alone, for tests that compare the two.
-enum class QuadPath { Fastest, General };
-
 // Draws one triangle unless the cull mode removes its winding. Triangles with a coordinate that
-// is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole. Small ones have a
-// quicker way with the same pixels.
+// is not finite or lies beyond the guard band (±2^21 pixels) are dropped whole. `paths` says
+// whether the quick ways of shading it (see PlanShading) may be taken.
 void DrawTriangle(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex& a,
-                  const RasterVertex& b, const RasterVertex& c, QuadPath path = QuadPath::Fastest);
+                  const RasterVertex& b, const RasterVertex& c, ShadingPaths paths);
 
 // A two-triangle strip (corners top-left, top-right, bottom-left, bottom-right) that forms a
 // convex quad of one colour whose texture coordinates and depth lie on one plane, drawn in one
 // pass: the same pixels as its two triangles, each on the shared diagonal once. False when the
 // strip is not such a quad and must be drawn as triangles.
-// Small turned sprites and upright ones have quicker ways with the same pixels.
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& pipeline, D3DCULL cull, const RasterVertex corners[4],
-              QuadPath path = QuadPath::Fastest);
+              ShadingPaths paths);
 
 // One pixel wide. A point belongs to the pixel whose square [c - 1/2, c + 1/2) holds it (the
 // ownership the fill rule gives areas); along the major axis the first pixel is drawn and the
 // last one is not, so joined lines never draw their shared end twice.
-void DrawLine(const RenderTarget& target, const PixelPipeline& pipeline, const RasterVertex& a, const RasterVertex& b);
+void DrawLine(const RenderTarget& target, const PixelPipeline& pipeline, const RasterVertex& a, const RasterVertex& b,
+              ShadingPaths paths);
 
 }  // namespace d3d8

@@ -6,21 +6,17 @@
 #include <cstdlib>
 
 #include "platform/d3d8/blit.h"
-#include "platform/d3d8/padded_texels.h"
 
 namespace d3d8 {
 
 namespace {
 
 constexpr int32_t Sub = 1 << SubPixelBits;
-// The largest bounding box served, in pixels (a turned ship fits): every edge value stays far
-// inside 32 bits.
-constexpr int64_t MaxSize = 96;
 
 // Each row's first and last covered column, relative to the bounding box; left > right when the
 // row is empty.
 struct RowBounds {
-    int32_t left[MaxSize + 1], right[MaxSize + 1];
+    int32_t left[SmallOutlineSize + 1], right[SmallOutlineSize + 1];
 };
 
 // The general rasterizer's edge (see Edge there) with the bounding box's top-left pixel as origin,
@@ -56,54 +52,53 @@ void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, i
     }
 }
 
-bool Fits(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[], int corners) {
-    if (!p.texels || !Modulated(p) || p.depthTest || p.depthWrite || in.gouraud) return false;
-    const auto [x0, x1] = std::minmax_element(X, X + corners);
-    const auto [y0, y1] = std::minmax_element(Y, Y + corners);
-    return *x1 - *x0 < MaxSize * Sub && *y1 - *y0 < MaxSize * Sub;
-}
-
-// A row's written pixels, a bit each, handed to the lazy depth buffer 32 at a time.
-class RowMarks {
-public:
-    void Add(int i, uint32_t bits) { words[i / 32] |= bits << (i % 32); }
-    void Hand(const PixelPipeline& p, Depth* depth, int count) const {
-        for (int from = 0; p.written && from < count; from += 32)
-            MarkWritten(p, depth + from, words[from / 32], std::min(32, count - from));
+// Shades each row of the bounds that is not empty with shade(colour, count, u, v, marks), from
+// the row's first sample, then marks the pixels it wrote.
+template <typename Shade>
+void ForEachRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const RowBounds& bounds,
+                int32_t rows, int64_t minX, int64_t minY, Shade shade) {
+    for (int32_t row = 0; row < rows; ++row) {
+        const int32_t left = bounds.left[row], right = bounds.right[row];
+        if (left > right) continue;
+        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
+        const int64_t u = Round(in.s.At(in.u, px, py) * Fixed), v = Round(in.s.At(in.v, px, py) * Fixed);
+        const int64_t offset = (minY + row) * target.width + minX + left;
+        SpanMarks marks;
+        shade(target.colour + offset, right - left + 1, u, v, marks);
+        marks.Hand(p, target.depth + offset);
     }
-
-private:
-    uint32_t words[(MaxSize + 31) / 32] = {};
-};
+}
 
 // Shades one row: the general span of these states (SampleLinearPair for pixel pairs, the same
 // modulation and alpha test), inline.
 template <bool Linear>
-void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, Depth* depth, int count, int64_t u,
-              int64_t v, int64_t du, int64_t dv, uint32_t diffuse) {
+void ShadeRow(const PixelPipeline& p, const Sampler& sampler, uint32_t* colour, int count, int64_t u, int64_t v,
+              int64_t du, int64_t dv, uint32_t diffuse, SpanMarks& marks) {
     const bool white = diffuse == 0xFFFFFFFFu;
-    RowMarks marks;
     auto put = [&](int i, uint32_t out) {
         // No branch on the pass: keyed texels come and go too often to predict.
         const bool pass = p.alphaPass[out >> 24];
         const uint32_t keep = 0u - static_cast<uint32_t>(pass);
         colour[i] = (out & keep) | (colour[i] & ~keep);
-        marks.Add(i, pass);
+        return static_cast<uint64_t>(pass);
     };
-    int i = 0;
-    if constexpr (Linear) {
-        for (; i + 1 < count; i += 2, u += 2 * du, v += 2 * dv) {
-            uint64_t texels = SampleLinearPair(sampler, u, v, du, dv);
-            if (!white) texels = ModulatePair(texels, diffuse);
-            put(i, static_cast<uint32_t>(texels));
-            put(i + 1, static_cast<uint32_t>(texels >> 32));
+    marks.Fill(count, [&](int from, int to) {
+        uint64_t written = 0;
+        int i = from;
+        if constexpr (Linear) {
+            for (; i + 1 < to; i += 2, u += 2 * du, v += 2 * dv) {
+                uint64_t texels = SampleLinearPair(sampler, u, v, du, dv);
+                if (!white) texels = ModulatePair(texels, diffuse);
+                written |= put(i, static_cast<uint32_t>(texels)) << (i - from);
+                written |= put(i + 1, static_cast<uint32_t>(texels >> 32)) << (i + 1 - from);
+            }
         }
-    }
-    for (; i < count; ++i, u += du, v += dv) {
-        const uint32_t texel = Linear ? SampleLinear(sampler, u, v) : SamplePoint(sampler, u, v);
-        put(i, white ? texel : Modulate(texel, diffuse));
-    }
-    marks.Hand(p, depth, count);
+        for (; i < to; ++i, u += du, v += dv) {
+            const uint32_t texel = Linear ? SampleLinear(sampler, u, v) : SamplePoint(sampler, u, v);
+            written |= put(i, white ? texel : Modulate(texel, diffuse)) << (i - from);
+        }
+        return written;
+    });
 }
 
 template <bool Linear>
@@ -111,64 +106,18 @@ void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpo
                int32_t rows, int64_t minX, int64_t minY) {
     const Sampler sampler = {p.texels, p.texWidth, p.texHeight, p.texPow2};
     const int64_t du = in.steps.du, dv = in.steps.dv;
-    for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
-        if (left > right) continue;
-        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
-        const int64_t u = Round(in.s.At(in.u, px, py) * Fixed), v = Round(in.s.At(in.v, px, py) * Fixed);
-        const int64_t offset = (minY + row) * target.width + minX + left;
-        ShadeRow<Linear>(p, sampler, target.colour + offset, target.depth + offset, right - left + 1, u, v, du, dv,
-                         in.diffuse);
-    }
+    ForEachRow(target, p, in, bounds, rows, minX, minY,
+               [&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
+                   ShadeRow<Linear>(p, sampler, colour, count, u, v, du, dv, in.diffuse, marks);
+               });
 }
 
 #if defined(__SSE2__)
-// Where the bilinear samples of a quad read: from the padded texels, with texture coordinates in
-// 16.16 fixed point shifted by whole repeats of the texture and by the half texel of the filter,
-// so that a sample's first texel is at (u >> 16, v >> 16), never more than one texel before the
-// texture or past its last texel.
-struct PaddedFootprint {
-    const uint32_t* origin;
-    int32_t pitch;
-    int64_t shiftU, shiftV;  // subtracted from each row's u and v
-};
-
-// The first texel a sample at this plane value reads, as the sampler finds it: the value less half
-// a texel, rounded down.
-int64_t FirstTexel(double value) { return static_cast<int64_t>(std::floor(value - 0.5)); }
-
-// The shift that puts every first texel of the plane values lo..hi into -1..size-1; false when
-// there is none, as when the quad spans more than one repeat of the texture. The room covers the
-// rounding of the row starts, which are found at pixel centres inside the quad.
-bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
-    constexpr double Room = 1.0 / 256;
-    const int64_t first = FirstTexel(lo - Room), last = FirstTexel(hi + Room);
-    shift = FloorDiv<int64_t>(first + 1, size) * size;
-    return last - shift <= size - 1;
-}
-
-bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const int64_t X[], const int64_t Y[],
-                         int corners, PaddedFootprint& f) {
-    if (!p.padded) return false;
-    double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
-    for (int i = 0; i < corners; ++i) {
-        const double x = static_cast<double>(X[i]) / Sub, y = static_cast<double>(Y[i]) / Sub;
-        const double u = in.s.At(in.u, x, y), v = in.s.At(in.v, x, y);
-        uLo = i == 0 ? u : std::min(uLo, u), uHi = i == 0 ? u : std::max(uHi, u);
-        vLo = i == 0 ? v : std::min(vLo, v), vHi = i == 0 ? v : std::max(vHi, v);
-    }
-    if (!RepeatShift(uLo, uHi, p.texWidth, f.shiftU) || !RepeatShift(vLo, vHi, p.texHeight, f.shiftV)) return false;
-    f.origin = p.padded;
-    f.pitch = PaddedPitch(p.texWidth);
-    return true;
-}
-
 // What every row of a bilinear quad on the padded texels shares, made once for the quad.
 class PaddedRows {
 public:
     PaddedRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const PaddedFootprint& f)
-        : p(p),
-          origin(f.origin),
+        : origin(f.origin),
           end(target.colour + static_cast<size_t>(target.width) * target.height),
           strides(_mm_set1_epi32(1 | f.pitch << 16)),
           pitch(f.pitch),
@@ -190,22 +139,24 @@ public:
     }
 
     // One row of `count` pixels from its first sample point (u, v) in the footprint's coordinates.
-    void Shade(uint32_t* colour, Depth* depth, int count, int32_t u, int32_t v) const {
-        RowMarks marks;
-        for (int i = 0; i < count; i += 4, u += 4 * du, v += 4 * dv) {
-            const int n = std::min(4, count - i);
-            __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
-                                 _mm_add_epi32(_mm_set1_epi32(v), stepsV[n - 1]));
-            if (!white) out = Modulate4(out, diffuse16);
-            const __m128i alpha = _mm_srli_epi32(out, 24);
-            const __m128i pass = _mm_and_si128(Select(alphaMask, _mm_cmplt_epi32(alpha, ref),
-                                                      _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
-                                               inRow[n - 1]);
-            const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
-            marks.Add(i, bits);
-            Merge(colour + i, out, pass, bits, n);
-        }
-        marks.Hand(p, depth, count);
+    void Shade(uint32_t* colour, int count, int32_t u, int32_t v, SpanMarks& marks) const {
+        marks.Fill(count, [&](int from, int to) {
+            uint64_t written = 0;
+            for (int i = from; i < to; i += 4, u += 4 * du, v += 4 * dv) {
+                const int n = std::min(4, to - i);
+                __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
+                                     _mm_add_epi32(_mm_set1_epi32(v), stepsV[n - 1]));
+                if (!white) out = Modulate4(out, diffuse16);
+                const __m128i alpha = _mm_srli_epi32(out, 24);
+                const __m128i pass = _mm_and_si128(Select(alphaMask, _mm_cmplt_epi32(alpha, ref),
+                                                          _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
+                                                   inRow[n - 1]);
+                const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
+                written |= static_cast<uint64_t>(bits) << (i - from);
+                Merge(colour + i, out, pass, bits, n);
+            }
+            return written;
+        });
     }
 
 private:
@@ -253,7 +204,6 @@ private:
             if ((bits >> k) & 1) at[k] = texels[k];
     }
 
-    const PixelPipeline& p;
     const uint32_t* origin;
     const uint32_t* end;
     __m128i strides;  // 1 for the column, the pitch for the row, as 16-bit pairs
@@ -266,28 +216,13 @@ private:
     __m128i stepsU[4], stepsV[4], inRow[4];
 };
 
-// The rows of a bilinear quad whose footprint fits the padded texels.
-void ShadePaddedRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
-                     const PaddedFootprint& f, const RowBounds& bounds, int32_t rows, int64_t minX, int64_t minY) {
-    const PaddedRows shade(target, p, in, f);
-    const int64_t shiftU = (f.shiftU << 16) + 0x8000, shiftV = (f.shiftV << 16) + 0x8000;
-    for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
-        if (left > right) continue;
-        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
-        const auto u = static_cast<int32_t>(Round(in.s.At(in.u, px, py) * Fixed) - shiftU);
-        const auto v = static_cast<int32_t>(Round(in.s.At(in.v, px, py) * Fixed) - shiftV);
-        const int64_t offset = (minY + row) * target.width + minX + left;
-        shade.Shade(target.colour + offset, target.depth + offset, right - left + 1, u, v);
-    }
-}
 #endif
 
 }  // namespace
 
-bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[],
-                      const int64_t Y[], int corners, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
-    if (!Fits(p, in, X, Y, corners)) return false;
+void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
+                      const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners, int64_t minX,
+                      int64_t maxX, int64_t minY, int64_t maxY) {
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
@@ -299,17 +234,21 @@ bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
               static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
     }
 #if defined(__SSE2__)
-    PaddedFootprint footprint;
-    if (in.linear && FindPaddedFootprint(p, in, X, Y, corners, footprint)) {
-        ShadePaddedRows(target, p, in, footprint, bounds, rows, minX, minY);
-        return true;
+    if (plan.outline == Outline::Padded) {
+        const PaddedRows padded(target, p, in, plan.padded);
+        const int64_t shiftU = (plan.padded.shiftU << 16) + 0x8000, shiftV = (plan.padded.shiftV << 16) + 0x8000;
+        ForEachRow(target, p, in, bounds, rows, minX, minY,
+                   [&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
+                       padded.Shade(colour, count, static_cast<int32_t>(u - shiftU), static_cast<int32_t>(v - shiftV),
+                                    marks);
+                   });
+        return;
     }
 #endif
     if (in.linear)
         ShadeRows<true>(target, p, in, bounds, rows, minX, minY);
     else
         ShadeRows<false>(target, p, in, bounds, rows, minX, minY);
-    return true;
 }
 
 }  // namespace d3d8

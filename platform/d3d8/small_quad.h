@@ -8,13 +8,15 @@
 
 #include "platform/d3d8/raster_setup.h"
 #include "platform/d3d8/rasterizer.h"
+#include "platform/d3d8/shading.h"
 
 namespace d3d8 {
 
 // Draws the convex outline of 3 or 4 corners X, Y (1/256 pixel, clockwise on screen) over the rows
-// minY..maxY and columns minX..maxX of the target (a non-empty part of its bounding box). False
-// when the outline or the states are not of this kind; then nothing is drawn.
-bool DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const int64_t X[],
-                      const int64_t Y[], int corners, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY);
+// minY..maxY and columns minX..maxX of the target (a non-empty part of its bounding box), for a
+// plan of Outline::Small or Outline::Padded.
+void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
+                      const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners, int64_t minX,
+                      int64_t maxX, int64_t minY, int64_t maxY);
 
 }  // namespace d3d8

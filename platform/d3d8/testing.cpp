@@ -26,10 +26,6 @@ void D3D8_FailNextResets(IDirect3DDevice8* device, int count) {
     if (d3d8::Device* d = SoftwareDevice(device)) d->FailNextResets(count);
 }
 
-void D3D8_DrawOnlyRows(IDirect3DDevice8* device, int first, int last) {
-    if (d3d8::Device* d = SoftwareDevice(device)) d->DrawOnlyRows(first, last);
-}
-
 IDirect3DDevice8* D3D8_CreateHeadlessDevice(UINT width, UINT height) {
     D3DPRESENT_PARAMETERS params{};
     params.BackBufferWidth = width;

@@ -23,6 +23,3 @@ bool D3D8_SaveBackBufferPng(IDirect3DDevice8* device, const char* path);
 // The same into an open file, flushed; false when the picture could not be made or a write failed
 // (errno then tells why).
 bool D3D8_WriteBackBufferPng(IDirect3DDevice8* device, FILE* file);
-// Clears and draws of the software device touch only rows first..last from now on: one band of a
-// frame drawn by rows over several devices (the frame-in-bands benchmark).
-void D3D8_DrawOnlyRows(IDirect3DDevice8* device, int first, int last);

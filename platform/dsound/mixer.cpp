@@ -22,7 +22,8 @@ uint64_t SoundMixer::SourceSpan(uint64_t from, uint64_t step, int count) {
 }
 
 void SoundMixer::FadeOut(const SoundBuffer& buffer) {
-    const auto free = std::ranges::find(tails, FadeFrames, &Tail::mixed);
+    const auto free =
+        std::find_if(tails.begin(), tails.end(), [](const Tail& tail) { return tail.mixed == FadeFrames; });
     Tail& tail = free != tails.end() ? *free : tails.emplace_back();
     tail.source.clear();
     buffer.CopySource(buffer.position, FadeFrames, tail.source);

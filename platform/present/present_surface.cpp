@@ -10,16 +10,34 @@ namespace d3d8 {
 
 namespace {
 
-// 32-bit pixels with red, green and blue where the back buffer has them; alpha is not shown.
-bool SameLayout(const SDL_Surface& surface) {
-    return surface.format->format == SDL_PIXELFORMAT_RGB888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+// 32-bit pixels with red, green and blue where the back buffer has them (alpha is not shown), or
+// with red and blue the other way round, as a browser's canvas has them.
+enum class Layout { Same, RedBlueSwapped, Other };
+
+Layout LayoutOf(const SDL_Surface& surface) {
+    switch (surface.format->format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: return Layout::Same;
+    case SDL_PIXELFORMAT_BGR888: return Layout::RedBlueSwapped;
+    default: return Layout::Other;
+    }
+}
+
+void SwapRedBlue(const PixelImage& image, const letterbox::Rect& area) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* row = image.pixels + static_cast<size_t>(y) * image.pitch;
+        for (int x = area.x; x < area.x + area.width; ++x)
+            row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
+    }
 }
 
 class SurfaceRoute final : public PresentRoute {
 public:
     bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) override {
         SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (!surface || !SameLayout(*surface) || SDL_LockSurface(surface) != 0) return false;
+        if (!surface) return false;
+        const Layout layout = LayoutOf(*surface);
+        if (layout == Layout::Other || SDL_LockSurface(surface) != 0) return false;
         const PixelImage image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
                                   surface->pitch / static_cast<int>(sizeof(uint32_t))};
         const letterbox::Rect area = letterbox::Fit(width, height, surface->w, surface->h);
@@ -33,12 +51,16 @@ public:
             rows.Forget();
         }
         // One to one the copy costs what a comparison would: only scaled pictures are compared.
+        // Swapped pixels are all drawn and swapped again, as the rows kept would be swapped twice.
         const bool oneToOne = area.width == width && area.height == height;
-        if (oneToOne) rows.Forget();
-        compared = !oneToOne;
+        const bool swapped = layout == Layout::RedBlueSwapped;
+        if (oneToOne || swapped) rows.Forget();
+        compared = !oneToOne && !swapped;
         if (pixels != image.pixels)
             ScaleInto(pixels, width, height, image, area,
-                      oneToOne ? nullptr : rows.Compare(pixels, width, height, written));
+                      compared ? rows.Compare(pixels, width, height, written) : nullptr);
+        if (swapped) SwapRedBlue(image, area);
+        canvasLayout = !swapped;
         SDL_UnlockSurface(surface);
         shown = surface;
         return SDL_UpdateWindowSurface(window) == 0;
@@ -48,7 +70,7 @@ public:
     // The surface of the last Show, while the window still has its size (a new size brings a new
     // surface) and while it is exactly the picture's size, its rows one after the other.
     uint32_t* Canvas(SDL_Window* window, int width, int height) const override {
-        if (!shown || SDL_MUSTLOCK(shown) || shown->w != width || shown->h != height ||
+        if (!shown || !canvasLayout || SDL_MUSTLOCK(shown) || shown->w != width || shown->h != height ||
             shown->pitch != width * static_cast<int>(sizeof(uint32_t)))
             return nullptr;
         int windowWidth = 0, windowHeight = 0;
@@ -63,6 +85,7 @@ private:
     bool paintedEdge = false;
     ChangedRows rows;  // the picture last scaled into the surface
     bool compared = false;
+    bool canvasLayout = false;  // the last surface holds the back buffer's layout
 };
 
 }  // namespace
@@ -72,7 +95,7 @@ std::unique_ptr<PresentRoute> MakeSurfaceRoute(SDL_Window* window) {
     // SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || !SameLayout(*surface)) return nullptr;
+    if (!surface || LayoutOf(*surface) == Layout::Other) return nullptr;
     return std::make_unique<SurfaceRoute>();
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 bool IsAltKey(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
+// SDL names the keys that print a character by that character.
+bool Types(SDL_Keycode key) { return key >= ' ' && key <= '~'; }
+
 // lParam of a key message: repeat count 1, scan code, bit 29 Alt held, bit 30 previous state, bit 31 release.
 LPARAM KeyLParam(const SDL_KeyboardEvent& key, bool alt, bool wasDown, bool release) {
     DWORD bits = 1u | ((static_cast<DWORD>(key.keysym.scancode) & 0xFFu) << 16);
@@ -39,7 +42,9 @@ void TranslateKey(const SDL_KeyboardEvent& key, EventTranslator& state, HWND win
     const bool system = alt || vk == VK_MENU || (!down && state.pressedWithAlt[vk]);
     if (down) state.pressedWithAlt[vk] = system;
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    out.push_back(MakeMessage(window, message, vk, KeyLParam(key, alt, down ? wasDown : true, !down)));
+    const LPARAM lParam = KeyLParam(key, alt, down ? wasDown : true, !down);
+    if (message == WM_KEYDOWN && Types(key.keysym.sym)) state.typingKey = lParam;
+    out.push_back(MakeMessage(window, message, vk, lParam));
 }
 
 // The game sees its own pixels, wherever the letterboxed picture lies in the window.
@@ -76,6 +81,10 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, HWND window, std::vector
     case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(MakeMessage(window, WM_SETFOCUS, 0, 0)); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: out.push_back(MakeMessage(window, WM_KILLFOCUS, 0, 0)); break;
     case SDL_WINDOWEVENT_MINIMIZED: out.push_back(MakeMessage(window, WM_SIZE, SIZE_MINIMIZED, 0)); break;
+#ifdef __EMSCRIPTEN__
+    // A hidden tab is the page's minimised window.
+    case SDL_WINDOWEVENT_HIDDEN: out.push_back(MakeMessage(window, WM_SIZE, SIZE_MINIMIZED, 0)); break;
+#endif
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         out.push_back(
@@ -143,6 +152,10 @@ WPARAM ControlCharacterForKey(WPARAM virtualKey) {
 }
 
 void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND window, std::vector<MSG>& out) {
+    // Only the text that comes right after a key press is that key's typing; any other text (the
+    // harness's, a text tool's) is a fresh press of its own.
+    const LPARAM typedBy = state.typingKey ? state.typingKey : 1;
+    state.typingKey = 0;
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: TranslateKey(event.key, state, window, out); break;
@@ -150,7 +163,7 @@ void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND wind
         // Alt+letter is a menu accelerator on Windows, not text.
         if (state.altHeld) break;
         for (const char* c = event.text.text; *c; ++c)
-            out.push_back(MakeMessage(window, WM_CHAR, static_cast<unsigned char>(*c), 1));
+            out.push_back(MakeMessage(window, WM_CHAR, static_cast<unsigned char>(*c), typedBy));
         break;
     case SDL_MOUSEMOTION: {
         const POINT at = OnPicture(window, event.motion.x, event.motion.y);

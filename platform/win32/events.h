@@ -11,6 +11,8 @@
 // What the translation remembers between events: keys held (for the previous-state bit) and Alt.
 struct EventTranslator {
     bool keyHeld[256] = {};
+    // The lParam of a key press that types, for the text SDL sends right after it; 0 otherwise.
+    LPARAM typingKey = 0;
     bool pressedWithAlt[256] = {};  // a key pressed while Alt was held is released as a system key too
     bool altHeld = false;
     Uint32 buttons = 0;  // SDL_BUTTON masks of the buttons held
@@ -25,7 +27,8 @@ MSG MakeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 WPARAM VirtualKeyFromSdl(SDL_Keycode key);
 
 // Appends the messages one SDL event stands for (none for events the game does not see).
-// Typed text becomes WM_CHAR directly; control characters come from TranslateMessage.
+// Typed text becomes WM_CHAR directly, with the lParam of the key press that typed it (so a held
+// key's repeats carry the previous-state bit); control characters come from TranslateMessage.
 void TranslateSdlEvent(const SDL_Event& event, EventTranslator& state, HWND window, std::vector<MSG>& out);
 
 // The WM_CHAR a key message produces through TranslateMessage: Esc 27, Enter 13, Backspace 8, Tab 9; else 0.

@@ -1,4 +1,4 @@
-// Controllers as keyboards: a press is WM_KEYDOWN (plus its character), a release WM_KEYUP.
+// Controllers as keyboards: a press is WM_KEYDOWN, its character or both; a release WM_KEYUP.
 #include "platform/win32/gamepad.h"
 
 #include <map>
@@ -35,11 +35,14 @@ int PadDirection(Uint8 button) {
 // The key and the character a face button stands for.
 bool ButtonKey(Uint8 button, WPARAM& vk, char& character) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: vk = 'P', character = 'p'; return true;
+    // A only types "p": pressing the P key as well would pause in play.
+    case SDL_CONTROLLER_BUTTON_A: vk = 0, character = 'p'; return true;
     // Start is the Pause key in play and "p" on the title screen.
     case SDL_CONTROLLER_BUTTON_START: vk = VK_PAUSE, character = 'p'; return true;
     case SDL_CONTROLLER_BUTTON_X: vk = 'R', character = 'r'; return true;
     case SDL_CONTROLLER_BUTTON_Y: vk = 'N', character = 'n'; return true;
+    // The left shoulder opens the settings on the title screen, as "o" does.
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: vk = 'O', character = 'o'; return true;
     // Esc's character comes from TranslateMessage, as for the keyboard.
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: vk = VK_ESCAPE, character = 0; return true;
@@ -70,7 +73,7 @@ void TranslateGamepadEvent(const SDL_Event& event, GamepadState& state, HWND win
     WPARAM vk;
     char character;
     if (!ButtonKey(event.cbutton.button, vk, character)) return;
-    Key(window, vk, down, out);
+    if (vk) Key(window, vk, down, out);
     if (down && character) out.push_back(MakeMessage(window, WM_CHAR, static_cast<WPARAM>(character), 1));
 }
 

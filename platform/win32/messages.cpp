@@ -24,6 +24,10 @@ MessageQueue queue;
 
 void PumpSdlEvents() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // A destroyed window has nothing more to hear, and is best left alone while the window manager
+    // lets it go: SDL 2.26 answers a late ConfigureNotify by asking X about the frame around it,
+    // which the manager may have destroyed a moment before, and Xlib ends the process on that error.
+    if (const WindowObject* window = CurrentWindow(); window && window->destroyed) return;
     std::vector<MSG> translated;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -1,6 +1,7 @@
 // Message boxes, system settings and the module handle.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,14 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
     return 1;
 }
 
-int PlatformExitCode(int winMainResult) { return errorBoxShown && winMainResult == 0 ? 1 : winMainResult; }
+int PlatformExitCode(int winMainResult) {
+    const int code = errorBoxShown && winMainResult == 0 ? 1 : winMainResult;
+#ifdef __EMSCRIPTEN__
+    // In the page main has been parked and resumed (Asyncify), so its return reaches nobody: the
+    // end is told here, and the page says that the game has ended.
+    std::exit(code);
+#endif
+    return code;
+}
 
 HMODULE GetModuleHandleA(LPCSTR) { return ThisModule; }

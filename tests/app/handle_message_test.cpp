@@ -33,6 +33,19 @@ TEST_F(HandleMessageTest, KeysSetAndClearTheirFlagsAndReachTheState) {
     EXPECT_EQ(log, std::vector<std::string>{"state: OnChar 27"});
 }
 
+// The orders typed on the keyboard act on a fresh press; a held key's repeats never reach the state.
+TEST_F(HandleMessageTest, RepeatedCharactersDoNotReachTheState) {
+    constexpr LPARAM Fresh = 1, Repeat = 1 | (1 << 30);
+    for (const int character : {EscapeCharacter, int{'p'}, int{'r'}, int{'n'}, int{'c'}}) {
+        Send(WM_CHAR, static_cast<WPARAM>(character), Repeat);
+        EXPECT_TRUE(log.empty()) << character;
+        Send(WM_CHAR, static_cast<WPARAM>(character), Fresh);
+        EXPECT_EQ(log, std::vector<std::string>{"state: OnChar " + std::to_string(character)});
+    }
+    Send(WM_KEYDOWN, VK_UP, Repeat);
+    EXPECT_TRUE(g_App.keyDown[VK_UP]) << "a held key is still held";
+}
+
 TEST_F(HandleMessageTest, KeyFlagsChangeEvenWithoutAState) {
     delete g_App.currentState;
     g_App.currentState = nullptr;

@@ -61,6 +61,22 @@ TEST_F(PlayerTest, VolumeIsClampedAndReachesTheBuffer) {
     EXPECT_EQ(BufferVolume(player), 0);
 }
 
+// The player's music volume is a share of the game's own: 50 % of it is 6 dB under.
+TEST_F(PlayerTest, ThePlayersVolumeComesOnTopOfTheGames) {
+    player.SetVolume(50);
+    player.SetPlayerVolume(50);
+    ASSERT_TRUE(player.Open(MakeOgg("player-volume.ogg", 4410, 2, 44100)));
+    player.SetVolume(50);
+    EXPECT_EQ(BufferVolume(player), -1000 - 602);
+    player.SetPlayerVolume(0);
+    EXPECT_EQ(BufferVolume(player), -10000);
+    player.SetPlayerVolume(100);
+    EXPECT_EQ(BufferVolume(player), -1000);
+    player.SetPlayerVolume(1);  // -40 dB, on top of -66 dB
+    player.SetVolume(1);
+    EXPECT_EQ(BufferVolume(player), -10000) << "never below the quietest a buffer takes";
+}
+
 TEST_F(PlayerTest, OpenFailsOnEmptyMissingOrForeignFiles) {
     const std::string text = TempPath("not-ogg.ogg");
     WriteBytes(text, {'n', 'o', 't', ' ', 'o', 'g', 'g'});

@@ -13,6 +13,16 @@ struct RecordingSound final : IDirectSound {
         return CreateMixerBuffer(mixer, nullptr, desc, buffer);
     }
 
+    // A short mono 16-bit buffer of silence, enough to play, stop and ask the status of.
+    HRESULT CreateShortBuffer(IDirectSoundBuffer** buffer) {
+        WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 44100, 88200, 2, 16, 0};
+        DSBUFFERDESC desc{};
+        desc.dwSize = 20;
+        desc.dwBufferBytes = 4096;
+        desc.lpwfxFormat = &format;
+        return CreateSoundBuffer(&desc, buffer, nullptr);
+    }
+
     SoundMixer mixer;
     DSBUFFERDESC lastDesc{};
     WAVEFORMATEX lastFormat{};

@@ -35,7 +35,9 @@ protected:
         std::vector<Depth> depth(start.size(), 0xFFFF);
         p.written = out.written.data();
         p.depthBase = depth.data();
-        draw(p, out.colour.data() + offset, depth.data() + offset);
+        SpanMarks marks;
+        draw(p, out.colour.data() + offset, depth.data() + offset, marks);
+        marks.Hand(p, depth.data() + offset);
         return out;
     }
 
@@ -74,11 +76,11 @@ TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 3 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
-            BlendSpan(q, c, d, count, texels.data() + tx, diffuse);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            BlendSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
         });
-        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
-            PickSpanFunction(q, false, false)(q, c, d, count, OneToOne(tx), diffuse);
+        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
     }
@@ -99,11 +101,11 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
-            BlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            BlitSpan<false>(q, c, d, count, texels.data() + tx, diffuse, 0, m);
         });
-        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d) {
-            PickSpanFunction(q, false, false)(q, c, d, count, OneToOne(tx), diffuse);
+        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
     }

@@ -100,18 +100,18 @@ protected:
         return p;
     }
 
-    Target Draw(PixelPipeline p, const Target& start, const RasterVertex q[4], QuadPath path) {
+    Target Draw(PixelPipeline p, const Target& start, const RasterVertex q[4], ShadingPaths paths) {
         Target out = start;
         if (!p.depthTest) {
             p.written = out.written.data();
             p.depthBase = out.depth.data();
         }
         const RenderTarget target = {out.colour.data(), out.depth.data(), Width, Height};
-        out.drawn = DrawQuad(target, p, D3DCULL_NONE, q, path);
+        out.drawn = DrawQuad(target, p, D3DCULL_NONE, q, paths);
         if (!out.drawn) {
             // Not one plane: drawn as its strip's two triangles, as the device does.
-            DrawTriangle(target, p, D3DCULL_NONE, q[0], q[1], q[2], path);
-            DrawTriangle(target, p, D3DCULL_NONE, q[2], q[1], q[3], path);
+            DrawTriangle(target, p, D3DCULL_NONE, q[0], q[1], q[2], paths);
+            DrawTriangle(target, p, D3DCULL_NONE, q[2], q[1], q[3], paths);
         }
         return out;
     }
@@ -145,7 +145,8 @@ TEST_F(SmallQuads, DrawTheSamePixelsAsTheGeneralRows) {
             Corners(q, texWidth, texHeight, Uniform(Width - 5, Width), Uniform(Height - 5, Height));
         else
             Corners(q, texWidth, texHeight, Uniform(-4, Width + 4), Uniform(-4, Height + 4));
-        ASSERT_EQ(Draw(p, start, q, QuadPath::Fastest), Draw(p, start, q, QuadPath::General)) << "round " << round;
+        ASSERT_EQ(Draw(p, start, q, ShadingPaths::Quickest), Draw(p, start, q, ShadingPaths::General))
+            << "round " << round;
     }
 }
 

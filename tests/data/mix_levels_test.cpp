@@ -1,5 +1,5 @@
 // The shipped sounds at the volumes the game plays them (effects at full volume, the music at 50
-// percent): the hum stays under the music, the effects over it, and no mix of them can clip.
+// percent): the hum a little under the music, the effects over it, and no mix of them can clip.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
@@ -72,13 +72,26 @@ protected:
 };
 Samples* Mix::music = nullptr;
 
-TEST_F(Mix, HumSitsAtLeastSixDecibelsUnderTheMusicAndIsStillHeard) {
+// Close enough under the music to be heard over it, far enough not to drown it.
+TEST_F(Mix, HumSitsThreeToSixDecibelsUnderTheMusic) {
     ASSERT_FALSE(music->values.empty());
     const Samples hum = LoadWav("shiploop.wav");
     ASSERT_FALSE(hum.values.empty());
     const float below = Decibels(music->Rms() / hum.Rms());
-    EXPECT_GE(below, 6) << "music " << Decibels(music->Rms()) << " dBFS, hum " << Decibels(hum.Rms()) << " dBFS";
-    EXPECT_LE(below, 20);
+    EXPECT_GE(below, 3) << "music " << Decibels(music->Rms()) << " dBFS, hum " << Decibels(hum.Rms()) << " dBFS";
+    EXPECT_LE(below, 6) << "music " << Decibels(music->Rms()) << " dBFS, hum " << Decibels(hum.Rms()) << " dBFS";
+}
+
+// The whole music loop with the hum looping under it on both channels, as the mixer sums them.
+TEST_F(Mix, ThrustRaisesTheMixByAtLeastOneAndAHalfDecibels) {
+    ASSERT_FALSE(music->values.empty());
+    const Samples hum = LoadWav("shiploop.wav");
+    ASSERT_FALSE(hum.values.empty());
+    ASSERT_EQ(hum.rate, music->rate);
+    Samples thrusting = *music;
+    for (size_t i = 0; i < thrusting.values.size(); ++i) thrusting.values[i] += hum.values[i / 2 % hum.values.size()];
+    EXPECT_GE(Decibels(thrusting.Rms() / music->Rms()), 1.5f);
+    EXPECT_LT(thrusting.Peak(), 0.98f);
 }
 
 TEST_F(Mix, EveryOneShotEffectPeaksOverTheMusic) {

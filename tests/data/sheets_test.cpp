@@ -87,6 +87,32 @@ TEST(UnitsSheet, RopeStretchesAndObstacleFillsItsCollisionRectangle) {
     }
 }
 
+// Drawn opaque by the alpha test, every texel of an exhaust spark shows; one next to the key is
+// its rim, and a rim darker than the spark's heart rings each spark of the trail in dark.
+TEST(UnitsSheet, FireSparkIsBrightUpToItsRim) {
+    Sheet s = Load("units.png");
+    ASSERT_TRUE(s.surface);
+    const Rect fire = UnitSprites[2];
+    const auto keyed = [&](int x, int y) { return !fire.Contains(x, y) || s.At(x, y) == Magenta; };
+    uint32_t brightest = 0;
+    for (int y = fire.y; y < fire.y + fire.h; ++y)
+        for (int x = fire.x; x < fire.x + fire.w; ++x)
+            if (!keyed(x, y)) brightest = std::max(brightest, s.At(x, y) & 255);
+    ASSERT_GT(brightest, 0xF0u);
+    int rim = 0;
+    for (int y = fire.y; y < fire.y + fire.h; ++y) {
+        for (int x = fire.x; x < fire.x + fire.w; ++x) {
+            if (keyed(x, y)) continue;
+            const uint32_t p = s.At(x, y);
+            EXPECT_TRUE((p & 255) == ((p >> 8) & 255) && (p & 255) == ((p >> 16) & 255)) << x << "," << y;
+            if (!keyed(x - 1, y) && !keyed(x + 1, y) && !keyed(x, y - 1) && !keyed(x, y + 1)) continue;
+            ++rim;
+            EXPECT_GE(p & 255, brightest * 3 / 4) << "a dark rim texel at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(rim, 20);
+}
+
 TEST(PlanetsSheet, EachTileShowsItsPaletteColour) {
     constexpr std::array<uint32_t, 8> palette = {0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF,
                                                  0xFFD477FF, 0xFF00FFFF, 0xFFFF9C22, 0xFFB5C7CF};

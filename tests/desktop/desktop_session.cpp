@@ -117,6 +117,19 @@ pid_t DesktopSession::Launch(const std::vector<std::string>& argv, const std::ve
     return pid;
 }
 
+std::optional<int> DesktopSession::ExitStatusWithin(pid_t pid, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            // Ended and reaped: there is nothing left to stop.
+            std::erase(started, pid);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        PauseSeconds(0.1);
+    }
+    return std::nullopt;
+}
+
 std::string DesktopSession::Run(const std::string& command) const {
     std::string output;
     FILE* pipe = popen(("DISPLAY=" + display + " " + command + " 2>/dev/null").c_str(), "r");

@@ -30,6 +30,9 @@ public:
     // Starts a program on the screen with extra environment ("NAME=value"); returns its pid.
     pid_t Launch(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
                  const std::filesystem::path& folder);
+    // The exit status of a program started here once it has ended within `seconds` (128 + the
+    // signal for one that was killed); nothing while it still runs.
+    std::optional<int> ExitStatusWithin(pid_t pid, double seconds);
     // Runs a shell command on the screen and returns what it printed.
     std::string Run(const std::string& command) const;
     WindowGeometry Geometry(const std::string& window) const;

@@ -1,5 +1,5 @@
-// The real game in a window under openbox: its first size on small screens, and Alt+Enter to desktop
-// fullscreen and back to the same frame.
+// The real game in a window under openbox: its first size on small screens, Alt+Enter to desktop
+// fullscreen and back to the same frame, and quitting from fullscreen.
 #include "tests/desktop/game_on_desktop.h"
 
 namespace {
@@ -37,6 +37,22 @@ TEST_F(GameOnDesktop, TheFullscreenOptionStartsInFullscreenAndAltEnterFramesTheW
     EXPECT_TRUE(HasFrame(windowed)) << "the window came back without its frame";
     EXPECT_EQ(windowed.width, 1024);
     EXPECT_EQ(windowed.height, 768);
+}
+
+// The window manager is still letting the window go as the game ends: every quit from fullscreen
+// ends the game cleanly. Each run goes to fullscreen as a player would, and the next run is told to
+// start framed, whatever the last one remembered.
+TEST_F(GameOnDesktop, QuittingFromFullscreenAlwaysEndsCleanly) {
+    constexpr int Runs = 20;
+    Start(1280, 1024, "--windowed");
+    for (int run = 0; run < Runs && !IsSkipped() && !HasFatalFailure(); ++run) {
+        if (run > 0) Launch("--windowed");
+        if (HasFatalFailure()) break;
+        desktop->Run("xdotool key alt+Return");
+        ASSERT_TRUE(IsFullscreen(desktop->WaitFor(window, 10, IsFullscreen))) << "run " << run;
+        desktop->Run("xdotool key Escape");
+        ASSERT_EQ(desktop->ExitStatusWithin(game, 10), 0) << "run " << run;
+    }
 }
 
 // The framed window lies on a screen of the width and height, with the picture's shape.

@@ -16,14 +16,19 @@ void GameOnDesktop::Start(int width, int height, const std::string& option) {
     if (!desktop->Ready()) GTEST_SKIP() << "no virtual desktop: " << desktop->Problem();
     scratch = fs::temp_directory_path() / ("tetherlink-desktop-" + std::to_string(getpid()));
     fs::create_directories(scratch);
+    Launch(option);
+}
+
+void GameOnDesktop::Launch(const std::string& option) {
     std::vector<std::string> command = {TETHERLINK_GAME};
     if (!option.empty()) command.push_back(option);
     game = desktop->Launch(command,
                            {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                             "XDG_CONFIG_HOME=" + (scratch / "c").string(), "XDG_DATA_HOME=" + (scratch / "d").string()},
                            TETHERLINK_SOURCE_DIR);
-    const auto found = desktop->FindWindow("Orbweave", 30, option.empty() ? HasFrame : IsFullscreen);
-    ASSERT_TRUE(found) << "the game's window did not appear" << (option.empty() ? " framed" : " in fullscreen");
+    const bool fullscreen = option == "--fullscreen";
+    const auto found = desktop->FindWindow("Orbweave", 30, fullscreen ? IsFullscreen : HasFrame);
+    ASSERT_TRUE(found) << "the game's window did not appear" << (fullscreen ? " in fullscreen" : " framed");
     window = *found;
     framed = desktop->Geometry(window);
     desktop->Run("xdotool windowactivate --sync " + window);

@@ -14,9 +14,11 @@ bool HasFrame(const WindowGeometry& g);
 
 class GameOnDesktop : public testing::Test {
 protected:
-    // Starts the game on a fresh screen of this size and waits for its window: framed, or in fullscreen
-    // when an option is given. Skips when the screen cannot start.
+    // Starts the game on a fresh screen of this size and waits for its window: in fullscreen with
+    // --fullscreen, else framed. Skips when the screen cannot start.
     void Start(int width, int height, const std::string& option = "");
+    // Starts the game again on the same screen, once the last one has ended.
+    void Launch(const std::string& option = "");
     void TearDown() override;
 
     std::unique_ptr<DesktopSession> desktop;

@@ -1,7 +1,8 @@
-// What a player hears through the first three levels: the autopilot flies them in real time while
-// SDL's disk driver records the game's mix, which must never come near full scale.
+// What a player hears: the game runs in real time while SDL's disk driver records its mix. Through
+// the first three levels it must never come near full scale, and the engine must be heard in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -32,6 +33,47 @@ std::string ShippedLevel(int number) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+double Rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
+    double power = 0;
+    for (size_t i = from; i < to; ++i) power += static_cast<double>(samples[i]) * samples[i];
+    return std::sqrt(power / static_cast<double>(to - from)) / 32768;
+}
+
+int Peak(const std::vector<int16_t>& samples) {
+    int peak = 0;
+    for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak;
+}
+
+// Level 1 in real time for 14 s with the script, recorded.
+std::vector<int16_t> RecordLevelOne(const std::string& name, const std::string& script) {
+    GameRoot root(name);
+    root.AddLevel(1, ShippedLevel(1));
+    const fs::path recording = root.Path() / "mix.raw";
+    ReplayRun run;
+    {
+        ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnvironment file("SDL_DISKAUDIOFILE", recording.string());
+        run = RunReplay(root, {"--realtime", "--level", "1", "--frames", "840"}, "1 char p\n" + script);
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    return ReadSamples(recording);
+}
+
+// The same stretch of music with and without the engine: thrust held from 1 s to 13 s of play
+// (the ship pressing against the top edge), compared from 4 s to 11 s of the recording.
+TEST(RecordedMix, ThrustRaisesTheMixByAtLeastOneAndAHalfDecibels) {
+    const std::vector<int16_t> quiet = RecordLevelOne("recorded-quiet", "");
+    const std::vector<int16_t> thrust = RecordLevelOne("recorded-thrust", "60 key down up\n780 key up up\n");
+    constexpr size_t SamplesPerSecond = 2 * 44100;
+    ASSERT_GT(quiet.size(), 11 * SamplesPerSecond);
+    ASSERT_GT(thrust.size(), 11 * SamplesPerSecond);
+    const double rise = 20 * std::log10(Rms(thrust, 4 * SamplesPerSecond, 11 * SamplesPerSecond) /
+                                        Rms(quiet, 4 * SamplesPerSecond, 11 * SamplesPerSecond));
+    EXPECT_GE(rise, 1.5);
+    EXPECT_LT(Peak(thrust), 0.98 * 32768);
+}
+
 TEST(RecordedMix, LevelsOneToThreeNeverReachFullScale) {
     GameRoot root("recorded-mix");
     for (int n = 1; n <= 4; ++n) root.AddLevel(n, ShippedLevel(n));
@@ -49,14 +91,8 @@ TEST(RecordedMix, LevelsOneToThreeNeverReachFullScale) {
     const std::vector<int16_t> samples = ReadSamples(recording);
     // 44100 stereo frames a second: the recording spans the run, not a burst of it.
     ASSERT_GT(samples.size(), 2u * 44100 * 40);
-    int peak = 0;
-    double power = 0;
-    for (int16_t s : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(s)));
-        power += static_cast<double>(s) * s;
-    }
-    const double rms = std::sqrt(power / static_cast<double>(samples.size())) / 32768;
-    EXPECT_GT(rms, 0.01) << "the recording is (nearly) silent";
+    const int peak = Peak(samples);
+    EXPECT_GT(Rms(samples, 0, samples.size()), 0.01) << "the recording is (nearly) silent";
     EXPECT_LT(peak, 0.98 * 32768) << "the mix reached " << peak / 32768.0 << " of full scale";
 }
 

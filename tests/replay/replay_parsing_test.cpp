@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/win32/events.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
 
@@ -139,6 +140,24 @@ TEST(ReplayScript, WindowEventsAndTheShellsKeys) {
     const std::vector<int> keys = {script->at(6)[0].key, script->at(6)[1].key, script->at(6)[2].key,
                                    script->at(6)[3].key};
     EXPECT_EQ(keys, (std::vector<int>{SDLK_PAUSE, SDLK_m, SDLK_MINUS, SDLK_PLUS}));
+}
+
+// Every key the game reads has a name, and every name reaches the game as a key it can see.
+TEST(ReplayScript, KeyNamesCoverTheGamesKeys) {
+    const std::pair<const char*, int> table[] = {
+        {"f1", SDLK_F1},       {"f12", SDLK_F12}, {"tab", SDLK_TAB}, {"shift", SDLK_LSHIFT},  {"ctrl", SDLK_LCTRL},
+        {"space", SDLK_SPACE}, {"w", SDLK_w},     {"7", SDLK_7},     {"escape", SDLK_ESCAPE}, {"plus", SDLK_PLUS}};
+    for (const auto& [name, key] : table) {
+        std::string error;
+        const auto script = ParseInputScript(std::string("1 key down ") + name + "\n", "s.txt", error);
+        ASSERT_TRUE(script) << name << ": " << error;
+        EXPECT_EQ(script->at(1)[0].key, key) << name;
+        EXPECT_NE(VirtualKeyFromSdl(key), 0u) << name << " never reaches the game";
+    }
+    for (const char* unknown : {"f0", "f01", "f13", "fx", "space2"}) {
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(std::string("1 key down ") + unknown + "\n", "s.txt", error)) << unknown;
+    }
 }
 
 TEST(ReplayScript, BadLinesNameFileAndLine) {

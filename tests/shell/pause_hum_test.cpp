@@ -10,12 +10,7 @@ namespace {
 class PauseHum : public testing::Test {
 protected:
     void SetUp() override {
-        WAVEFORMATEX format{WAVE_FORMAT_PCM, 1, 44100, 88200, 2, 16, 0};
-        DSBUFFERDESC desc{};
-        desc.dwSize = 20;
-        desc.dwBufferBytes = 4096;
-        desc.lpwfxFormat = &format;
-        ASSERT_EQ(sound.CreateSoundBuffer(&desc, &hum, nullptr), DS_OK);
+        ASSERT_EQ(sound.CreateShortBuffer(&hum), DS_OK);
         g_App.effects[SoundShipLoop] = hum;
         g_App.currentState = new CGSGame();
         hum->Play(0, 0, DSBPLAY_LOOPING);  // the ship is thrusting

@@ -16,8 +16,11 @@ TEST(SettingsText, WhatIsWrittenReadsBack) {
     changed.volume = 40;
     changed.muted = true;
     changed.autopause = false;
+    changed.music = 0;
+    changed.effects = 70;
     changed.hud = false;
     changed.marks = true;
+    changed.classic = true;
     for (const Settings& s : {Settings(), changed}) EXPECT_EQ(ParseSettings(FormatSettings(s)), s);
     for (const int level : {0, 4, 9}) EXPECT_EQ(ParseProgress(FormatProgress({level})), Progress{level});
 }
@@ -39,6 +42,18 @@ TEST(SettingsText, MissingKeysKeepTheirDefaults) {
     EXPECT_FALSE(s->marks) << "colour marks are off until asked for";
 }
 
+// A file written before the music, effects, heads-up and marks keys existed.
+TEST(SettingsText, AFileWithoutTheNewerKeysReadsWithTheirDefaults) {
+    const auto s = ParseSettings("fullscreen=1\nwindow=800x600\nvolume=40\nmuted=0\nautopause=0\n");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->volume, 40);
+    EXPECT_EQ(s->music, 100);
+    EXPECT_EQ(s->effects, 100);
+    EXPECT_TRUE(s->hud);
+    EXPECT_FALSE(s->marks);
+    EXPECT_FALSE(s->classic);
+}
+
 struct BadText {
     const char* name;
     const char* text;
@@ -54,8 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadText{"unknown key", "volume=40\ncolour=blue\n"},
                     BadText{"repeated key", "volume=40\nvolume=50\n"}, BadText{"no equals sign", "volume 40\n"},
                     BadText{"volume above 100", "volume=110\n"}, BadText{"volume between steps", "volume=45\n"},
-                    BadText{"negative volume", "volume=-10\n"}, BadText{"trailing junk", "volume=40x\n"},
-                    BadText{"truncated value", "fullscreen=\n"}, BadText{"boolean out of range", "muted=2\n"},
+                    BadText{"negative volume", "volume=-10\n"}, BadText{"music between steps", "music=55\n"},
+                    BadText{"effects above 100", "effects=110\n"}, BadText{"heads-up line out of range", "hud=2\n"},
+                    BadText{"trailing junk", "volume=40x\n"}, BadText{"truncated value", "fullscreen=\n"},
+                    BadText{"boolean out of range", "muted=2\n"},
                     BadText{"window below the minimum", "window=320x200\n"},
                     BadText{"window without height", "window=800x\n"}, BadText{"space before the key", " volume=40\n"},
                     BadText{"binary bytes", "\x7f\x45LF\x02\x01\x01\n"}),

@@ -6,6 +6,7 @@
 
 #include "tests/support/case_names.h"
 #include "tests/support/replay_runner.h"
+#include "tests/support/shell_root.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
@@ -20,18 +21,6 @@ int CountLines(const std::string& text, const std::string& containing) {
     for (std::string line; std::getline(lines, line);) count += line.find(containing) != std::string::npos;
     return count;
 }
-
-const ReportLine& At(const ReplayRun& run, int frame) { return run.frames.at(static_cast<size_t>(frame - 1)); }
-
-// A root with the test levels and a folder for the saved files.
-struct ShellRoot {
-    explicit ShellRoot(const std::string& name) : root(name), config(root.Path() / "config") { root.AddTestLevels(); }
-    ReplayRun Run(const std::string& script, int frames) {
-        return RunReplay(root, {"--frames", std::to_string(frames), "--config-dir", config.string()}, script);
-    }
-    GameRoot root;
-    fs::path config;
-};
 
 TEST(Pause, LosingFocusInPlayFreezesTheWorldUntilPauseIsPressed) {
     ShellRoot shell("pause-focus");

@@ -118,6 +118,58 @@ TEST(TextInput, EachByteBecomesOneCharacterUnlessAltIsHeld) {
     EXPECT_TRUE(Translate(t, text).empty());
 }
 
+SDL_Event Text(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
+
+struct TypedCase {
+    const char* what;
+    std::vector<SDL_Event> before;  // translated first; the text "n" comes right after them
+    bool repeat;                    // whether the character carries the previous-state bit
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.what; }
+
+class TypedCharacters : public testing::TestWithParam<TypedCase> {};
+
+// The character a held key types again and again is marked as a repeat, as Windows marks it, so
+// the game can act on the first press only.
+TEST_P(TypedCharacters, CarryTheRepeatBitOfTheKeyThatTypedThem) {
+    EventTranslator t;
+    for (const SDL_Event& e : GetParam().before) Translate(t, e);
+    const auto out = Translate(t, Text("n"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].message, static_cast<UINT>(WM_CHAR));
+    EXPECT_EQ(out[0].wParam, WPARAM{'n'});
+    const DWORD bits = static_cast<DWORD>(out[0].lParam);
+    EXPECT_EQ((bits & PreviousBit) != 0, GetParam().repeat);
+    EXPECT_EQ(bits & ReleaseBit, 0u);
+    EXPECT_EQ(bits & 0xFFFF, 1u) << "repeat count";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedCharacters,
+    testing::Values(TypedCase{"first press", {Key(SDL_KEYDOWN, SDLK_n)}, false},
+                    TypedCase{"auto-repeat", {Key(SDL_KEYDOWN, SDLK_n), Key(SDL_KEYDOWN, SDLK_n, true)}, true},
+                    TypedCase{
+                        "second press without a release", {Key(SDL_KEYDOWN, SDLK_n), Key(SDL_KEYDOWN, SDLK_n)}, true},
+                    TypedCase{"press after a release",
+                              {Key(SDL_KEYDOWN, SDLK_n), Key(SDL_KEYUP, SDLK_n), Key(SDL_KEYDOWN, SDLK_n)},
+                              false},
+                    TypedCase{"text on its own", {}, false},
+                    TypedCase{"text after a held key that types nothing",
+                              {Key(SDL_KEYDOWN, SDLK_UP), Key(SDL_KEYDOWN, SDLK_UP, true)},
+                              false},
+                    TypedCase{"text after the held key's release",
+                              {Key(SDL_KEYDOWN, SDLK_n), Key(SDL_KEYDOWN, SDLK_n, true), Key(SDL_KEYUP, SDLK_n)},
+                              false},
+                    TypedCase{"a second text after one press",
+                              {Key(SDL_KEYDOWN, SDLK_w), Key(SDL_KEYDOWN, SDLK_w, true), Text("w")},
+                              false}),
+    [](const auto& info) { return TestNameFrom(info.param.what); });
+
 TEST(TextInput, ControlCharactersComeFromTheirKeys) {
     const std::pair<WPARAM, WPARAM> table[] = {{VK_ESCAPE, 27}, {VK_RETURN, 13}, {VK_BACK, 8},
                                                {VK_TAB, 9},     {VK_LEFT, 0},    {'P', 0}};

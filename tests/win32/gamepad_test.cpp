@@ -37,13 +37,14 @@ TEST(Gamepad, FaceButtonsTypeTheGameLetters) {
         Messages press;
         Messages release;
     } table[] = {
-        {SDL_CONTROLLER_BUTTON_A, {{WM_KEYDOWN, 'P'}, {WM_CHAR, 'p'}}, {{WM_KEYUP, 'P'}}},
+        {SDL_CONTROLLER_BUTTON_A, {{WM_CHAR, 'p'}}, {}},
         {SDL_CONTROLLER_BUTTON_START, {{WM_KEYDOWN, VK_PAUSE}, {WM_CHAR, 'p'}}, {{WM_KEYUP, VK_PAUSE}}},
         {SDL_CONTROLLER_BUTTON_X, {{WM_KEYDOWN, 'R'}, {WM_CHAR, 'r'}}, {{WM_KEYUP, 'R'}}},
         {SDL_CONTROLLER_BUTTON_Y, {{WM_KEYDOWN, 'N'}, {WM_CHAR, 'n'}}, {{WM_KEYUP, 'N'}}},
         {SDL_CONTROLLER_BUTTON_B, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
         {SDL_CONTROLLER_BUTTON_BACK, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {}, {}},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {{WM_KEYDOWN, 'O'}, {WM_CHAR, 'o'}}, {{WM_KEYUP, 'O'}}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {}, {}},
     };
     for (const auto& row : table) {
         EventTranslator t;

@@ -43,18 +43,17 @@ Sample Rope(float x, float) {
     return {true, Rgb{1, 1, 1} * k};
 }
 
-// A spark of exhaust, tinted yellow in the game: brightest at its heart and fading smoothly to
-// near black at a lumpy rim, so that a trail of them reads as flame rather than as beads.
+// A spark of exhaust, tinted yellow in the game: white-hot at its heart and still bright at its
+// lumpy rim. The alpha test draws every texel of it opaque, so a rim shaded towards black would
+// ring each spark in dark and stack the trail like coins; drawn with one sample a pixel, the rim
+// is cut cleanly against the key instead.
 Sample Fire(float x, float y) {
     const float dx = x - 8.5f, dy = y - 8.5f;
     const float a = std::atan2(dy, dx);
     const float rim = 7.6f * (1 + 0.07f * std::sin(3 * a + 0.6f) + 0.05f * std::sin(5 * a + 2.1f));
     const float r = std::hypot(dx, dy) / rim;
-    // The dimmest tenth is left out: each spark is drawn opaque, and where sparks overlap the dark
-    // band one lays over another stays thin.
-    const float glow = r < 1 ? std::pow(1 - r * r, 1.2f) : 0;
-    if (glow < 0.1f) return {};
-    return {true, Rgb{1, 1, 1} * glow};
+    if (r >= 1) return {};
+    return {true, Rgb{1, 1, 1} * (1 - 0.2f * r * r)};
 }
 
 // A steel bar with yellow and black hazard stripes; it fills its whole rectangle, which is
@@ -89,7 +88,7 @@ std::vector<uint32_t> DrawUnitsSheet() {
     // row; the rope's colours there keep the joints between pieces from showing dark notches.
     c.Draw(48, 48, 3, 1, Rope, 1);
     c.Draw(48, SheetSize - 1, 3, 1, Rope, 1);
-    c.Draw(1, 97, 17, 17, Fire);
+    c.Draw(1, 97, 17, 17, Fire, 1);
     c.Draw(99, 1, 61, 10, Obstacle);
     c.Draw(1, 116, 5, 5, Star(2.5f, 0.0f));
     c.Draw(8, 116, 11, 11, Star(5.5f, 1.0f));

@@ -70,5 +70,7 @@ FrameReport TakeFrameReport(long frame) {
         report.state = "none";
     }
     if (g_App.shell.KeysShown()) report.state = "keys";
+    // The settings screen is the shell's, drawn over the title.
+    if (g_App.shell.SettingsShown()) report.state = "settings";
     return report;
 }

@@ -6,7 +6,8 @@
 
 struct FrameReport {
     long frame = 0;
-    // "menu", "game", "complete", "select" (the level select), "keys" (the list of keys over any) or "none"
+    // "menu", "game", "complete", "select" (the level select), "keys" (the list of keys over any),
+    // "settings" or "none"
     std::string state;
     int level = 0;
     std::string name;

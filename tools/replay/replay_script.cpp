@@ -13,7 +13,8 @@ namespace {
 // The game counts its frame passes in an int: a later frame never comes.
 constexpr long LastFrame = 2147483647;
 
-// Key names of the script: the cursor keys, escape, return, alt, pause, minus, plus, or one letter or digit.
+// Key names of the script: the cursor keys, escape, return, alt, shift, ctrl, tab, space, pause,
+// minus, plus, f1 to f12, or one letter or digit.
 int KeyFromName(const std::string& name) {
     if (name == "left") return SDLK_LEFT;
     if (name == "right") return SDLK_RIGHT;
@@ -22,10 +23,18 @@ int KeyFromName(const std::string& name) {
     if (name == "escape") return SDLK_ESCAPE;
     if (name == "return") return SDLK_RETURN;
     if (name == "alt") return SDLK_LALT;
+    if (name == "shift") return SDLK_LSHIFT;
+    if (name == "ctrl") return SDLK_LCTRL;
+    if (name == "tab") return SDLK_TAB;
+    if (name == "space") return SDLK_SPACE;
     if (name == "pause") return SDLK_PAUSE;
     if (name == "minus") return SDLK_MINUS;
     if (name == "plus") return SDLK_PLUS;
     if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
+    long number;
+    if (name.size() > 1 && name[0] == 'f' && name[1] != '0' && ParseWholeNumber(name.substr(1), number) &&
+        number >= 1 && number <= 12)
+        return SDLK_F1 + static_cast<int>(number) - 1;
     return 0;
 }
 

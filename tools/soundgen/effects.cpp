@@ -96,12 +96,13 @@ std::vector<float> ShipLoop() {
     struct Partial {
         float frequency, amplitude, phase;
     };
-    // A low tone with few, quickly falling harmonics: a soft hum rather than a buzz.
-    std::vector<Partial> partials = {{80, 1.0f, 0}, {160, 0.45f, 0.3f}, {240, 0.2f, 0.1f}, {320, 0.08f, 0.7f}};
+    // A low tone with a few falling harmonics: a soft hum rather than a buzz, with enough above
+    // 200 Hz to be heard through small speakers, which hardly play the 80 Hz fundamental.
+    std::vector<Partial> partials = {{80, 1.0f, 0}, {160, 0.6f, 0.3f}, {240, 0.35f, 0.1f}, {320, 0.15f, 0.7f}};
     // The rush of the exhaust: partials with random phases between 200 and 700 Hz, falling steeply.
     for (int f = 200; f <= 700; f += 4) {
         const float fall = 200.0f / float(f);
-        partials.push_back({float(f), 0.05f * fall * fall, 0.5f * (noise.Next() + 1)});
+        partials.push_back({float(f), 0.08f * fall * fall, 0.5f * (noise.Next() + 1)});
     }
     for (size_t i = 0; i < s.size(); ++i) {
         float t = Time(i), v = 0;

@@ -1,0 +1,54 @@
+// Which pixels of one span a draw wrote, for the lazy depth buffer (see DepthBuffer). A span
+// function fills the marks run by run as it shades; whoever called it hands them over once the
+// span is done, so no pixel loop knows the depth buffer's bits.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/d3d8/pipeline.h"
+
+namespace d3d8 {
+
+// The longest span there is: the width of the widest back buffer the device makes.
+constexpr int MaxSpan = 8192;
+
+class SpanMarks {
+public:
+    static constexpr int Run = 64;
+
+    // Calls shade(from, to) for the pixels [from, to) of a span of `count` (at least one) pixels,
+    // at most Run at a time and in order; shade returns which of them it wrote, a bit each, pixel
+    // `from` lowest.
+    template <typename Shade>
+    void Fill(int count, Shade shade) {
+        int from = 0;
+        for (; count - from > Run; from += Run) runs[from / Run] = shade(from, from + Run);
+        runs[from / Run] = shade(from, count);
+        filled = from / Run + 1;
+    }
+
+    // Sets the lazy depth buffer's bit of every written pixel of the span that starts at `depth`;
+    // a draw that writes depth as values has no bits to set.
+    void Hand(const PixelPipeline& p, const Depth* depth) const {
+        if (!p.written) return;
+        const size_t index = static_cast<size_t>(depth - p.depthBase);
+        // Every run starts at the same place in its word; what is pushed out of the word goes to
+        // the next one, which is there even after the last pixel's word (see
+        // PixelPipeline::written). Nothing is when the shift is 0.
+        const unsigned shift = index % 64, back = 63 - shift;
+        uint64_t* word = p.written + index / 64;
+        int k = 0;
+        do {
+            word[k] |= runs[k] << shift;
+            word[k + 1] |= runs[k] >> 1 >> back;
+        } while (++k < filled);
+    }
+
+private:
+    uint64_t runs[MaxSpan / Run];  // the first `filled` of them
+    int filled = 0;
+};
+
+}  // namespace d3d8
