@@ -99,11 +99,12 @@ std::optional<RunFile> ParseRunFile(const std::string& text, std::string& why) {
         } else if (what == "dt" && (w.size() == 3 || w.size() == 4) && Number(w[2], value) && value >= 0 &&
                    value <= 3600) {
             f.step = static_cast<float>(value);
-        } else if (what == "ship" && w.size() == 5) {
+        } else if (what == "ship" && w.size() == 6) {
             long x, y;
-            double angle;
-            if (!Whole(w[2], x) || !Whole(w[3], y) || !Number(w[4], angle)) return fail("expected 'ship X Y ANGLE'");
-            f.ship = ShipPose{static_cast<int>(x), static_cast<int>(y), static_cast<float>(angle)};
+            double angle, seconds;
+            if (!Whole(w[2], x) || !Whole(w[3], y) || !Number(w[4], angle) || !Number(w[5], seconds))
+                return fail("expected 'ship X Y ANGLE SECONDS'");
+            f.ship = ShipPose{static_cast<int>(x), static_cast<int>(y), static_cast<float>(angle), seconds};
         } else if (what == "complete" && w.size() == 3 && Number(w[2], run.seconds) &&
                    static_cast<size_t>(frame) == run.frames.size()) {
             complete = true;
@@ -116,6 +117,16 @@ std::optional<RunFile> ParseRunFile(const std::string& text, std::string& why) {
         return std::nullopt;
     }
     return run;
+}
+
+std::optional<ShipPose> ShipAt(const RunFile& run, double seconds) {
+    std::optional<ShipPose> at;
+    for (const RunFile::Frame& frame : run.frames) {
+        if (!frame.ship) continue;
+        if (frame.ship->seconds > seconds) break;
+        at = frame.ship;
+    }
+    return at;
 }
 
 std::optional<RunFile> LoadRunFile(const std::filesystem::path& file) {

@@ -17,6 +17,7 @@ struct RunInput {
 struct ShipPose {
     int x, y;
     float angle;
+    double seconds;  // into the level
 };
 
 struct RunFile {
@@ -36,6 +37,9 @@ struct RunFile {
 // The script's name of a key the game acts on, and back; empty or 0 for the rest.
 std::string RunKeyName(WPARAM key);
 WPARAM RunKeyFromName(const std::string& name);
+
+// Where the run's ship was `seconds` into its level: at its last frame that had run that long.
+std::optional<ShipPose> ShipAt(const RunFile& run, double seconds);
 
 // Nothing, with the line and what is wrong with it in `why`, for a text that is no whole run.
 std::optional<RunFile> ParseRunFile(const std::string& text, std::string& why);

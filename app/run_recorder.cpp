@@ -86,19 +86,19 @@ void RunRecorder::FrameBegins(const CGameState* current, float elapsed, const bo
     pending.clear();
 }
 
-bool RunRecorder::FrameEnds(const World& world) {
+bool RunRecorder::FrameEnds(const World& world, double seconds) {
     if (!started || completed) return false;
     char line[80];
     // Nine digits give back the very float the frame used.
     std::snprintf(line, sizeof line, "%ld dt %.9g %08x\n", frame, static_cast<double>(step),
                   static_cast<unsigned>(WorldCheck(world)));
     text += line;
-    // The ship as it was after the frame, for the ghost.
+    // The ship as it was after the frame, and when, for the ghost.
     for (const auto& [cell, units] : world.cells)
         for (const Unit* unit : units)
             if (unit->kind == KindPlayer && !unit->dead) {
-                std::snprintf(line, sizeof line, "%ld ship %d %d %.9g\n", frame, unit->pos.x, unit->pos.y,
-                              static_cast<double>(static_cast<const Player*>(unit)->angle));
+                std::snprintf(line, sizeof line, "%ld ship %d %d %.9g %.9g\n", frame, unit->pos.x, unit->pos.y,
+                              static_cast<double>(static_cast<const Player*>(unit)->angle), seconds);
                 text += line;
             }
     completed = world.AllPlanetsConnected();

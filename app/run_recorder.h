@@ -25,8 +25,9 @@ public:
     void OnMessage(UINT message, WPARAM wParam);
     // A frame pass with `current` in play begins with this time step; `keyDown` is the keys held.
     void FrameBegins(const CGameState* current, float elapsed, const bool keyDown[256]);
-    // The World the frame left; true once, on the frame its last planet is connected.
-    bool FrameEnds(const World& world);
+    // The World the frame left, `seconds` into the level; true once, on the frame its last planet is
+    // connected.
+    bool FrameEnds(const World& world, double seconds);
 
     bool Started() const { return started; }
     int Level() const { return level; }

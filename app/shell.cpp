@@ -197,7 +197,8 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    if (classic) return;
+    // A run watched is not the player's progress.
+    if (classic || watchState) return;
     // A progress file from before the furthest level was kept has reached its level to continue at.
     Progress& progress = files.progress;
     if (level > 0) progress.reached = std::max({progress.reached, progress.level, std::min(level, LastLevel)});
@@ -214,7 +215,8 @@ void CShell::AfterFrame(float elapsed) {
     marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
                  paused ? 0.0f : elapsed);
     completedThisFrame.reset();
-    if (state && state->WorldInPlay() && recorder.FrameEnds(*state->WorldInPlay())) FinishRun(*LevelTime());
+    if (state && state->WorldInPlay() && recorder.FrameEnds(*state->WorldInPlay(), LevelTime().value_or(0)))
+        FinishRun(*LevelTime());
     // A level reached is saved at once, so a game that is killed or loses its display keeps it.
     if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();

@@ -58,6 +58,8 @@ public:
     bool WatchBest(int level);
     // A run is being played back.
     bool Watching() const { return watching.has_value(); }
+    // Where the level's best run had its ship at this point of the level, when the ghost is shown.
+    std::optional<ShipPose> GhostPose() const;
     // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
     // volume readout, the continue line, the screen's hint, the settings screen, the mute mark and
     // the keys.
@@ -113,8 +115,8 @@ private:
     void FinishRun(double seconds);
     void SaveRun(const std::string& text) const;
     std::filesystem::path RunFileOf(int level, const std::string& hash) const;
-    // Watches `run` from its level's start; the state that plays it is made at once.
-    void Watch(RunFile run);
+    // Watches `run` from its level's start, unless it was made on another level file than ours.
+    bool Watch(RunFile run);
     // The watched run's events for the frame now beginning, as if they came from the window.
     void PlayBackInputs(const RunFile::Frame& frame);
     void DrawGhost() const;

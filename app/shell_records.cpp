@@ -41,25 +41,35 @@ std::filesystem::path CShell::RunFileOf(int level, const std::string& hash) cons
     return folder.empty() ? folder : folder / ("level" + std::to_string(level) + "-" + hash + ".run");
 }
 
-void CShell::Watch(RunFile run) {
+bool CShell::Watch(RunFile run) {
+    if (run.hash != LevelFileHash(run.level)) {
+        std::fprintf(stderr,
+                     "tetherlink: the run was made on another level %d than this game's; it cannot be watched\n",
+                     run.level);
+        return false;
+    }
     runStart = RunStart{run.level, run.randomState, run.stepClock};
     watching = std::move(run);
     watchStarts = true;
     // Only the run's keys are held while it plays.
     std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
+    return true;
 }
 
 bool CShell::WatchBest(int level) {
     auto run = LoadRunFile(RunFileOf(level, LevelFileHash(level)));
-    if (!run) return false;
-    Watch(std::move(*run));
+    if (!run || !Watch(std::move(*run))) return false;
     g_App.SetNextState(RunState(*runStart));
     return true;
 }
 
+// A key that goes down again while held is the keyboard's repeat, as it was when recorded.
 void CShell::PlayBackInputs(const RunFile::Frame& frame) {
     playingBack = true;
-    for (const RunInput& input : frame.inputs) g_App.HandleMessage(g_App.window, input.message, input.wParam, 0);
+    for (const RunInput& input : frame.inputs) {
+        const bool repeat = input.message == WM_KEYDOWN && g_App.keyDown[input.wParam & 0xFF];
+        g_App.HandleMessage(g_App.window, input.message, input.wParam, repeat ? LPARAM{1} << 30 : 0);
+    }
     playingBack = false;
 }
 
@@ -93,13 +103,19 @@ float CShell::FrameBegins(float elapsed) {
     return watching->frames[frame - 1].step;
 }
 
-// Where the best run's ship was after as many frames as the level has run, faint.
-void CShell::DrawGhost() const {
+std::optional<ShipPose> CShell::GhostPose() const {
     const CGameState* state = g_App.currentState;
-    if (!ghost || !recorder.Started() || !state || state->LevelInPlay() != ghost->level) return;
-    const auto frame = static_cast<size_t>(recorder.Frames());
-    if (frame == 0 || frame > ghost->frames.size() || !ghost->frames[frame - 1].ship) return;
-    const ShipPose& pose = *ghost->frames[frame - 1].ship;
+    const std::optional<double> seconds = LevelTime();
+    if (!ghost || !recorder.Started() || !state || state->LevelInPlay() != ghost->level || !seconds)
+        return std::nullopt;
+    return ShipAt(*ghost, *seconds);
+}
+
+// Where the best run's ship was as long into the level as this one has run, faint.
+void CShell::DrawGhost() const {
+    const std::optional<ShipPose> at = GhostPose();
+    if (!at) return;
+    const ShipPose& pose = *at;
     IDirect3DDevice8* device = g_App.device;
     device->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
     device->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
@@ -115,7 +131,8 @@ std::optional<double> CShell::BestTime() const {
 }
 
 void CShell::FinishRun(double seconds) {
-    const bool newBest = !classic && files.records.Offer(recorder.Hash(), seconds);
+    // A run watched is no run played: it sets no record.
+    const bool newBest = !classic && !watching && files.records.Offer(recorder.Hash(), seconds);
     completedThisFrame = shownCompletion = Completion{recorder.Level(), seconds, newBest};
     if (newBest) SaveRun(recorder.Text(seconds));
 }

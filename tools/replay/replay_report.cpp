@@ -53,6 +53,8 @@ FrameReport TakeFrameReport(long frame) {
     report.keepsRecords = !g_App.shell.Classic();
     report.best = g_App.shell.BestTime();
     if (const auto completed = g_App.shell.CompletedThisFrame()) report.record = completed->newBest;
+    if (const auto ghost = g_App.shell.GhostPose()) report.ghost = std::pair{ghost->x, ghost->y};
+    report.watching = g_App.shell.Watching();
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";

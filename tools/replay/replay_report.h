@@ -21,11 +21,13 @@ struct FrameReport {
     bool paused = false;
     int volume = 100;
     bool muted = false;
-    std::optional<double> time;  // seconds of game time the level in play has run
-    std::string lost;            // why a cable was lost in this frame, in one word; empty when none was
-    bool keepsRecords = false;   // not classic: "best" is reported
-    std::optional<double> best;  // the best time of the level in play
-    bool record = false;         // the level was completed in this frame in a new best time
+    std::optional<double> time;                // seconds of game time the level in play has run
+    std::string lost;                          // why a cable was lost in this frame, in one word; empty when none was
+    bool keepsRecords = false;                 // not classic: "best" is reported
+    std::optional<double> best;                // the best time of the level in play
+    bool record = false;                       // the level was completed in this frame in a new best time
+    std::optional<std::pair<int, int>> ghost;  // where the best run's ship is shown, when it is
+    bool watching = false;                     // a recorded run is being played back
 };
 
 // Reads the current state of g_App.

@@ -14,6 +14,16 @@ std::string Seconds(const std::optional<double>& seconds) {
     return text;
 }
 
+std::string Point(const std::optional<std::pair<int, int>>& point) {
+    if (!point) return "null";
+    std::string text = "[";
+    text += std::to_string(point->first);
+    text += ',';
+    text += std::to_string(point->second);
+    text += ']';
+    return text;
+}
+
 }  // namespace
 
 std::string FrameReportJson(const FrameReport& r, bool quit) {
@@ -33,15 +43,7 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += ",\"ropes\":";
     json += std::to_string(r.ropes);
     json += ",\"ship\":";
-    if (r.ship) {
-        json += '[';
-        json += std::to_string(r.ship->first);
-        json += ',';
-        json += std::to_string(r.ship->second);
-        json += ']';
-    } else {
-        json += "null";
-    }
+    json += Point(r.ship);
     json += ",\"cable\":";
     json += r.cable ? "true" : "false";
     json += ",\"paused\":";
@@ -57,6 +59,11 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
         json += Seconds(r.best);
     }
     if (r.record) json += ",\"record\":true";
+    if (r.ghost) {
+        json += ",\"ghost\":";
+        json += Point(r.ghost);
+    }
+    if (r.watching) json += ",\"watching\":true";
     if (!r.lost.empty()) {
         json += ",\"lost\":";
         json += JsonString(r.lost);

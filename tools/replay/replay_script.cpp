@@ -46,14 +46,18 @@ std::optional<ScriptEventType> BareWindowEvent(const std::string& name) {
     return std::nullopt;
 }
 
-bool ParseSeconds(const std::string& text, double& seconds) {
+bool ParseDecimal(const std::string& text, double& value) {
     char* end = nullptr;
-    seconds = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && seconds >= 0 && seconds <= 3600;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
 }
 
-// The lines a recorded run adds: "run LEVEL HASH VERSION STEPCLOCK RANDOM", "dt SECONDS [CHECK]" and
-// "complete SECONDS".
+bool ParseSeconds(const std::string& text, double& seconds) {
+    return ParseDecimal(text, seconds) && seconds >= 0 && seconds <= 3600;
+}
+
+// The lines a recorded run adds: "run LEVEL HASH VERSION STEPCLOCK RANDOM", "dt SECONDS [CHECK]",
+// "ship X Y ANGLE SECONDS" and "complete SECONDS".
 std::optional<ScriptEvent> ParseRunLine(const std::vector<std::string>& words, ScriptEvent& event,
                                         std::string& reason) {
     const std::string& what = words[1];
@@ -78,6 +82,15 @@ std::optional<ScriptEvent> ParseRunLine(const std::vector<std::string>& words, S
             event.check = static_cast<unsigned>(check);
         }
         event.type = ScriptEventType::Step;
+    } else if (what == "ship") {
+        // Where the recorded ship was after the frame and when, for the game's ghost: the harness
+        // has no use for it.
+        long x, y;
+        double angle;
+        if (args != 4 || !ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) ||
+            !ParseDecimal(words[4], angle) || !ParseSeconds(words[5], event.seconds))
+            return reason = "expected 'ship X Y ANGLE SECONDS'", std::nullopt;
+        event.type = ScriptEventType::Ship;
     } else {
         if (args != 1 || !ParseSeconds(words[2], event.seconds))
             return reason = "expected 'complete SECONDS'", std::nullopt;
@@ -144,15 +157,7 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
         event.type = ScriptEventType::Resize;
         event.x = static_cast<int>(width);
         event.y = static_cast<int>(height);
-    } else if (what == "ship") {
-        // Where the recorded ship was after the frame, for the game's ghost: the harness has no use for it.
-        long x, y;
-        char* end = nullptr;
-        if (!expect(3, "ship X Y ANGLE") || !ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) ||
-            (std::strtod(words[4].c_str(), &end), *end != '\0'))
-            return reason = "expected 'ship X Y ANGLE'", std::nullopt;
-        event.type = ScriptEventType::Ship;
-    } else if (what == "run" || what == "dt" || what == "complete") {
+    } else if (what == "run" || what == "dt" || what == "ship" || what == "complete") {
         return ParseRunLine(words, event, reason);
     } else {
         reason = "unknown event '" + what + "'";
