@@ -6,48 +6,12 @@
 #include <regex>
 
 #include "tests/support/png_compare.h"
-#include "tests/support/replay_runner.h"
-#include "tests/support/test_files.h"
+#include "tests/support/records_root.h"
 
 namespace fs = std::filesystem;
 using testing_support::ReadWholeFile;
 
 namespace {
-
-// The autopilot finishes the first three test levels well within this, at either time step.
-constexpr int ThreeLevels = 2600;
-
-struct RecordsRoot {
-    explicit RecordsRoot(const std::string& name) : root(name), config(root.Path() / "config") { root.AddTestLevels(); }
-    ReplayRun Pilot(const std::string& dt, int frames = ThreeLevels) {
-        return RunReplay(
-            root, {"--autopilot", "--frames", std::to_string(frames), "--dt", dt, "--config-dir", config.string()});
-    }
-    ReplayRun Replay(const fs::path& run, std::vector<std::string> more = {}) {
-        std::vector<std::string> args = {"--config-dir", config.string()};
-        args.insert(args.end(), more.begin(), more.end());
-        return RunReplay(root, args, ReadWholeFile(run));
-    }
-    // The run files by level, and every saved file's text by name.
-    std::map<int, fs::path> Runs() const {
-        std::map<int, fs::path> runs;
-        if (!fs::exists(config / "runs")) return runs;
-        for (const auto& entry : fs::directory_iterator(config / "runs")) {
-            std::smatch level;
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, level, std::regex("level([0-9])-[0-9a-f]{16}\\.run")))
-                runs[std::stoi(level[1])] = entry.path();
-        }
-        return runs;
-    }
-    std::map<std::string, std::string> Saved() const {
-        std::map<std::string, std::string> files = {{"records.ini", ReadWholeFile(config / "records.ini")}};
-        for (const auto& [level, file] : Runs()) files[file.filename().string()] = ReadWholeFile(file);
-        return files;
-    }
-    GameRoot root;
-    fs::path config;
-};
 
 // The frames on which a new best was made.
 std::vector<const ReportLine*> Records(const ReplayRun& run) {
@@ -153,7 +117,7 @@ TEST(Runs, AReplayThatGoesAnotherWayNamesTheFrameItDivergedOn) {
     const size_t step = text.find("\n40 dt ");
     ASSERT_NE(step, std::string::npos);
     text.replace(step, 7, "\n40 char r\n40 dt ");
-    const ReplayRun replay = RunReplay(game.root, {"--config-dir", game.config.string()}, text);
+    const ReplayRun replay = game.Play(text);
     EXPECT_EQ(replay.exitCode, 1);
     EXPECT_NE(replay.errors.find("the World first diverged on frame 40"), std::string::npos) << replay.errors;
 }
