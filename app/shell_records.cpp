@@ -19,7 +19,7 @@ namespace {
 constexpr D3DCOLOR White = 0xFFFFFFFF;
 // Under "COMPLETED!", which stands at the middle of the field.
 constexpr int CompletionLineTop = 430;
-constexpr D3DCOLOR GhostColour = 0x5080C0FF;
+constexpr D3DCOLOR GhostColour = 0x70A0D0FF;
 
 }  // namespace
 

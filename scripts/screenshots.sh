@@ -3,7 +3,8 @@
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
 # first made; then what a fresh game adds: play with the heads-up line, the list of keys, the marks
 # over play (a lost cable, connected planets, the colour marks), the settings screen, the time and a
-# new best over a completed level, and the level select. The README shows level6.png.
+# new best over a completed level, the level select, the ghost of a best run and its watch. The
+# README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,3 +88,10 @@ frame=$((record_at + 20))
 run --autopilot --dt 0.03 --frames "$frame" --config-dir "$work/first" --shot "$frame:$out/completion-time.png"
 printf '2 char l\n4 key down up\n4 key up up\n' > "$work/select.txt"
 run --input "$work/select.txt" --frames 6 --config-dir "$fresh" --shot "6:$out/level-select.png"
+
+# The same fresh game plays level 1 again straight ahead while its best run's ghost turns away, and
+# then watches that run from the level select (up from level 3 to 1, then W).
+echo "1 key down up" > "$work/ghost.txt"
+run --level 1 --input "$work/ghost.txt" --frames 40 --config-dir "$fresh" --shot "40:$out/ghost.png"
+printf '2 char l\n3 key down down\n3 key up down\n4 char w\n' > "$work/watch.txt"
+run --input "$work/watch.txt" --frames 90 --config-dir "$fresh" --shot "90:$out/watch.png"
