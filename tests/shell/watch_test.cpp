@@ -43,8 +43,7 @@ std::vector<RecordedShip> Ships(const fs::path& run) {
     const std::regex ship("([0-9]+) ship (-?[0-9]+) (-?[0-9]+) \\S+ (\\S+)");
     std::smatch m;
     for (std::string line; std::getline(lines, line);)
-        if (std::regex_match(line, m, ship))
-            ships.push_back({std::stol(m[1]), Point(m[2], m[3]), std::stod(m[4])});
+        if (std::regex_match(line, m, ship)) ships.push_back({std::stol(m[1]), Point(m[2], m[3]), std::stod(m[4])});
     return ships;
 }
 
