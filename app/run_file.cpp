@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/script_words.h"
 #include "platform/host/gnu_options.h"
 
 namespace {
@@ -55,10 +56,7 @@ std::optional<RunFile> ParseRunFile(const std::string& text, std::string& why) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream wordStream(line);
-        std::vector<std::string> w;
-        for (std::string word; wordStream >> word;) w.push_back(word);
+        const std::vector<std::string> w = ScriptWords(line);
         if (w.empty()) continue;
         auto fail = [&](const char* reason) {
             why = "line " + std::to_string(number) + ": " + reason;

@@ -20,7 +20,7 @@ protected:
         std::ofstream(scratch.path / "data/level1.txt") << "here";
         std::ofstream(chosen / "data/level1.txt") << "chosen";
     }
-    ScratchDirectory scratch{{"data"}};
+    ScratchDirectory scratch{"data"};
     const fs::path chosen = scratch.path / "chosen";
 };
 

@@ -176,8 +176,8 @@ TEST(GhostPicture, IsAFaintShipWhereTheReportSaysItIs) {
     for (int on = 0; on < 2; ++on) {
         std::ofstream(game.config / "settings.ini") << (on ? "ghost=1\n" : "ghost=0\n");
         const fs::path shot = game.root.Path() / (on ? "on.png" : "off.png");
-        const ReplayRun run =
-            game.Play(script, {"--level", "1", "--frames", frames, "--shot", frames + ":" + shot.string()});
+        const ReplayRun run = game.Play(
+            script, {"--seed", "5", "--level", "1", "--frames", frames, "--shot", frames + ":" + shot.string()});
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         if (on) ghost = run.frames.back()["ghost"];
         pictures[on] = LoadPicture(shot.string());

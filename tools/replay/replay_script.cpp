@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/script_words.h"
 #include "tools/replay/whole_number.h"
 
 namespace {
@@ -173,10 +174,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream wordStream(line);
-        std::vector<std::string> words;
-        for (std::string word; wordStream >> word;) words.push_back(word);
+        const std::vector<std::string> words = ScriptWords(line);
         if (words.empty()) continue;
 
         auto fail = [&](const std::string& reason) {
