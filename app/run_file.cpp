@@ -97,6 +97,12 @@ std::optional<RunFile> ParseRunFile(const std::string& text, std::string& why) {
         } else if (what == "dt" && (w.size() == 3 || w.size() == 4) && Number(w[2], value) && value >= 0 &&
                    value <= 3600) {
             f.step = static_cast<float>(value);
+            if (w.size() == 4) {
+                char* end = nullptr;
+                const unsigned long check = std::strtoul(w[3].c_str(), &end, 16);
+                if (w[3].size() != 8 || *end != '\0') return fail("a check is eight hex digits");
+                f.check = static_cast<std::uint32_t>(check);
+            }
         } else if (what == "ship" && w.size() == 6) {
             long x, y;
             double angle, seconds;

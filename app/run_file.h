@@ -2,6 +2,7 @@
 // writes (see run_recorder.h), strictly; anything else makes the file one to skip.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ struct ShipPose {
 struct RunFile {
     struct Frame {
         float step = 0;
-        std::vector<RunInput> inputs;  // before the frame, in order
-        std::optional<ShipPose> ship;  // after it
+        std::optional<std::uint32_t> check;  // the World's fingerprint after it
+        std::vector<RunInput> inputs;        // before the frame, in order
+        std::optional<ShipPose> ship;        // after it
     };
     int level = 0;
     std::string hash;

@@ -30,6 +30,8 @@ public:
     bool FrameEnds(const World& world, double seconds);
 
     bool Started() const { return started; }
+    // The run's frames are being counted: it has begun and is not complete.
+    bool Recording() const { return started && !completed; }
     int Level() const { return level; }
     const std::string& Hash() const { return hash; }
     long Frames() const { return frame; }

@@ -215,8 +215,10 @@ void CShell::AfterFrame(float elapsed) {
     marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
                  paused ? 0.0f : elapsed);
     completedThisFrame.reset();
-    if (state && state->WorldInPlay() && recorder.FrameEnds(*state->WorldInPlay(), LevelTime().value_or(0)))
-        FinishRun(*LevelTime());
+    if (state && state->WorldInPlay()) {
+        if (watching && state == watchState) CheckWatched(*state->WorldInPlay());
+        if (recorder.FrameEnds(*state->WorldInPlay(), LevelTime().value_or(0))) FinishRun(*LevelTime());
+    }
     // A level reached is saved at once, so a game that is killed or loses its display keeps it.
     if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();

@@ -15,6 +15,7 @@
 #include "platform/win32/win32.h"
 
 class CGameState;
+class World;
 
 // The level a recorded run starts with, built from the same random numbers.
 struct RunStart {
@@ -119,6 +120,9 @@ private:
     bool Watch(RunFile run);
     // The watched run's events for the frame now beginning, as if they came from the window.
     void PlayBackInputs(const RunFile::Frame& frame);
+    // The World of the watched run's frame against the one recorded: the first frame it went
+    // another way on is said once.
+    void CheckWatched(const World& world);
     void DrawGhost() const;
     // The level completed on screen now, for the line over "COMPLETED!".
     void DrawCompletionLine() const;
@@ -145,6 +149,7 @@ private:
     std::optional<RunFile> ghost;               // the best run of the level in play
     std::optional<RunFile> watching;            // the run played back
     bool watchStarts = false;                   // its level is being built
-    bool playingBack = false;                   // its events are being handled
-    const CGameState* watchState = nullptr;     // the state that plays it
+    bool playingBack = false;
+    bool watchDiverged = false;              // its events are being handled
+    const CGameState* watchState = nullptr;  // the state that plays it
 };

@@ -10,6 +10,7 @@
 #include "app/hud.h"
 #include "app/level_hash.h"
 #include "app/random_state.h"
+#include "app/world_check.h"
 #include "platform/host/gnu_options.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
@@ -51,6 +52,7 @@ bool CShell::Watch(RunFile run) {
     runStart = RunStart{run.level, run.randomState, run.stepClock};
     watching = std::move(run);
     watchStarts = true;
+    watchDiverged = false;
     // Only the run's keys are held while it plays.
     std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
     return true;
@@ -101,6 +103,17 @@ float CShell::FrameBegins(float elapsed) {
     if (frame > watching->frames.size()) return elapsed;
     PlayBackInputs(watching->frames[frame - 1]);
     return watching->frames[frame - 1].step;
+}
+
+void CShell::CheckWatched(const World& world) {
+    if (watchDiverged || !recorder.Recording()) return;
+    const auto frame = static_cast<size_t>(recorder.Frames());
+    if (frame == 0 || frame > watching->frames.size()) return;
+    const std::optional<std::uint32_t> check = watching->frames[frame - 1].check;
+    if (!check || *check == WorldCheck(world)) return;
+    watchDiverged = true;
+    std::fprintf(stderr, "tetherlink: the watched run of level %d went another way on frame %zu than it was recorded\n",
+                 watching->level, frame);
 }
 
 std::optional<ShipPose> CShell::GhostPose() const {

@@ -7,6 +7,5 @@
 class World;
 
 // Every live unit's kind, position, remainder and velocity, the ship's heading, in the World's order,
-// and the planets
-// connected. Decorations are left out: they are only drawn.
+// and the planets connected. Decorations are left out: they are only drawn.
 std::uint32_t WorldCheck(const World& world);

@@ -97,6 +97,7 @@ TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
     EXPECT_EQ(completed.fields.count("record"), 0u);
     EXPECT_EQ(run.frames.back()["state"], "menu");
     EXPECT_EQ(run.frames.back().fields.count("watching"), 0u);
+    EXPECT_EQ(run.errors, "") << "the World went as recorded";
     EXPECT_TRUE(game.Saved() == saved) << "a watched run made a record";
     EXPECT_EQ(ReadWholeFile(game.config / "progress.ini"), progress) << "a watched run is no progress";
 }
@@ -112,6 +113,20 @@ TEST_F(Watch, EscReturnsAndALevelWithoutARunStaysOnTheList) {
     EXPECT_EQ(At(run, 40).fields.count("watching"), 0u);
     EXPECT_EQ(At(run, 49)["state"], "select") << "the furthest level was reached but has no run";
     EXPECT_EQ(run.errors, "");
+}
+
+// A run file changed on one frame (a key thrusts backwards) plays on from there another way,
+// and the game says on which frame, once.
+TEST_F(Watch, SaysTheFrameAChangedRunWentAnotherWayOn) {
+    const fs::path file = game.Runs().at(1);
+    std::string text = ReadWholeFile(file);
+    const size_t step = text.find("\n40 dt ");
+    ASSERT_NE(step, std::string::npos);
+    text.insert(step + 1, "40 key down down\n");
+    std::ofstream(file, std::ios::binary) << text;
+    const ReplayRun run = game.Play(WatchLevelOne, {"--frames", std::to_string(ships.back().frame + 100)});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "tetherlink: the watched run of level 1 went another way on frame 40 than it was recorded\n");
 }
 
 struct GhostCase {
