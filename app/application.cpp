@@ -169,8 +169,8 @@ void CApplication::RunFramePass() {
 
     const float elapsed = shell.FrameBegins(FrameClock(ClockReadDelta));
     waveAngle += elapsed * 250;
-    // A paused game's World gets no time.
-    if (currentState && !shell.Paused()) {
+    // A paused game's World gets no time, nor does a watched run's before its next frame is due.
+    if (currentState && !shell.Paused() && !shell.HoldsFrame()) {
         shell.levelClock.BeforeUpdate(*currentState);
         currentState->Update(elapsed);
         shell.levelClock.AfterUpdate(*currentState, elapsed);

@@ -215,7 +215,7 @@ void CShell::AfterFrame(float elapsed) {
     marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
                  paused ? 0.0f : elapsed);
     completedThisFrame.reset();
-    if (state && state->WorldInPlay()) {
+    if (state && state->WorldInPlay() && !frameHeld) {
         if (watching && state == watchState) CheckWatched(*state->WorldInPlay());
         if (recorder.FrameEnds(*state->WorldInPlay(), LevelTime().value_or(0))) FinishRun(*LevelTime());
     }

@@ -43,7 +43,7 @@ public:
     // the level to continue at, and no pause outside play.
     void OnStateChange(const CGameState* leaving);
     // The frame pass has read its time step and is about to update the state: the step to use,
-    // which is the recorded one while a run is watched.
+    // which is the recorded one while a run is watched (or 0 while it holds the frame).
     float FrameBegins(float elapsed);
     // After the frame's drawing and update: the readout's clock, the run's end, and the files if
     // something changed.
@@ -59,6 +59,8 @@ public:
     bool WatchBest(int level);
     // A run is being played back.
     bool Watching() const { return watching.has_value(); }
+    // The watched run's next frame is not due yet: this frame pass leaves the state as it is.
+    bool HoldsFrame() const { return frameHeld; }
     // Where the level's best run had its ship at this point of the level, when the ghost is shown.
     std::optional<ShipPose> GhostPose() const;
     // Over the state's picture: the marks over play, the heads-up line, the pause notice, the
@@ -150,6 +152,9 @@ private:
     std::optional<RunFile> watching;            // the run played back
     bool watchStarts = false;                   // its level is being built
     bool playingBack = false;
-    bool watchDiverged = false;              // its events are being handled
+    bool watchDiverged = false;
+    double watchClock = 0;  // time passed that the watched run's frames have not used yet
+    bool frameHeld =
+        false;  // this frame pass waits for the watched run's next frame              // its events are being handled
     const CGameState* watchState = nullptr;  // the state that plays it
 };

@@ -53,6 +53,7 @@ bool CShell::Watch(RunFile run) {
     watching = std::move(run);
     watchStarts = true;
     watchDiverged = false;
+    watchClock = 0;
     // Only the run's keys are held while it plays.
     std::fill(std::begin(g_App.keyDown), std::end(g_App.keyDown), false);
     return true;
@@ -96,13 +97,25 @@ void CShell::BeforeLevelLoad(const CGameState* owner, int level) {
 }
 
 float CShell::FrameBegins(float elapsed) {
-    recorder.FrameBegins(g_App.currentState, elapsed, g_App.keyDown);
-    if (!watching || !recorder.Started() || g_App.currentState != watchState) return elapsed;
+    frameHeld = false;
+    const auto next = static_cast<size_t>(recorder.Frames());
     // Past its last frame the run's completed level stands until the next would begin.
-    const auto frame = static_cast<size_t>(recorder.Frames());
-    if (frame > watching->frames.size()) return elapsed;
-    PlayBackInputs(watching->frames[frame - 1]);
-    return watching->frames[frame - 1].step;
+    if (!watching || g_App.currentState != watchState || next >= watching->frames.size()) {
+        recorder.FrameBegins(g_App.currentState, elapsed, g_App.keyDown);
+        return elapsed;
+    }
+    // The run keeps the pace it was recorded at: each of its frames waits until as much time has
+    // passed, and frame passes that come sooner leave the state as it is.
+    const RunFile::Frame& frame = watching->frames[next];
+    watchClock += elapsed;
+    if (watchClock < frame.step) {
+        frameHeld = true;
+        return 0;
+    }
+    watchClock -= frame.step;
+    recorder.FrameBegins(g_App.currentState, frame.step, g_App.keyDown);
+    PlayBackInputs(frame);
+    return frame.step;
 }
 
 void CShell::CheckWatched(const World& world) {

@@ -74,26 +74,34 @@ protected:
     std::string progress;
 };
 
-// With another time step of its own and the watcher's keys held, the harness shows the run's
-// ship on every frame, completes on the run's last frame in its time, and goes back to the title.
+// With a time step of its own, about half the run's, and the watcher's keys held, the harness
+// shows the run's ship on each of its frames in turn, keeps the run's pace (a frame of it waits
+// until as much time has passed), completes on its last frame in its time, and goes back to the
+// title.
 TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
     const long last = ships.back().frame;
-    const std::string script = WatchLevelOne + "10 key down right\n10 key down up\n";
-    const ReplayRun run = game.Play(script, {"--dt", "0.0166", "--frames", std::to_string(last + 200)});
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
-    const size_t first = FirstWatchedFrame(run);
-    ASSERT_LT(first + static_cast<size_t>(last), run.frames.size());
-    EXPECT_EQ(run.frames[first - 1]["state"], "game");
-    for (const RecordedShip& ship : ships) {
-        const ReportLine& line = run.frames[first + static_cast<size_t>(ship.frame) - 1];
-        ASSERT_EQ(line["ship"], ship.at) << "run frame " << ship.frame;
-        ASSERT_EQ(line.fields.count("watching"), 1u);
-    }
-    const ReportLine& completed = run.frames[first + static_cast<size_t>(last) - 1];
-    EXPECT_EQ(completed["connected"], completed["planets"]);
     const std::string recorded = ReadWholeFile(game.Runs().at(1));
-    EXPECT_NE(recorded.find("\n" + std::to_string(last) + " complete " + completed["time"] + "\n"), std::string::npos)
-        << completed["time"];
+    std::smatch completion;
+    ASSERT_TRUE(std::regex_search(recorded, completion, std::regex("\n[0-9]+ complete ([0-9.]+)\n$")));
+    const double seconds = std::stod(completion[1]);
+    const double step = 0.0166;
+    const std::string script = WatchLevelOne + "10 key down right\n10 key down up\n";
+    const auto frames = static_cast<long>(seconds / step) + 500;
+    const ReplayRun run = game.Play(script, {"--dt", std::to_string(step), "--frames", std::to_string(frames)});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // The frames of the run: those whose level time moved on.
+    std::vector<size_t> played;
+    for (size_t i = FirstWatchedFrame(run); i < run.frames.size() && run.frames[i].fields.count("watching"); ++i)
+        if (played.empty() || run.frames[i]["time"] != run.frames[i - 1]["time"]) played.push_back(i);
+    ASSERT_GE(played.size(), static_cast<size_t>(last));
+    for (const RecordedShip& ship : ships)
+        ASSERT_EQ(run.frames[played[static_cast<size_t>(ship.frame) - 1]]["ship"], ship.at)
+            << "run frame " << ship.frame;
+    const size_t done = played[static_cast<size_t>(last) - 1];
+    const ReportLine& completed = run.frames[done];
+    EXPECT_EQ(completed["connected"], completed["planets"]);
+    EXPECT_EQ(completed["time"], completion[1].str());
+    EXPECT_NEAR(static_cast<double>(done - played.front() + 1), seconds / step, 2) << "the run's own pace";
     EXPECT_EQ(completed.fields.count("record"), 0u);
     EXPECT_EQ(run.frames.back()["state"], "menu");
     EXPECT_EQ(run.frames.back().fields.count("watching"), 0u);
