@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 
 #include "tests/support/png_compare.h"
 #include "tests/support/records_root.h"
@@ -19,14 +18,6 @@ std::vector<const ReportLine*> Records(const ReplayRun& run) {
     for (const ReportLine& line : run.frames)
         if (line.fields.count("record")) records.push_back(&line);
     return records;
-}
-
-// "N complete SECONDS", the run file's last line.
-std::pair<long, std::string> RecordedCompletion(const fs::path& run) {
-    std::smatch match;
-    const std::string text = ReadWholeFile(run);
-    EXPECT_TRUE(std::regex_search(text, match, std::regex("\n([0-9]+) complete ([0-9.]+)\n$"))) << run;
-    return {std::stol(match[1]), match[2]};
 }
 
 TEST(Records, ThreeLevelsLeaveThreeRecordsAndRunsThatReplayToTheSameFrame) {

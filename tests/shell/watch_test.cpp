@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "tests/support/case_names.h"
@@ -40,10 +39,15 @@ std::string Point(const std::string& x, const std::string& y) {
 std::vector<RecordedShip> Ships(const fs::path& run) {
     std::vector<RecordedShip> ships;
     std::istringstream lines(ReadWholeFile(run));
-    const std::regex ship("([0-9]+) ship (-?[0-9]+) (-?[0-9]+) \\S+ (\\S+)");
-    std::smatch m;
-    for (std::string line; std::getline(lines, line);)
-        if (std::regex_match(line, m, ship)) ships.push_back({std::stol(m[1]), Point(m[2], m[3]), std::stod(m[4])});
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        RecordedShip ship;
+        std::string what, x, y, angle;
+        if (words >> ship.frame >> what >> x >> y >> angle >> ship.seconds && what == "ship") {
+            ship.at = Point(x, y);
+            ships.push_back(ship);
+        }
+    }
     return ships;
 }
 
@@ -80,10 +84,9 @@ protected:
 // title.
 TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
     const long last = ships.back().frame;
-    const std::string recorded = ReadWholeFile(game.Runs().at(1));
-    std::smatch completion;
-    ASSERT_TRUE(std::regex_search(recorded, completion, std::regex("\n[0-9]+ complete ([0-9.]+)\n$")));
-    const double seconds = std::stod(completion[1]);
+    const auto [completedFrame, recordedTime] = RecordedCompletion(game.Runs().at(1));
+    ASSERT_EQ(completedFrame, last);
+    const double seconds = std::stod(recordedTime);
     const double step = 0.0166;
     const std::string script = WatchLevelOne + "10 key down right\n10 key down up\n";
     const auto frames = static_cast<long>(seconds / step) + 500;
@@ -100,7 +103,7 @@ TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
     const size_t done = played[static_cast<size_t>(last) - 1];
     const ReportLine& completed = run.frames[done];
     EXPECT_EQ(completed["connected"], completed["planets"]);
-    EXPECT_EQ(completed["time"], completion[1].str());
+    EXPECT_EQ(completed["time"], recordedTime);
     EXPECT_NEAR(static_cast<double>(done - played.front() + 1), seconds / step, 2) << "the run's own pace";
     EXPECT_EQ(completed.fields.count("record"), 0u);
     EXPECT_EQ(run.frames.back()["state"], "menu");

@@ -2,9 +2,12 @@
 // and a folder for the saved files, the autopilot flown through it, and the run files it left.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,18 @@
 
 // The autopilot finishes the first three test levels well within this, at either time step.
 constexpr int ThreeLevels = 2600;
+
+// "N complete SECONDS", a run file's last line: the frame and the time as written.
+inline std::pair<long, std::string> RecordedCompletion(const std::filesystem::path& run) {
+    const std::string text = testing_support::ReadWholeFile(run);
+    const size_t line = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+    std::istringstream words(text.substr(line == std::string::npos ? 0 : line + 1));
+    long frame = 0;
+    std::string complete, seconds;
+    words >> frame >> complete >> seconds;
+    EXPECT_EQ(complete, "complete") << run;
+    return {frame, seconds};
+}
 
 struct RecordsRoot {
     explicit RecordsRoot(const std::string& name) : root(name), config(root.Path() / "config") { root.AddTestLevels(); }
@@ -33,11 +48,13 @@ struct RecordsRoot {
     std::map<int, std::filesystem::path> Runs() const {
         std::map<int, std::filesystem::path> runs;
         if (!std::filesystem::exists(config / "runs")) return runs;
+        // levelN-HASH.run, HASH sixteen hex digits.
         for (const auto& entry : std::filesystem::directory_iterator(config / "runs")) {
-            std::smatch level;
             const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, level, std::regex("level([0-9])-[0-9a-f]{16}\\.run")))
-                runs[std::stoi(level[1])] = entry.path();
+            const bool named = name.size() == 27 && name.compare(0, 5, "level") == 0 && std::isdigit(name[5]) &&
+                               name[6] == '-' && name.compare(23, 4, ".run") == 0 &&
+                               name.find_first_not_of("0123456789abcdef", 7) == 23;
+            if (named) runs[name[5] - '0'] = entry.path();
         }
         return runs;
     }
