@@ -24,7 +24,8 @@ bool ParseSeconds(const std::string& text, double& seconds) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || c == '.')) return false;
     char* end = nullptr;
-    seconds = std::strtod(text.c_str(), &end);
+    // Kept to the millisecond, as an offered time is, so the file is written back as it was read.
+    seconds = static_cast<double>(Milliseconds(std::strtod(text.c_str(), &end))) / 1000;
     return *end == '\0' && seconds > 0 && seconds <= LongestTime;
 }
 

@@ -21,6 +21,7 @@ TEST(RecordsText, ReadsOnlyWholeFilesOfKnownLines) {
         {"0123456789ABCDEF=1.000\n", false},         // upper case
         {"0123456789abcde=1.000\n", false},          // too short
         {A + "=0\n", false},
+        {A + "=0.0004\n", false},  // nothing, to the millisecond
         {A + "=-1\n", false},
         {A + "=1e3\n", false},
         {A + "=86400.001\n", false},
@@ -29,8 +30,9 @@ TEST(RecordsText, ReadsOnlyWholeFilesOfKnownLines) {
         {"level=3\n", false},
     };
     for (const auto& [text, good] : cases) EXPECT_EQ(ParseRecords(text).has_value(), good) << text;
-    EXPECT_EQ(ParseRecords(FormatRecords(*ParseRecords(A + "=12.345\n" + B + "=1\n")))->best,
-              (std::map<std::string, double>{{A, 12.345}, {B, 1.0}}));
+    EXPECT_EQ(ParseRecords(FormatRecords(*ParseRecords(A + "=12.3456\n" + B + "=1\n")))->best,
+              (std::map<std::string, double>{{A, 12.346}, {B, 1.0}}))
+        << "kept to the millisecond, as written back";
 }
 
 TEST(RecordsText, OnlyABetterTimeToTheMillisecondReplaces) {
