@@ -83,7 +83,8 @@ void CLevelSelect::OnKeyDown(int key) {
 }
 
 void CLevelSelect::OnChar(int character) {
-    if (character == 'w')
+    // A pad's X types "r".
+    if (character == 'w' || character == 'r')
         g_App.shell.WatchBest(chosen);
     else if (character == 13 || character == 'p')
         g_App.SetNextState(new CGSGame(chosen));

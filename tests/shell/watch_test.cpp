@@ -51,9 +51,11 @@ std::vector<RecordedShip> Ships(const fs::path& run) {
     return ships;
 }
 
-// The level select ("l") opens at the furthest level reached; one more "down" wraps to level 1,
-// and "w" watches it from the next frame on.
-const std::string WatchLevelOne = "2 char l\n3 key down down\n3 key up down\n4 char w\n";
+// The level select ("l", or the pad's right shoulder) opens at the furthest level reached; one
+// more "down" wraps to level 1, and "w" (or "r", the pad's X) watches it from the next frame on.
+std::string WatchLevelOne(char watch = 'w') {
+    return std::string("2 char l\n3 key down down\n3 key up down\n4 char ") + watch + "\n";
+}
 
 // The report frame the run's first frame plays in: the first frame of the watch with time in it.
 size_t FirstWatchedFrame(const ReplayRun& run) {
@@ -88,7 +90,7 @@ TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
     ASSERT_EQ(completedFrame, last);
     const double seconds = std::stod(recordedTime);
     const double step = 0.0166;
-    const std::string script = WatchLevelOne + "10 key down right\n10 key down up\n";
+    const std::string script = WatchLevelOne('r') + "10 key down right\n10 key down up\n";
     const auto frames = static_cast<long>(seconds / step) + 500;
     const ReplayRun run = game.Play(script, {"--dt", std::to_string(step), "--frames", std::to_string(frames)});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -116,7 +118,7 @@ TEST_F(Watch, PlaysTheBestRunAsRecordedAndChangesNothingSaved) {
 // Esc leaves the watch at once; a level without a run has nothing to watch.
 TEST_F(Watch, EscReturnsAndALevelWithoutARunStaysOnTheList) {
     // The list opens at the furthest level reached, the one the autopilot was flying when it stopped.
-    const std::string script = WatchLevelOne + "40 key down escape\n40 key up escape\n44 char l\n46 char w\n";
+    const std::string script = WatchLevelOne() + "40 key down escape\n40 key up escape\n44 char l\n46 char w\n";
     const ReplayRun run = game.Play(script, {"--frames", "50"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(At(run, 39).fields.count("watching"), 1u);
@@ -135,7 +137,7 @@ TEST_F(Watch, SaysTheFrameAChangedRunWentAnotherWayOn) {
     ASSERT_NE(step, std::string::npos);
     text.insert(step + 1, "40 key down down\n");
     std::ofstream(file, std::ios::binary) << text;
-    const ReplayRun run = game.Play(WatchLevelOne, {"--frames", std::to_string(ships.back().frame + 100)});
+    const ReplayRun run = game.Play(WatchLevelOne(), {"--frames", std::to_string(ships.back().frame + 100)});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.errors, "tetherlink: the watched run of level 1 went another way on frame 40 than it was recorded\n");
 }
