@@ -16,7 +16,7 @@ constexpr const char* Usage =
     "  --fullscreen     start in fullscreen\n"
     "  --windowed       start in a window\n"
     "  --no-autopause   do not pause when the window loses focus\n"
-    "  --forget         start without saved settings and progress, and remove them\n"
+    "  --forget         start without saved settings, progress, records and runs; remove them\n"
     "  --classic        play the game exactly as first made: none of the later comforts\n"
     "  --watch=RUNFILE  play a recorded run back in real time, then go to the title\n"
     "  --help           show this help and exit\n"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/atomic_file.h"
 #include "platform/host/files.h"
@@ -137,8 +138,15 @@ void CSavedFiles::Load() {
 }
 
 void CSavedFiles::Forget() {
-    for (const fs::path& file : {settingsFile, progressFile, recordsFile}) {
-        std::error_code error;
+    std::vector<fs::path> files = {settingsFile, progressFile, recordsFile};
+    // The runs go with their records; whatever else the folder holds is not the game's.
+    std::error_code error;
+    if (const fs::path runs = RunsFolder(); !runs.empty() && fs::is_directory(runs, error))
+        for (const auto& entry : fs::directory_iterator(runs, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("level", 0) == 0 && entry.path().extension() == ".run") files.push_back(entry.path());
+        }
+    for (const fs::path& file : files) {
         if (!file.empty() && !fs::remove(file, error) && error)
             std::fprintf(stderr, "tetherlink: cannot remove %s (%s)\n", file.c_str(), error.message().c_str());
     }
