@@ -15,6 +15,7 @@
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
 #include "audio/player_volume.h"
+#include "platform/d3dx/d3dx8.h"
 #include "platform/host/gnu_options.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
@@ -63,6 +64,7 @@ void CShell::ApplyModes() {
     classic = classicAsked || files.settings.classic;
     autopause = !classic && autopauseAllowed && files.settings.autopause;
     Direct3DShowPictureEdge(!classic);
+    D3DXRingFontLines(!classic);
 }
 
 bool CShell::StartsFullscreen() const {

@@ -65,6 +65,17 @@ struct Quad {
     D3DCOLOR colour;
 };
 
+// A cable of `count` rope pieces, each `length` pixels long, winding over the field.
+std::vector<Quad> Cable(int count, int length) {
+    std::vector<Quad> quads;
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) * 0.05f;
+        quads.push_back({9, 512 + static_cast<int>(300 * std::cos(t)), 384 + static_cast<int>(250 * std::sin(t * 1.3f)),
+                         3, length, t * 57.0f, true, 0xFFFFC080});
+    }
+    return quads;
+}
+
 // Stars, planets, a long cable of rope pieces, the ship and its exhaust.
 std::vector<Quad> BusyScene() {
     std::vector<Quad> quads;
@@ -75,11 +86,8 @@ std::vector<Quad> BusyScene() {
     }
     for (int i = 0; i < 17; ++i)
         quads.push_back({1 + i % 8, 40 + (i * 173) % 900, 30 + (i * 131) % 680, 64, 64, 0, false, 0xFFFFFFFF});
-    for (int i = 0; i < 400; ++i) {
-        const float t = static_cast<float>(i) * 0.05f;
-        quads.push_back({9, 512 + static_cast<int>(300 * std::cos(t)), 384 + static_cast<int>(250 * std::sin(t * 1.3f)),
-                         3, 20, t * 57.0f, true, 0xFFFFC080});
-    }
+    const std::vector<Quad> cable = Cable(400, 20);
+    quads.insert(quads.end(), cable.begin(), cable.end());
     quads.push_back({0, 500, 400, 46, 46, 33.0f, true, 0xFFFFFFFF});
     for (int i = 0; i < 100; ++i)
         quads.push_back({11, 470 + (i * 37) % 80, 420 + (i * 53) % 90, 17, 17, 0, false,
@@ -149,7 +157,7 @@ void TearDownFrame(CApplication& app) {
 
 void RenderFrames(benchmark::State& state, Drawing draw) {
     SetUpFrame(g_App, std::move(draw));
-    state.SetLabel(d3d8::ShadingPathsFromEnvironment() == d3d8::ShadingPaths::General ? "general" : "quickest");
+    state.SetLabel(d3d8::ShadingPathsName(d3d8::ShadingPathsFromEnvironment()));
     for (auto _ : state) {
         g_App.RenderFrame();
         benchmark::DoNotOptimize(D3D8_BackBufferPixels(g_App.device, nullptr, nullptr)[FieldWidth * 400 + 500]);
@@ -162,6 +170,21 @@ void BM_BusyFrame_Device(benchmark::State& state) {
     RenderFrames(state, [&](CApplication& app, IDirect3DDevice8*) { DrawQuads(app, quads); });
 }
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
+
+// A frame of nothing but a cable: pieces and length as the arguments. The longest cables take
+// 5 000 pieces; two lengths and no pieces give one piece's cost before its pixels
+// (scripts/callgrind-setup.sh).
+void BM_RopeFrame(benchmark::State& state) {
+    const std::vector<Quad> quads = Cable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    RenderFrames(state, [&](CApplication& app, IDirect3DDevice8*) { DrawQuads(app, quads); });
+}
+BENCHMARK(BM_RopeFrame)
+    ->ArgNames({"pieces", "length"})
+    ->Args({5000, 20})
+    ->Args({400, 20})
+    ->Args({400, 40})
+    ->Args({0, 20})
+    ->Unit(benchmark::kMillisecond);
 
 // A grid of `count` quads of one sprite, size and turn, `step` pixels apart.
 std::vector<Quad> Grid(int count, int step, Quad quad) {

@@ -11,7 +11,7 @@ packages=(
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool sox time
+  xvfb xdotool sox time sysstat
   openbox x11-utils imagemagick
   desktop-file-utils appstream man-db groff-base libxml2-utils
 )

@@ -56,8 +56,10 @@ try {
   const canvasPixels = () =>
     page.evaluate(() => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data));
   const shipCentre = () => page.evaluate(() => {
-    // The ship is the one large grey-white thing on the field; the stars are specks of colour.
-    const { data, width, height } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    // The ship is the one large grey-white thing on the field; the stars are specks of colour. The
+    // heads-up line's white text (from row 732 down) is left out: its clock counts.
+    const { data, width } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const height = Math.min(canvas.height, 732);
     let x = 0, y = 0, n = 0;
     for (let i = 0; i < width * height; ++i) {
       const [r, g, b] = [data[4 * i], data[4 * i + 1], data[4 * i + 2]];
@@ -104,28 +106,36 @@ try {
   timing.firstFrameMs = await page.evaluate(() => Module.tetherlink.firstFrameMs);
   check('the page loads and draws its first frame', timing.firstFrameMs > 0, `${timing.firstFrameMs.toFixed(0)} ms`);
 
-  // The game seeds its random numbers with the second it started in, which lies between these.
+  // The game seeds its random numbers with the second it started in, which lies between these. The
+  // page plays as a fresh game does, so the harness is given an empty folder for the saved files.
   let title = null;
   const repository = new URL('..', import.meta.url).pathname;
+  const freshConfig = mkdtempSync(join(tmpdir(), 'tetherlink-config-'));
   for (let seed = Math.floor(opened / 1000); seed <= Math.floor(Date.now() / 1000); ++seed) {
     const shot = join(out, `harness-title-${seed}.png`);
-    execFileSync(replay, ['--root', repository, '--seed', String(seed), '--frames', '30', '--shot', `30:${shot}`],
+    execFileSync(replay, ['--root', repository, '--config-dir', freshConfig, '--seed', String(seed), '--frames', '30',
+                          '--shot', `30:${shot}`],
                  { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
     const compared = { seed, shot, ...(await differingPixels(shot)) };
     if (!title || compared.differ.length < title.differ.length) title = compared;
   }
+  rmSync(freshConfig, { recursive: true, force: true });
   check('the title is the harness\'s title, pixel for pixel',
         title.differ.length === 0 && title.size.join() === title.reference.join(),
         `seed ${title.seed}, canvas ${title.size.join('x')}, ${title.differ.length} differing` +
         (title.differ.length ? ': ' + title.differ.slice(0, 20).join(' ') : ''));
 
-  // A wider page: the picture one to one in the middle, black bars beside it.
+  // A wider page: the picture one to one in the middle, black bars beside it, apart from the grey
+  // edge two pixels wide that marks the field's walls.
   await page.setViewport({ width: 1280, height: 768 });
   await sleep(500);
   const wide = await differingPixels(title.shot, 128, 0);
-  const lit = await litOutside(128, 1024);
-  check('a wider page letterboxes the picture', wide.size.join() === '1280,768' && !wide.differ.length && !lit,
-        `canvas ${wide.size.join('x')}, ${wide.differ.length} differing in the middle, ${lit} lit in the bars`);
+  const lit = await litOutside(128 - 2, 1024 + 4);
+  const edge = (await litOutside(128, 1024)) - lit;
+  check('a wider page letterboxes the picture', wide.size.join() === '1280,768' && !wide.differ.length && !lit &&
+        edge === 2 * 2 * 768,
+        `canvas ${wide.size.join('x')}, ${wide.differ.length} differing in the middle, ${lit} lit in the bars, ` +
+        `${edge} in the edge`);
   await page.setViewport({ width: 1024, height: 768 });
   await sleep(500);
   await page.screenshot({ path: join(out, 'web-title.png') });

@@ -99,7 +99,8 @@ HRESULT Device::ApplyParameters(const D3DPRESENT_PARAMETERS& params) {
     depth.Reset(width, height, ToDepth(1.0f));
     for (DWORD stage = 0; stage < StageCount; ++stage) SetTexture(stage, nullptr);
     SetDefaultStates();
-    vertexFormat = 0;
+    states.vertexFormat = 0;
+    StatesChanged();
     presenter.Drop();
     record.Break();
     return D3D_OK;
@@ -201,13 +202,16 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR f
     return D3D_OK;
 }
 
+// The game binds the same texture before most draws: that costs nothing. The record names each
+// draw's textures by version, so binding another one leaves the recorded states as they are.
 HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (stage >= StageCount) return D3DERR_INVALIDCALL;
+    if (texture == textures[stage]) return D3D_OK;
     if (texture) texture->AddRef();
     if (textures[stage]) textures[stage]->Release();
     textures[stage] = texture;
-    if (stage == 0) stage0 = dynamic_cast<Texture*>(texture);
-    statesRecorded = false;
+    ours[stage] = dynamic_cast<Texture*>(texture);
+    if (stage == 0) pipelineValid = false;
     return D3D_OK;
 }
 
@@ -220,14 +224,15 @@ HRESULT Device::GetTexture(DWORD stage, IDirect3DBaseTexture8** texture) {
 
 // Any FVF code is accepted; only the two pre-transformed layouts draw anything.
 HRESULT Device::SetVertexShader(DWORD fvf) {
-    vertexFormat = fvf;
-    statesRecorded = false;
+    if (fvf == states.vertexFormat) return D3D_OK;
+    states.vertexFormat = fvf;
+    StatesChanged();
     return D3D_OK;
 }
 
 HRESULT Device::GetVertexShader(DWORD* fvf) {
     if (!fvf) return D3DERR_INVALIDCALL;
-    *fvf = vertexFormat;
+    *fvf = states.vertexFormat;
     return D3D_OK;
 }
 
@@ -236,13 +241,20 @@ HRESULT Device::GetVertexShader(DWORD* fvf) {
 HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* vertices, UINT stride) {
     if (!vertices) return D3DERR_INVALIDCALL;
     if (count == 0) return D3D_OK;
-    if (vertexFormat != TexturedFvf && vertexFormat != ColouredFvf) return D3D_OK;
-    const UINT size = vertexFormat == TexturedFvf ? sizeof(TexturedLayout) : sizeof(ColouredLayout);
+    if (states.vertexFormat != TexturedFvf && states.vertexFormat != ColouredFvf) return D3D_OK;
+    const UINT size = states.vertexFormat == TexturedFvf ? sizeof(TexturedLayout) : sizeof(ColouredLayout);
     if (stride < size) return D3DERR_INVALIDCALL;
     const auto* bytes = static_cast<const unsigned char*>(vertices);
-    auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, vertexFormat); };
-    PixelPipeline pipeline = ResolvePipeline();
     const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
+    // The vertices of a quad (most draws) are read once; every step below looks at them.
+    RasterVertex quad[4];
+    const bool few = used <= 4;
+    for (UINT i = 0; few && i < used; ++i)
+        quad[i] = ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    auto vertex = [&](UINT i) {
+        return few ? quad[i] : ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    };
+    PixelPipeline pipeline = Pipeline();
     // Every vertex at depth 0 (a NaN fails the comparison with the second vertex, which all
     // drawn primitives have).
     const float z0 = vertex(0).z;
@@ -258,11 +270,8 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         }
     }
     if (type == D3DPT_TRIANGLESTRIP) {
-        const auto cull = static_cast<D3DCULL>(renderStates[D3DRS_CULLMODE]);
-        if (count == 2) {
-            const RasterVertex quad[4] = {vertex(0), vertex(1), vertex(2), vertex(3)};
-            if (DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
-        }
+        const auto cull = static_cast<D3DCULL>(states.render[D3DRS_CULLMODE]);
+        if (count == 2 && DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
         RasterVertex a = vertex(0), b = vertex(1);
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);
@@ -282,15 +291,13 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
 
 void Device::RecordDraw(D3DPRIMITIVETYPE type, UINT count) {
     if (!statesRecorded) {
-        record.Add(renderStates, sizeof renderStates);
-        record.Add(stageStates, sizeof stageStates);
-        record.Add(&vertexFormat, sizeof vertexFormat);
+        const uint64_t id = stateIds.IdOf(states);
+        record.Add(&id, sizeof id);
         statesRecorded = true;
     }
     // A texture's version changes with its texels; the same address may be another texture by now.
-    for (const IDirect3DBaseTexture8* texture : textures) {
-        const auto* t = dynamic_cast<const Texture*>(texture);
-        const uint64_t version = t ? t->Version() : 0;
+    for (const Texture* texture : ours) {
+        const uint64_t version = texture ? texture->Version() : 0;
         record.Add(&version, sizeof version);
     }
     const struct {

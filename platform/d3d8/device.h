@@ -11,6 +11,7 @@
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/rasterizer.h"
 #include "platform/d3d8/shading.h"
+#include "platform/d3d8/state_ids.h"
 #include "platform/d3d8/texture.h"
 #include "platform/present/frame_record.h"
 #include "platform/present/present.h"
@@ -55,9 +56,9 @@ public:
     void ForceLost() { loss = Loss::Lost; }
     void FailNextResets(int count) { failingResets = count; }
 
-    static constexpr int StateCount = 256;
-    static constexpr int StageCount = 8;
-    static constexpr int StageStateCount = 32;
+    static constexpr int StateCount = StateBlock::RenderCount;
+    static constexpr int StageCount = StateBlock::StageCount;
+    static constexpr int StageStateCount = StateBlock::StageStateCount;
 
 private:
     Device() = default;
@@ -66,6 +67,13 @@ private:
     HRESULT ApplyParameters(const D3DPRESENT_PARAMETERS& params);
     void SetDefaultStates();
     PixelPipeline ResolvePipeline() const;
+    // The resolved pipeline of the states and texture as they are, resolved again only after a change.
+    const PixelPipeline& Pipeline();
+    // A state or the texture of stage 0 changed.
+    void StatesChanged() {
+        statesRecorded = false;
+        pipelineValid = false;
+    }
     void MoveBackBuffer(uint32_t* to);
     // The back buffer, with `depth` where the rasterizer addresses depth.
     RenderTarget Target(Depth* depth) const { return {pixels, depth, width, height}; }
@@ -84,12 +92,14 @@ private:
     ClearedArea cleared;  // which pixels the next clear must fill
     FrameRecord record;
     bool statesRecorded = false;  // the record holds the states as they are
+    StateIds stateIds;
     DepthBuffer depth;
-    DWORD renderStates[StateCount] = {};
-    DWORD stageStates[StageCount][StageStateCount] = {};
+    StateBlock states = {};
     IDirect3DBaseTexture8* textures[StageCount] = {};
-    Texture* stage0 = nullptr;  // textures[0] when it is one of ours
-    DWORD vertexFormat = 0;
+    Texture* ours[StageCount] = {};  // textures[stage] when it is one of ours
+    PixelPipeline pipeline;
+    bool pipelineValid = false;
+    uint64_t pipelineTexture = 0;  // the version of stage 0's texture it was resolved with
     // The alpha test's answer per alpha, rebuilt only when its function or reference changes.
     mutable bool alphaTable[256] = {};
     mutable DWORD alphaTableFunc = 0;

@@ -37,21 +37,21 @@ const std::array<bool, 256>& AlwaysPass() {
 }  // namespace
 
 void Device::SetDefaultStates() {
-    std::memset(renderStates, 0, sizeof renderStates);
-    renderStates[D3DRS_ZENABLE] = parameters.EnableAutoDepthStencil ? TRUE : FALSE;
-    renderStates[D3DRS_ZWRITEENABLE] = TRUE;
-    renderStates[D3DRS_ALPHATESTENABLE] = FALSE;
-    renderStates[D3DRS_SRCBLEND] = D3DBLEND_ONE;
-    renderStates[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
-    renderStates[D3DRS_CULLMODE] = D3DCULL_CCW;
-    renderStates[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
-    renderStates[D3DRS_ALPHAREF] = 0;
-    renderStates[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
-    renderStates[D3DRS_ALPHABLENDENABLE] = FALSE;
-    renderStates[D3DRS_LIGHTING] = TRUE;
+    std::memset(states.render, 0, sizeof states.render);
+    states.render[D3DRS_ZENABLE] = parameters.EnableAutoDepthStencil ? TRUE : FALSE;
+    states.render[D3DRS_ZWRITEENABLE] = TRUE;
+    states.render[D3DRS_ALPHATESTENABLE] = FALSE;
+    states.render[D3DRS_SRCBLEND] = D3DBLEND_ONE;
+    states.render[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
+    states.render[D3DRS_CULLMODE] = D3DCULL_CCW;
+    states.render[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
+    states.render[D3DRS_ALPHAREF] = 0;
+    states.render[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
+    states.render[D3DRS_ALPHABLENDENABLE] = FALSE;
+    states.render[D3DRS_LIGHTING] = TRUE;
     for (int stage = 0; stage < StageCount; ++stage) {
-        DWORD* s = stageStates[stage];
-        std::memset(s, 0, sizeof stageStates[stage]);
+        DWORD* s = states.stages[stage];
+        std::memset(s, 0, sizeof states.stages[stage]);
         s[D3DTSS_COLOROP] = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
         s[D3DTSS_COLORARG1] = D3DTA_TEXTURE;
         s[D3DTSS_COLORARG2] = D3DTA_CURRENT;
@@ -68,35 +68,48 @@ void Device::SetDefaultStates() {
 
 // States outside the tables are accepted and dropped, as a device does for what it cannot use.
 HRESULT Device::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
-    if (state < StateCount) renderStates[state] = value;
-    statesRecorded = false;
+    if (state >= StateCount || states.render[state] == value) return D3D_OK;
+    states.render[state] = value;
+    StatesChanged();
     return D3D_OK;
 }
 
 HRESULT Device::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {
     if (!value) return D3DERR_INVALIDCALL;
-    *value = state < StateCount ? renderStates[state] : 0;
+    *value = state < StateCount ? states.render[state] : 0;
     return D3D_OK;
 }
 
 HRESULT Device::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
     if (stage >= StageCount) return D3DERR_INVALIDCALL;
-    if (type < StageStateCount) stageStates[stage][type] = value;
-    statesRecorded = false;
+    if (type >= StageStateCount || states.stages[stage][type] == value) return D3D_OK;
+    states.stages[stage][type] = value;
+    StatesChanged();
     return D3D_OK;
 }
 
 HRESULT Device::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) {
     if (stage >= StageCount || !value) return D3DERR_INVALIDCALL;
-    *value = type < StageStateCount ? stageStates[stage][type] : 0;
+    *value = type < StageStateCount ? states.stages[stage][type] : 0;
     return D3D_OK;
+}
+
+const PixelPipeline& Device::Pipeline() {
+    // New texels may have moved the padded copy.
+    const uint64_t texture = ours[0] ? ours[0]->Version() : 0;
+    if (!pipelineValid || texture != pipelineTexture) {
+        pipeline = ResolvePipeline();
+        pipelineValid = true;
+        pipelineTexture = texture;
+    }
+    return pipeline;
 }
 
 // Only stage 0 is modelled; the game never enables a second stage. Addressing is always wrap.
 PixelPipeline Device::ResolvePipeline() const {
     PixelPipeline p;
-    const DWORD* s = stageStates[0];
-    if (Texture* texture = stage0) {
+    const DWORD* s = states.stages[0];
+    if (Texture* texture = ours[0]) {
         p.texels = texture->Texels();
         p.padded = texture->Padded();
         p.texWidth = texture->Width();
@@ -107,10 +120,10 @@ PixelPipeline Device::ResolvePipeline() const {
     p.magLinear = s[D3DTSS_MAGFILTER] == D3DTEXF_LINEAR;
     p.colour = ResolveStage(s[D3DTSS_COLOROP], s[D3DTSS_COLORARG1], s[D3DTSS_COLORARG2]);
     p.alpha = ResolveStage(s[D3DTSS_ALPHAOP], s[D3DTSS_ALPHAARG1], s[D3DTSS_ALPHAARG2]);
-    p.alphaTest = renderStates[D3DRS_ALPHATESTENABLE] != FALSE;
+    p.alphaTest = states.render[D3DRS_ALPHATESTENABLE] != FALSE;
     p.alphaPass = AlwaysPass().data();
     if (p.alphaTest) {
-        const DWORD func = renderStates[D3DRS_ALPHAFUNC], ref = renderStates[D3DRS_ALPHAREF] & 0xFF;
+        const DWORD func = states.render[D3DRS_ALPHAFUNC], ref = states.render[D3DRS_ALPHAREF] & 0xFF;
         if (func != alphaTableFunc || ref != alphaTableRef) {
             for (int a = 0; a < 256; ++a)
                 alphaTable[a] = Compare(static_cast<D3DCMPFUNC>(func), static_cast<float>(a), static_cast<float>(ref));
@@ -121,12 +134,12 @@ PixelPipeline Device::ResolvePipeline() const {
         p.alphaFunc = static_cast<D3DCMPFUNC>(func);
         p.alphaRef = ref;
     }
-    p.depthTest = renderStates[D3DRS_ZENABLE] != FALSE;
-    p.depthFunc = static_cast<D3DCMPFUNC>(renderStates[D3DRS_ZFUNC]);
-    p.depthWrite = p.depthTest && renderStates[D3DRS_ZWRITEENABLE] != FALSE;
-    p.blend = renderStates[D3DRS_ALPHABLENDENABLE] != FALSE;
-    p.srcBlend = static_cast<D3DBLEND>(renderStates[D3DRS_SRCBLEND]);
-    p.destBlend = static_cast<D3DBLEND>(renderStates[D3DRS_DESTBLEND]);
+    p.depthTest = states.render[D3DRS_ZENABLE] != FALSE;
+    p.depthFunc = static_cast<D3DCMPFUNC>(states.render[D3DRS_ZFUNC]);
+    p.depthWrite = p.depthTest && states.render[D3DRS_ZWRITEENABLE] != FALSE;
+    p.blend = states.render[D3DRS_ALPHABLENDENABLE] != FALSE;
+    p.srcBlend = static_cast<D3DBLEND>(states.render[D3DRS_SRCBLEND]);
+    p.destBlend = static_cast<D3DBLEND>(states.render[D3DRS_DESTBLEND]);
     return p;
 }
 

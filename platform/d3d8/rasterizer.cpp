@@ -20,10 +20,10 @@ constexpr float GuardBand = 1 << 21;
 // Texture coordinates beyond this many repeats of the texture are dropped like bad positions.
 constexpr float MaxTexCoord = 1 << 20;
 
+// A NaN or an infinity fails each bound, so only depth, which has none, is asked whether it is finite.
 bool Usable(const RasterVertex& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::fabs(v.x) <= GuardBand &&
-           std::fabs(v.y) <= GuardBand && std::isfinite(v.u) && std::isfinite(v.v) && std::fabs(v.u) <= MaxTexCoord &&
-           std::fabs(v.v) <= MaxTexCoord;
+    return std::fabs(v.x) <= GuardBand && std::fabs(v.y) <= GuardBand && std::isfinite(v.z) &&
+           std::fabs(v.u) <= MaxTexCoord && std::fabs(v.v) <= MaxTexCoord;
 }
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
@@ -157,6 +157,13 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
     const int64_t u = Round(in.s.At(in.u, px, static_cast<double>(top)) * Fixed);
     const int count = static_cast<int>(right - left + 1);
     const bool copies = plan.copy && in.u.dy == 0.0 && CopiedColumns(p, u, count);
+    // Depth too is the same on every row when its plane has no slope down the screen (a zero
+    // slope adds only a signed zero, which ToDepth treats alike).
+    auto depthAt = [&](int64_t row) {
+        return ToDepth(static_cast<float>(in.s.At(in.z, px, static_cast<double>(row))));
+    };
+    const bool flat = in.z.dy == 0.0;
+    const Depth flatZ = depthAt(top);
     for (int64_t row = top; row <= bottom; ++row) {
         const double py = static_cast<double>(row);
         const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0;
@@ -165,7 +172,7 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
             continue;
         }
         const int64_t offset = row * target.width + left;
-        const Depth z = ToDepth(static_cast<float>(in.s.At(in.z, px, py)));
+        const Depth z = flat ? flatZ : depthAt(row);
         SpanMarks marks;
         plan.copy(p, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z, marks);
         marks.Hand(p, target.depth + offset);

@@ -47,16 +47,29 @@ bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const D
 }
 #endif
 
+ShadingPaths QuickestPaths() { return WideSpansAvailable() ? ShadingPaths::Wide : ShadingPaths::Quick; }
+
 ShadingPaths ShadingPathsFromEnvironment() {
     static const ShadingPaths paths = [] {
         const char* raster = std::getenv("TETHERLINK_RASTER");
-        return raster && std::strcmp(raster, "general") == 0 ? ShadingPaths::General : ShadingPaths::Quickest;
+        if (raster && std::strcmp(raster, "general") == 0) return ShadingPaths::General;
+        if (raster && std::strcmp(raster, "sse2") == 0) return ShadingPaths::Quick;
+        return QuickestPaths();
     }();
     return paths;
 }
 
+const char* ShadingPathsName(ShadingPaths paths) {
+    switch (paths) {
+    case ShadingPaths::Wide: return "avx2";
+    case ShadingPaths::Quick: return "sse2";
+    case ShadingPaths::General: break;
+    }
+    return "general";
+}
+
 SpanFunction LineSpan(const PixelPipeline& p, ShadingPaths paths) {
-    return shading::Span(paths == ShadingPaths::Quickest && shading::Modulated(p), p.texels != nullptr, p.magLinear,
+    return shading::Span(paths != ShadingPaths::General && shading::Modulated(p), p.texels != nullptr, p.magLinear,
                          true);
 }
 

@@ -1,6 +1,7 @@
 // The one place that picks how a draw is shaded, from its states and footprint. Every quick way
 // gives the general way's pixels and lazy-depth bits exactly; TETHERLINK_RASTER=general in the
-// environment turns them all off, to time the general way or to check a picture against it.
+// environment turns them all off, to time the general way or to check a picture against it, and
+// TETHERLINK_RASTER=sse2 keeps them but leaves out the AVX2 spans.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +9,23 @@
 #include "platform/d3d8/blit.h"
 #include "platform/d3d8/pixel.h"
 #include "platform/d3d8/raster_setup.h"
+#include "platform/d3d8/wide_spans.h"
 
 namespace d3d8 {
 
-// The quickest ways that give the general way's pixels, or the general way alone.
-enum class ShadingPaths : uint8_t { Quickest, General };
+// The quick ways that give the general way's pixels, with the AVX2 spans (Wide) or without them
+// (Quick), or the general way alone.
+enum class ShadingPaths : uint8_t { Wide, Quick, General };
 
-// General when the environment says TETHERLINK_RASTER=general; read on the first call only.
+// The quickest this CPU runs: Wide where it has AVX2, else Quick.
+ShadingPaths QuickestPaths();
+
+// General when the environment says TETHERLINK_RASTER=general, Quick when it says sse2, else the
+// quickest; read on the first call only.
 ShadingPaths ShadingPathsFromEnvironment();
+
+// "avx2", "sse2" or "general", for the benchmarks' labels.
+const char* ShadingPathsName(ShadingPaths paths);
 
 // How the rows of a draw's outline are found and shaded.
 enum class Outline : uint8_t {
@@ -47,6 +57,7 @@ struct ShadingPlan {
     // inside the texture (see CopiedColumns, CopiedRow), or null: sprites blitted, text blended.
     CopyFunction copy = nullptr;
     PaddedFootprint padded;  // for Outline::Padded
+    bool wide = false;       // Outline::Padded rows two at a time with AVX2 (see ShadeWidePaddedRows)
 };
 
 // A draw's corners on screen in 1/256 pixel, clockwise, the size of their bounding box, and
@@ -78,6 +89,15 @@ inline SpanFunction Span(bool modulated, bool textured, bool linear, bool gourau
     return modulated ? Spans<true>[textured][linear][gouraud] : Spans<false>[textured][linear][gouraud];
 }
 
+// The blit of sprites without depth.
+inline CopyFunction Blit(ShadingPaths paths) {
+#if defined(D3D8_WIDE_SPANS)
+    if (paths == ShadingPaths::Wide) return WideBlitSpan;
+#endif
+    (void)paths;
+    return BlitSpan<false>;
+}
+
 inline bool Small(const DrawShape& shape) {
     constexpr int64_t Limit = SmallOutlineSize << SubPixelBits;
     return shape.width < Limit && shape.height < Limit;
@@ -106,7 +126,10 @@ inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, c
         // Its rows are shaded in place, with no span function.
         plan.outline = Outline::Small;
 #if defined(__SSE2__)
-        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) plan.outline = Outline::Padded;
+        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) {
+            plan.outline = Outline::Padded;
+            plan.wide = paths == ShadingPaths::Wide;
+        }
 #endif
         return plan;
     }
@@ -121,7 +144,7 @@ inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, c
     // inside the texture are copies.
     if (textured && !in.gouraud && in.steps.dz == 0.0f && in.steps.du == 0x10000 && in.steps.dv == 0) {
         if (modulated)
-            plan.copy = p.depthTest ? BlitSpan<true> : BlitSpan<false>;
+            plan.copy = p.depthTest ? BlitSpan<true> : shading::Blit(paths);
         else if (shading::BlendedText(p))
             plan.copy = BlendSpan;
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/d3d8/blit.h"
+#include "platform/d3d8/wide_spans.h"
 
 namespace d3d8 {
 
@@ -52,6 +53,17 @@ void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, i
     }
 }
 
+// Where a row of the bounds starts in the target, and its first sample.
+struct RowStart {
+    int64_t offset;
+    int64_t u, v;
+};
+
+RowStart StartOf(const RenderTarget& target, const Interpolants& in, int64_t x, int64_t y) {
+    const double px = static_cast<double>(x), py = static_cast<double>(y);
+    return {y * target.width + x, Round(in.s.At(in.u, px, py) * Fixed), Round(in.s.At(in.v, px, py) * Fixed)};
+}
+
 // Shades each row of the bounds that is not empty with shade(colour, count, u, v, marks), from
 // the row's first sample, then marks the pixels it wrote.
 template <typename Shade>
@@ -60,12 +72,10 @@ void ForEachRow(const RenderTarget& target, const PixelPipeline& p, const Interp
     for (int32_t row = 0; row < rows; ++row) {
         const int32_t left = bounds.left[row], right = bounds.right[row];
         if (left > right) continue;
-        const double px = static_cast<double>(minX + left), py = static_cast<double>(minY + row);
-        const int64_t u = Round(in.s.At(in.u, px, py) * Fixed), v = Round(in.s.At(in.v, px, py) * Fixed);
-        const int64_t offset = (minY + row) * target.width + minX + left;
+        const RowStart start = StartOf(target, in, minX + left, minY + row);
         SpanMarks marks;
-        shade(target.colour + offset, right - left + 1, u, v, marks);
-        marks.Hand(p, target.depth + offset);
+        shade(target.colour + start.offset, right - left + 1, start.u, start.v, marks);
+        marks.Hand(p, target.depth + start.offset);
     }
 }
 
@@ -218,11 +228,44 @@ private:
 
 #endif
 
+#if defined(D3D8_WIDE_SPANS)
+// The rows of a bilinear outline on the padded texels, two at a time with AVX2; false when its
+// rows are too long for one run of marks each.
+bool ShadeWideRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const PaddedFootprint& f,
+                   const RowBounds& bounds, int32_t rows, int32_t width, int64_t minX, int64_t minY) {
+    if (width > SpanMarks::Run) return false;
+    const int64_t shiftU = (f.shiftU << 16) + 0x8000, shiftV = (f.shiftV << 16) + 0x8000;
+    PaddedRow list[SmallOutlineSize + 1];
+    int64_t offsets[SmallOutlineSize + 1];
+    int count = 0;
+    for (int32_t row = 0; row < rows; ++row) {
+        const int32_t left = bounds.left[row], right = bounds.right[row];
+        if (left > right) continue;
+        const RowStart start = StartOf(target, in, minX + left, minY + row);
+        list[count] = {target.colour + start.offset, right - left + 1, static_cast<int32_t>(start.u - shiftU),
+                       static_cast<int32_t>(start.v - shiftV)};
+        offsets[count++] = start.offset;
+    }
+    const PaddedShading shading = {f.origin,
+                                   f.pitch,
+                                   static_cast<int32_t>(in.steps.du),
+                                   static_cast<int32_t>(in.steps.dv),
+                                   in.diffuse,
+                                   p.alphaTest ? CompareMask(p.alphaFunc) : 7,
+                                   p.alphaRef,
+                                   target.colour + static_cast<size_t>(target.width) * target.height};
+    uint64_t written[SmallOutlineSize + 1];
+    ShadeWidePaddedRows(shading, list, count, written);
+    for (int i = 0; i < count; ++i) SpanMarks::HandRun(p, target.depth + offsets[i], written[i]);
+    return true;
+}
+#endif
+
 }  // namespace
 
 void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
-                      const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners, int64_t minX,
-                      int64_t maxX, int64_t minY, int64_t maxY) {
+                      [[maybe_unused]] const ShadingPlan& plan, const int64_t X[], const int64_t Y[], int corners,
+                      int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) {
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
@@ -234,6 +277,9 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
               static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
     }
 #if defined(__SSE2__)
+#if defined(D3D8_WIDE_SPANS)
+    if (plan.wide && ShadeWideRows(target, p, in, plan.padded, bounds, rows, width, minX, minY)) return;
+#endif
     if (plan.outline == Outline::Padded) {
         const PaddedRows padded(target, p, in, plan.padded);
         const int64_t shiftU = (plan.padded.shiftU << 16) + 0x8000, shiftV = (plan.padded.shiftV << 16) + 0x8000;

@@ -46,6 +46,14 @@ public:
         } while (++k < filled);
     }
 
+    // The same for a span of at most Run pixels whose marks are `run`, kept by its shader.
+    static void HandRun(const PixelPipeline& p, const Depth* depth, uint64_t run) {
+        SpanMarks marks;
+        marks.runs[0] = run;
+        marks.filled = 1;
+        marks.Hand(p, depth);
+    }
+
 private:
     uint64_t runs[MaxSpan / Run];  // the first `filled` of them
     int filled = 0;

@@ -33,6 +33,9 @@ struct ID3DXFont : IUnknown {
 
 // Builds a font object from a GDI font description; fails when no font file fits it.
 HRESULT D3DXCreateFont(IDirect3DDevice8* device, HFONT font, ID3DXFont** result);
+// Whether font objects draw their lines inside a thin black ring, so that they read on any colour.
+// Off until asked for; lines already drawn are drawn again the new way.
+void D3DXRingFontLines(BOOL ringed);
 
 struct D3DXVECTOR3 {
     float x, y, z;

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr size_t CachedLines = 64;
+bool ringLines = false;
 constexpr DWORD TexturedFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
 struct TexturedVertex {
@@ -111,9 +112,13 @@ private:
     }
 
     const RenderedLine* Lookup(const std::string& line) {
+        if (ringed != ringLines) {
+            cache = std::make_unique<TextCache>(CachedLines);
+            ringed = ringLines;
+        }
         if (const RenderedLine* cached = cache->Find(line)) return cached;
         RenderedLine rendered{};
-        rendered.texture = face->RenderLine(device, line, &rendered.width, &rendered.height);
+        rendered.texture = face->RenderLine(device, line, ringed, &rendered.width, &rendered.height);
         return rendered.texture ? cache->Add(line, rendered) : nullptr;
     }
 
@@ -142,6 +147,7 @@ private:
     IDirect3DDevice8* device;
     std::unique_ptr<TtfFace> face;
     std::unique_ptr<TextCache> cache = std::make_unique<TextCache>(CachedLines);
+    bool ringed = ringLines;  // how the cached lines were drawn
     bool begun = false;
     DWORD savedRenderStates[RenderStateCount] = {};
     DWORD savedStageStates[StageStateCount] = {};
@@ -150,6 +156,8 @@ private:
 };
 
 }  // namespace
+
+void D3DXRingFontLines(BOOL ringed) { ringLines = ringed != FALSE; }
 
 HRESULT D3DXCreateFontFromFile(IDirect3DDevice8* device, const char* path, int cellHeight, ID3DXFont** result) {
     if (!result) return D3DERR_INVALIDCALL;

@@ -22,9 +22,6 @@ public:
     virtual bool Show(SDL_Window* window, const uint32_t* pixels, int width, int height, const uint8_t* written) = 0;
     // True when Show waits for the display (vsync), which then paces the frames.
     virtual bool HeldByDisplay() const = 0;
-    // True when the last Show compared the picture with the one before, so that telling it where
-    // nothing changed saves work.
-    virtual bool ComparesFrames() const = 0;
     // Memory of the window's that holds a width x height picture one to one and stays valid until
     // the window's size changes; null when there is none.
     virtual uint32_t* Canvas(SDL_Window* window, int width, int height) const = 0;
@@ -51,8 +48,9 @@ public:
     void Drop();
     // Where a back buffer may be drawn so that Show copies nothing (see PresentRoute::Canvas).
     uint32_t* Canvas(HWND window, int width, int height) const;
-    // See PresentRoute::ComparesFrames.
-    bool ComparesFrames() const { return route && !failed && route->ComparesFrames(); }
+    // True when telling the route that a frame repeats the last one saves work: every route then
+    // neither compares, uploads nor sends anything.
+    bool ComparesFrames() const { return route && !failed; }
 
 private:
     SDL_Window* target = nullptr;

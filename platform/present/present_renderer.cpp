@@ -1,11 +1,14 @@
-// The renderer route: a streaming texture, uploaded once a frame and scaled by the renderer.
+// The renderer route: a streaming texture, updated where the picture was written and scaled by
+// the renderer; a picture that repeats the last one is not presented at all.
 #include <SDL.h>
 
 #include <cstring>
 
+#include "platform/present/exposure.h"
 #include "platform/present/letterbox.h"
 #include "platform/present/picture_edge.h"
 #include "platform/present/present.h"
+#include "platform/present/rect_list.h"
 
 namespace d3d8 {
 
@@ -32,7 +35,7 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 
 class RendererRoute final : public PresentRoute {
 public:
-    explicit RendererRoute(SDL_Renderer* r) : renderer(r) {
+    RendererRoute(SDL_Window* window, SDL_Renderer* r) : renderer(r), exposure(window) {
         SDL_RendererInfo info{};
         vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     }
@@ -43,30 +46,47 @@ public:
     RendererRoute(const RendererRoute&) = delete;
     RendererRoute& operator=(const RendererRoute&) = delete;
 
-    bool Show(SDL_Window*, const uint32_t* pixels, int width, int height, const uint8_t*) override {
+    bool Show(SDL_Window*, const uint32_t* pixels, int width, int height, const uint8_t* written) override {
+        bool whole = false;
         if (!texture || textureWidth != width || textureHeight != height) {
             if (texture) SDL_DestroyTexture(texture);
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
             if (!texture) return false;
             textureWidth = width;
             textureHeight = height;
+            whole = true;
         }
         int outputWidth = 0, outputHeight = 0;
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         const letterbox::Rect area = letterbox::Fit(width, height, outputWidth, outputHeight);
+        const bool edged = PictureEdgeShown();
+        // A window of a new size has lost its bars even where the picture's area stays the same.
+        const letterbox::Rect output = {0, 0, outputWidth, outputHeight};
+        const bool again = exposure.Take() || output != shownOutput || area != shownArea || edged != shownEdge;
+        updates.Clear();
+        AddWrittenTiles(whole ? nullptr : written, width, height, updates);
+        presented = again || !updates.Rects().empty();
+        if (!presented) return true;
+        shownOutput = output;
+        shownArea = area;
+        shownEdge = edged;
+        const int pitch = width * static_cast<int>(sizeof(uint32_t));
+        for (const letterbox::Rect& r : updates.Rects()) {
+            const SDL_Rect part = {r.x, r.y, r.width, r.height};
+            SDL_UpdateTexture(texture, &part, pixels + static_cast<size_t>(r.y) * width + r.x, pitch);
+        }
         SDL_SetTextureScaleMode(
             texture, letterbox::WholeMultiple(area, width, height) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture, nullptr, pixels, width * static_cast<int>(sizeof(uint32_t)));
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        if (PictureEdgeShown()) DrawEdge(area, outputWidth, outputHeight);
+        if (edged) DrawEdge(area, outputWidth, outputHeight);
         const SDL_Rect destination = {area.x, area.y, area.width, area.height};
         SDL_RenderCopy(renderer, texture, nullptr, &destination);
         SDL_RenderPresent(renderer);
         return true;
     }
-    bool HeldByDisplay() const override { return vsync; }
-    bool ComparesFrames() const override { return false; }
+    // A frame not presented is not held.
+    bool HeldByDisplay() const override { return vsync && presented; }
     uint32_t* Canvas(SDL_Window*, int, int) const override { return nullptr; }
 
 private:
@@ -84,6 +104,13 @@ private:
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     bool vsync = false;
+    Exposure exposure;
+    // An update of a texture costs about what copying a 64 x 64 block does.
+    RectList updates{64 * 64};
+    letterbox::Rect shownOutput = {};
+    letterbox::Rect shownArea = {};
+    bool shownEdge = false;
+    bool presented = false;
 };
 
 }  // namespace
@@ -95,7 +122,7 @@ std::unique_ptr<PresentRoute> MakeRendererRoute(SDL_Window* window, bool gpuOnly
         SDL_DestroyRenderer(renderer);
         return nullptr;
     }
-    return std::make_unique<RendererRoute>(renderer);
+    return std::make_unique<RendererRoute>(window, renderer);
 }
 
 }  // namespace d3d8

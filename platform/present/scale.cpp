@@ -2,6 +2,7 @@
 #include "platform/present/scale.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/present/picture_edge.h"
@@ -29,15 +30,38 @@ struct Tap {
     uint32_t weight;
 };
 
-std::vector<Tap> Taps(int from, int to) {
-    std::vector<Tap> taps(static_cast<size_t>(to));
-    for (int i = 0; i < to; ++i) {
-        const int64_t at = (2 * int64_t{i} + 1) * from * 128 / to - 128;  // centre in 1/256 source pixels
-        const int first = at < 0 ? 0 : static_cast<int>(at >> 8);
-        const uint32_t weight = at < 0 ? 0 : static_cast<uint32_t>(at & 0xFF);
-        taps[static_cast<size_t>(i)] = {first, std::min(first + 1, from - 1), weight};
-    }
+Tap TapAt(int i, int from, int to) {
+    const int64_t at = (2 * int64_t{i} + 1) * from * 128 / to - 128;  // centre in 1/256 source pixels
+    const int first = at < 0 ? 0 : static_cast<int>(at >> 8);
+    const uint32_t weight = at < 0 ? 0 : static_cast<uint32_t>(at & 0xFF);
+    return {first, std::min(first + 1, from - 1), weight};
+}
+
+// The taps of output pixels [begin, end).
+std::vector<Tap> Taps(int from, int to, int begin, int end) {
+    std::vector<Tap> taps(static_cast<size_t>(end - begin));
+    for (int i = begin; i < end; ++i) taps[static_cast<size_t>(i - begin)] = TapAt(i, from, to);
     return taps;
+}
+
+// The first output pixel whose tap lies past `reads`; taps only move on along a line.
+template <typename Reads>
+int FirstPast(int from, int to, Reads reads) {
+    int low = 0, high = to;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (reads(TapAt(middle, from, to)))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The output pixels [first, second) whose taps read any of the source pixels [begin, end).
+std::pair<int, int> Reached(int from, int to, int begin, int end) {
+    return {FirstPast(from, to, [&](const Tap& t) { return t.second < begin; }),
+            FirstPast(from, to, [&](const Tap& t) { return t.first < end; })};
 }
 
 // A loop of our own: the C library's copy slows to a crawl when source and target rows share
@@ -58,21 +82,22 @@ void CopyRow(const uint32_t* from, uint32_t* to, int count) {
     for (; i < count; ++i) to[i] = from[i];
 }
 
-void ScaleSharp(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-                const letterbox::Rect& area, const uint8_t* changedRows) {
-    const int factor = area.width / sourceWidth;
-    for (int y = 0; y < sourceHeight; ++y) {
-        if (changedRows && !changedRows[y]) continue;
-        uint32_t* first = target.pixels + static_cast<size_t>(area.y + y * factor) * target.pitch + area.x;
-        const uint32_t* row = source + static_cast<size_t>(y) * sourceWidth;
+letterbox::Rect ScaleSharp(const uint32_t* source, int sourceWidth, const PixelImage& target,
+                           const letterbox::Rect& area, const letterbox::Rect& part) {
+    const int factor = area.width / sourceWidth, width = part.width * factor;
+    const letterbox::Rect drawn = {area.x + part.x * factor, area.y + part.y * factor, width, part.height * factor};
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        uint32_t* first = target.pixels + static_cast<size_t>(area.y + y * factor) * target.pitch + drawn.x;
+        const uint32_t* row = source + static_cast<size_t>(y) * sourceWidth + part.x;
         if (factor == 1) {
-            CopyRow(row, first, sourceWidth);
+            CopyRow(row, first, part.width);
             continue;
         }
-        for (int x = 0; x < sourceWidth; ++x) std::fill_n(first + x * factor, factor, row[x]);
+        for (int x = 0; x < part.width; ++x) std::fill_n(first + x * factor, factor, row[x]);
         for (int copy = 1; copy < factor; ++copy)
-            CopyRow(first, first + static_cast<size_t>(copy) * target.pitch, area.width);
+            CopyRow(first, first + static_cast<size_t>(copy) * target.pitch, width);
     }
+    return drawn;
 }
 
 #if defined(__SSE2__)
@@ -129,11 +154,15 @@ void BlendDown(const uint32_t* top, const uint32_t* bottom, uint32_t weight, uin
 }
 
 // Rows are filtered across once each into a cache of two, then blended down.
-void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-                 const letterbox::Rect& area, const uint8_t* changedRows) {
-    const std::vector<Tap> across = Taps(sourceWidth, area.width), down = Taps(sourceHeight, area.height);
-    std::vector<uint32_t> cache[2] = {std::vector<uint32_t>(static_cast<size_t>(area.width)),
-                                      std::vector<uint32_t>(static_cast<size_t>(area.width))};
+letterbox::Rect ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
+                            const letterbox::Rect& area, const letterbox::Rect& part) {
+    const auto [left, right] = Reached(sourceWidth, area.width, part.x, part.x + part.width);
+    const auto [top, bottom] = Reached(sourceHeight, area.height, part.y, part.y + part.height);
+    if (left >= right || top >= bottom) return {area.x, area.y, 0, 0};
+    const std::vector<Tap> across = Taps(sourceWidth, area.width, left, right);
+    const std::vector<Tap> down = Taps(sourceHeight, area.height, top, bottom);
+    const size_t width = across.size();
+    std::vector<uint32_t> cache[2] = {std::vector<uint32_t>(width), std::vector<uint32_t>(width)};
     int cached[2] = {-1, -1};
     auto filtered = [&](int row) -> const uint32_t* {
         for (int k = 0; k < 2; ++k)
@@ -143,14 +172,14 @@ void ScaleSmooth(const uint32_t* source, int sourceWidth, int sourceHeight, cons
         cached[k] = row;
         return cache[k].data();
     };
-    for (int y = 0; y < area.height; ++y) {
-        const Tap& t = down[static_cast<size_t>(y)];
-        if (changedRows && !changedRows[t.first] && !changedRows[t.second]) continue;
-        const uint32_t* top = filtered(t.first);
-        const uint32_t* bottom = filtered(t.second);
-        uint32_t* out = target.pixels + static_cast<size_t>(area.y + y) * target.pitch + area.x;
-        BlendDown(top, bottom, t.weight, out, area.width);
+    for (int y = top; y < bottom; ++y) {
+        const Tap& t = down[static_cast<size_t>(y - top)];
+        const uint32_t* upper = filtered(t.first);
+        const uint32_t* lower = filtered(t.second);
+        uint32_t* out = target.pixels + static_cast<size_t>(area.y + y) * target.pitch + area.x + left;
+        BlendDown(upper, lower, t.weight, out, static_cast<int>(width));
     }
+    return {area.x + left, area.y + top, right - left, bottom - top};
 }
 
 void FillRect(const PixelImage& target, int x, int y, int width, int height, uint32_t colour = Black) {
@@ -160,16 +189,21 @@ void FillRect(const PixelImage& target, int x, int y, int width, int height, uin
 
 }  // namespace
 
-void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
-               const letterbox::Rect& area, const uint8_t* changedRows) {
-    if (area.width <= 0 || area.height <= 0) return;
-    if (letterbox::WholeMultiple(area, sourceWidth, sourceHeight))
-        ScaleSharp(source, sourceWidth, sourceHeight, target, area, changedRows);
-    else
-        ScaleSmooth(source, sourceWidth, sourceHeight, target, area, changedRows);
+letterbox::Rect ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
+                          const letterbox::Rect& area, const letterbox::Rect& part) {
+    if (area.width <= 0 || area.height <= 0 || part.width <= 0 || part.height <= 0) return {area.x, area.y, 0, 0};
+    const letterbox::Rect drawn = letterbox::WholeMultiple(area, sourceWidth, sourceHeight)
+                                      ? ScaleSharp(source, sourceWidth, target, area, part)
+                                      : ScaleSmooth(source, sourceWidth, sourceHeight, target, area, part);
 #if defined(__SSE2__)
     _mm_sfence();  // the streamed stores are done before the display server is told
 #endif
+    return drawn;
+}
+
+void ScaleInto(const uint32_t* source, int sourceWidth, int sourceHeight, const PixelImage& target,
+               const letterbox::Rect& area) {
+    ScaleInto(source, sourceWidth, sourceHeight, target, area, {0, 0, sourceWidth, sourceHeight});
 }
 
 void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged) {
@@ -180,6 +214,14 @@ void FillBars(const PixelImage& target, const letterbox::Rect& area, bool edged)
     if (!edged) return;
     for (const letterbox::Rect& side : letterbox::EdgeFrame(area, target.width, target.height, PictureEdgeWidth))
         FillRect(target, side.x, side.y, side.width, side.height, PictureEdgeColour);
+}
+
+void SwapRedBlue(const PixelImage& image, const letterbox::Rect& rect) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        uint32_t* row = image.pixels + static_cast<size_t>(y) * image.pitch;
+        for (int x = rect.x; x < rect.x + rect.width; ++x)
+            row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
+    }
 }
 
 }  // namespace d3d8

@@ -33,14 +33,14 @@ std::vector<uint8_t> Coverage(SDL_Surface* surface) {
     return alpha;
 }
 
-// White ink over a black ring one pixel wide (the ink's coverage spread to its eight neighbours),
-// so that a line reads on any colour; the colour the line is drawn in tints the ink only.
-std::vector<uint32_t> Ringed(const std::vector<uint8_t>& ink, int width, int height) {
+// White ink, over a black ring one pixel wide (the ink's coverage spread to its eight neighbours)
+// when `ringed`, so that a line reads on any colour; the colour the line is drawn in tints the ink only.
+std::vector<uint32_t> Texels(const std::vector<uint8_t>& ink, int width, int height, bool ringed) {
     std::vector<uint32_t> texels(ink.size());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int ring = 0;
-            for (int j = std::max(0, y - 1); j <= std::min(height - 1, y + 1); ++j)
+            for (int j = std::max(0, y - 1); ringed && j <= std::min(height - 1, y + 1); ++j)
                 for (int i = std::max(0, x - 1); i <= std::min(width - 1, x + 1); ++i)
                     ring = std::max<int>(ring, ink[static_cast<size_t>(j) * width + i]);
             const int a = ink[static_cast<size_t>(y) * width + x];
@@ -84,7 +84,7 @@ TtfFace::~TtfFace() {
     TTF_Quit();
 }
 
-IDirect3DTexture8* TtfFace::RenderLine(IDirect3DDevice8* device, const std::string& line, int* width,
+IDirect3DTexture8* TtfFace::RenderLine(IDirect3DDevice8* device, const std::string& line, bool ringed, int* width,
                                        int* height) const {
     if (line.empty()) return nullptr;
     SDL_Surface* rendered = TTF_RenderText_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
@@ -98,7 +98,7 @@ IDirect3DTexture8* TtfFace::RenderLine(IDirect3DDevice8* device, const std::stri
                               D3DPOOL_MANAGED, &texture) != D3D_OK ||
         !texture) {
         texture = nullptr;
-    } else if (!CopyToTexture(Ringed(Coverage(argb), argb->w, argb->h), argb->w, argb->h, texture)) {
+    } else if (!CopyToTexture(Texels(Coverage(argb), argb->w, argb->h, ringed), argb->w, argb->h, texture)) {
         texture->Release();
         texture = nullptr;
     } else {

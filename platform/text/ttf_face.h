@@ -17,10 +17,11 @@ public:
     TtfFace(const TtfFace&) = delete;
     TtfFace& operator=(const TtfFace&) = delete;
 
-    // The line antialiased in white inside a thin black ring, its coverage in alpha, as an A8R8G8B8
-    // texture of exactly the line's size; null for an empty line or on failure. The caller owns the
-    // reference.
-    IDirect3DTexture8* RenderLine(IDirect3DDevice8* device, const std::string& line, int* width, int* height) const;
+    // The line antialiased in white (inside a thin black ring when `ringed`), its coverage in alpha,
+    // as an A8R8G8B8 texture of exactly the line's size; null for an empty line or on failure. The
+    // caller owns the reference.
+    IDirect3DTexture8* RenderLine(IDirect3DDevice8* device, const std::string& line, bool ringed, int* width,
+                                  int* height) const;
 
 private:
     explicit TtfFace(_TTF_Font* font) : font(font) {}

@@ -1,5 +1,5 @@
-// The scaled presentation redraws only the rows that changed: after any run of pictures, what the
-// target holds must be exactly a full scaling of the last one.
+// Only what differs from the last picture is scaled again: the rectangles a comparison gives must
+// cover every pixel that changed, whatever the device said it wrote (at least that much).
 #include "platform/present/changed_rows.h"
 
 #include <gtest/gtest.h>
@@ -8,58 +8,51 @@
 #include <vector>
 
 #include "platform/d3d8/cleared_area.h"
-#include "platform/present/scale.h"
-#include "tests/support/case_names.h"
 
 namespace {
 
-constexpr int Width = 40, Height = 30;
-
-struct ScaledCase {
-    const char* name;
-    int outputWidth, outputHeight;
-    bool tiles;  // where pictures differ is told in tiles, as the device tells it
-};
-void PrintTo(const ScaledCase& c, std::ostream* os) { *os << c.name; }
-
-class RedrawnRows : public ::testing::TestWithParam<ScaledCase> {};
-
-TEST_P(RedrawnRows, LeaveTheTargetAsAFullScaling) {
-    const ScaledCase& c = GetParam();
-    const letterbox::Rect area = letterbox::Fit(Width, Height, c.outputWidth, c.outputHeight);
-    std::vector<uint32_t> shown(static_cast<size_t>(c.outputWidth) * c.outputHeight), whole(shown.size());
-    const d3d8::PixelImage target = {shown.data(), c.outputWidth, c.outputHeight, c.outputWidth};
-    const d3d8::PixelImage reference = {whole.data(), c.outputWidth, c.outputHeight, c.outputWidth};
-    std::vector<uint32_t> picture(static_cast<size_t>(Width) * Height, 0xFF000000u);
-    std::vector<uint8_t> written(static_cast<size_t>(d3d8::TileCount(Width) * d3d8::TileCount(Height)));
+TEST(ChangedRows, RectanglesCoverEveryChangedPixelAndNoUnwrittenTile) {
+    constexpr int W = 45, H = 30;  // the last tiles of a row and a column are cut
+    const int columns = d3d8::TileCount(W);
+    std::vector<uint32_t> picture(static_cast<size_t>(W) * H, 0xFF000000u), before = picture;
+    std::vector<uint8_t> written(static_cast<size_t>(columns * d3d8::TileCount(H)));
     d3d8::ChangedRows rows;
-    std::mt19937 random(5);
-    for (int frame = 0; frame < 60; ++frame) {
-        // A few small patches change, now and then none.
+    ASSERT_EQ(rows.Compare(picture.data(), W, H, nullptr), nullptr) << "nothing to compare the first with";
+    std::mt19937 random(3);
+    for (int frame = 0; frame < 300; ++frame) {
         std::fill(written.begin(), written.end(), 0);
-        for (int patch = 0; patch < frame % 4; ++patch) {
-            const int x = static_cast<int>(random() % Width), y = static_cast<int>(random() % Height);
-            const int w = 1 + static_cast<int>(random() % 5), h = 1 + static_cast<int>(random() % 3);
-            for (int py = y; py < std::min(y + h, Height); ++py)
-                for (int px = x; px < std::min(x + w, Width); ++px) {
-                    picture[static_cast<size_t>(py * Width + px)] = 0xFF000000u | static_cast<uint32_t>(random());
-                    written[static_cast<size_t>(py / d3d8::TileSide * d3d8::TileCount(Width) + px / d3d8::TileSide)] =
-                        1;
+        for (int patch = 0; patch < frame % 5; ++patch) {
+            const int x = static_cast<int>(random() % W), y = static_cast<int>(random() % H);
+            const bool same = random() % 3 == 0;  // drawn again as it was
+            for (int py = y; py < std::min(y + 1 + static_cast<int>(random() % 9), H); ++py)
+                for (int px = x; px < std::min(x + 1 + static_cast<int>(random() % 12), W); ++px) {
+                    if (!same)
+                        picture[static_cast<size_t>(py * W + px)] = 0xFF000000u | static_cast<uint32_t>(random());
+                    written[static_cast<size_t>(py / d3d8::TileSide * columns + px / d3d8::TileSide)] = 1;
                 }
         }
-        d3d8::ScaleInto(picture.data(), Width, Height, target, area,
-                        rows.Compare(picture.data(), Width, Height, c.tiles ? written.data() : nullptr));
-        d3d8::ScaleInto(picture.data(), Width, Height, reference, area);
-        ASSERT_EQ(shown, whole) << "frame " << frame;
+        const bool told = frame % 7 != 0;
+        const std::vector<letterbox::Rect>* changed =
+            rows.Compare(picture.data(), W, H, told ? written.data() : nullptr);
+        ASSERT_NE(changed, nullptr);
+        EXPECT_TRUE(frame % 5 != 0 || changed->empty()) << "frame " << frame << " changed nothing";
+        std::vector<uint8_t> covered(picture.size(), 0);
+        for (const letterbox::Rect& r : *changed) {
+            ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= W &&
+                        r.y + r.height <= H);
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) {
+                    covered[static_cast<size_t>(y * W + x)] = 1;
+                    ASSERT_TRUE(!told ||
+                                written[static_cast<size_t>(y / d3d8::TileSide * columns + x / d3d8::TileSide)])
+                        << "frame " << frame << ": an unwritten tile at " << x << "," << y;
+                }
+        }
+        for (size_t i = 0; i < picture.size(); ++i)
+            ASSERT_TRUE(covered[i] || picture[i] == before[i]) << "frame " << frame << " at " << i % W << "," << i / W;
+        before = picture;
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, RedrawnRows,
-                         ::testing::Values(ScaledCase{"filtered_up", 57, 41, false},
-                                           ScaledCase{"filtered_up_told_in_tiles", 57, 41, true},
-                                           ScaledCase{"filtered_down", 27, 20, true},
-                                           ScaledCase{"sharp_twice", 80, 60, true}),
-                         CaseName());
 
 // What the device reports as written covers every pixel that differs from the picture last shown,
 // whatever mix of draws, partial and full clears came in between.

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/d3d8/blit.h"
+#include "platform/d3d8/wide_spans.h"
 
 namespace {
 
 using namespace d3d8;
 
-constexpr int TexWidth = 64;
+constexpr int TexWidth = 256;
 
 struct Outcome {
     std::vector<uint32_t> colour;
@@ -28,10 +29,10 @@ protected:
     }
     uint32_t RandomColour() { return static_cast<uint32_t>(random()); }
 
-    // Draws one span at `offset` of a 256-pixel row with `draw`, on the given starting colours.
+    // Draws one span at `offset` of a row of starting colours with `draw`.
     template <typename Draw>
     Outcome Run(PixelPipeline p, const std::vector<uint32_t>& start, int offset, Draw draw) {
-        Outcome out{start, std::vector<uint64_t>(5, 0)};
+        Outcome out{start, std::vector<uint64_t>(start.size() / 64 + 1, 0)};
         std::vector<Depth> depth(start.size(), 0xFFFF);
         p.written = out.written.data();
         p.depthBase = depth.data();
@@ -90,7 +91,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
     bool alphaPass[256];
     for (int a = 0; a < 256; ++a) alphaPass[a] = a >= 8;
     for (int round = 0; round < 3000; ++round) {
-        std::vector<uint32_t> texels(TexWidth), start(256);
+        // Spans of more than one run of marks, and of whole and partial groups of eight.
+        std::vector<uint32_t> texels(TexWidth), start(512);
         for (uint32_t& t : texels) t = RandomTexel();
         for (uint32_t& c : start) c = RandomColour();
         PixelPipeline p = GameSprites(texels);
@@ -99,8 +101,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         p.alphaRef = 8;
         p.alphaPass = alphaPass;
         const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
-        const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
-        const int offset = static_cast<int>(random() % 200);
+        const int tx = static_cast<int>(random() % 64), count = 1 + static_cast<int>(random() % 192);
+        const int offset = static_cast<int>(random() % 320);
         const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
             BlitSpan<false>(q, c, d, count, texels.data() + tx, diffuse, 0, m);
         });
@@ -108,6 +110,13 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
         });
         ASSERT_EQ(fast, general) << "round " << round;
+#if defined(D3D8_WIDE_SPANS)
+        if (!WideSpansAvailable()) continue;
+        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
+            WideBlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        });
+        ASSERT_EQ(wide, general) << "round " << round;
+#endif
     }
 }
 

@@ -1,6 +1,7 @@
 // The quick ways of shading against the general one on whole pictures: recorded replays played
-// twice by the harness, once as they are and once with TETHERLINK_RASTER=general, must give the
-// same screenshots pixel for pixel (title and level screens with their text, play with turned
+// by the harness as they are (with the AVX2 spans where the CPU has them), with
+// TETHERLINK_RASTER=sse2 and with TETHERLINK_RASTER=general must give the same screenshots pixel
+// for pixel (title and level screens with their text, play with turned
 // ships, cables, planets and stars).
 #include <gtest/gtest.h>
 
@@ -51,12 +52,14 @@ class GeneralShading : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(GeneralShading, DrawsTheQuickWaysPictures) {
     const SceneCase& c = GetParam();
-    const std::vector<Picture> quick = Shots(c, "-u TETHERLINK_RASTER"),
-                               general = Shots(c, "TETHERLINK_RASTER=general");
-    ASSERT_EQ(quick.size(), general.size());
-    for (size_t i = 0; i < quick.size(); ++i) {
-        ASSERT_TRUE(quick[i].Valid() && general[i].Valid()) << "frame " << c.frames[i];
-        EXPECT_EQ(CountDifferentPixels(quick[i], general[i], 0), 0) << "frame " << c.frames[i];
+    const std::vector<Picture> general = Shots(c, "TETHERLINK_RASTER=general");
+    for (const char* quick : {"-u TETHERLINK_RASTER", "TETHERLINK_RASTER=sse2"}) {
+        const std::vector<Picture> shots = Shots(c, quick);
+        ASSERT_EQ(shots.size(), general.size());
+        for (size_t i = 0; i < shots.size(); ++i) {
+            ASSERT_TRUE(shots[i].Valid() && general[i].Valid()) << quick << ", frame " << c.frames[i];
+            EXPECT_EQ(CountDifferentPixels(shots[i], general[i], 0), 0) << quick << ", frame " << c.frames[i];
+        }
     }
 }
 

@@ -145,8 +145,10 @@ TEST_F(SmallQuads, DrawTheSamePixelsAsTheGeneralRows) {
             Corners(q, texWidth, texHeight, Uniform(Width - 5, Width), Uniform(Height - 5, Height));
         else
             Corners(q, texWidth, texHeight, Uniform(-4, Width + 4), Uniform(-4, Height + 4));
-        ASSERT_EQ(Draw(p, start, q, ShadingPaths::Quickest), Draw(p, start, q, ShadingPaths::General))
-            << "round " << round;
+        const Target general = Draw(p, start, q, ShadingPaths::General);
+        ASSERT_EQ(Draw(p, start, q, ShadingPaths::Quick), general) << "round " << round;
+        // The AVX2 spans where this CPU has them.
+        ASSERT_EQ(Draw(p, start, q, QuickestPaths()), general) << "round " << round;
     }
 }
 

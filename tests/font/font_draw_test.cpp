@@ -180,20 +180,26 @@ TEST_F(SystemFontTest, NeverWrapsOntoASecondLine) {
         for (int x = 0; x < Width; ++x) ASSERT_TRUE(Untouched(x, y)) << x << ", " << y;
 }
 
-// The dark ring around the letters: white text still shows on a white ground, as a dark outline
-// hugging the letters and nowhere far from them.
-TEST_F(SystemFontTest, WhiteTextReadsOnAWhiteGround) {
-    device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
-    Draw("Hello", {5, 3, 1024, 768}, 0xFFFFFFFFu);
-    int dark = 0;
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if ((Pixel(x, y) & 0xFF) >= 0x80) continue;
-            ++dark;
-            EXPECT_TRUE(x >= 4 && y >= 2 && y <= 3 + 16) << "dark pixel far from the line at " << x << ", " << y;
+// The dark ring around the letters, when asked for: white text still shows on a white ground, as a
+// dark outline hugging the letters and nowhere far from them. Without it the text is ink alone.
+TEST_F(SystemFontTest, WhiteTextReadsOnAWhiteGroundWhenRinged) {
+    for (const BOOL ringed : {TRUE, FALSE, TRUE}) {
+        D3DXRingFontLines(ringed);
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFFu, 1.0f, 0);
+        Draw("Hello", {5, 3, 1024, 768}, 0xFFFFFFFFu);
+        int dark = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                if ((Pixel(x, y) & 0xFF) >= 0x80) continue;
+                ++dark;
+                EXPECT_TRUE(x >= 4 && y >= 2 && y <= 3 + 16) << "dark pixel far from the line at " << x << ", " << y;
+            }
         }
+        if (ringed)
+            EXPECT_GT(dark, 40);
+        else
+            EXPECT_EQ(dark, 0);
     }
-    EXPECT_GT(dark, 40);
 }
 
 class SystemFontHeight : public testing::TestWithParam<int> {};

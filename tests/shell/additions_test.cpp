@@ -2,7 +2,9 @@
 // game time, the list of keys, the heads-up line and the hints, each drawn where it belongs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "tests/support/case_names.h"
 #include "tests/support/png_compare.h"
@@ -131,14 +133,17 @@ TEST(KeysOverlay, ClassicPlayHasNone) {
     EXPECT_EQ(At(run, 3)["state"], "menu");
 }
 
-// An addition draws inside its band of rows and nowhere else: the same frame of the same seeded run
-// with the addition off (classic, or the setting) differs only there.
+// An addition draws inside its bands of rows and nowhere else: the same frame of the same seeded run
+// with the addition off (classic, or the setting) differs only there, and in each band.
+struct Rows {
+    int top, bottom;  // bottom excluded
+};
 struct BandCase {
     const char* name;
     const char* script;
     int frame;
     const char* settingsWithout;  // "" for classic play
-    int top, bottom;              // the band's rows, bottom excluded
+    std::vector<Rows> bands;
 };
 void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
@@ -161,25 +166,32 @@ TEST_P(AdditionBand, IsDrawnOnlyInItsRows) {
     FreshGame without(std::string("band-without-") + c.name, c.settingsWithout);
     const Picture p = Shot(with, c, false), q = Shot(without, c, !*c.settingsWithout);
     ASSERT_TRUE(p.Valid() && q.Valid());
-    long inside = 0, outside = 0;
+    std::vector<long> inside(c.bands.size());
+    long outside = 0;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             const size_t i = static_cast<size_t>(y) * p.width + x;
             if (p.pixels[i] == q.pixels[i]) continue;
-            (y >= c.top && y < c.bottom ? inside : outside) += 1;
+            const auto band = std::find_if(c.bands.begin(), c.bands.end(),
+                                           [y](const Rows& rows) { return y >= rows.top && y < rows.bottom; });
+            (band == c.bands.end() ? outside : inside[static_cast<size_t>(band - c.bands.begin())]) += 1;
         }
-    EXPECT_GT(inside, 200) << "nothing drawn in rows " << c.top << " to " << c.bottom;
+    for (size_t b = 0; b < c.bands.size(); ++b)
+        EXPECT_GT(inside[b], 200) << "nothing drawn in rows " << c.bands[b].top << " to " << c.bands[b].bottom;
     EXPECT_EQ(outside, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdditionBand,
-    testing::Values(BandCase{"heads_up_line", "2 char p\n", 40, "hud=0\n", 732, 768},
-                    BandCase{"title_points_to_the_keys", "", 20, "", 610, 645},
+    testing::Values(BandCase{"heads_up_line", "2 char p\n", 40, "hud=0\n", {{732, 768}}},
+                    // The instructions are ringed too, so that they read over any star.
+                    BandCase{"title_points_to_the_keys", "", 20, "", {{610, 645}, {695, 745}}},
                     BandCase{"completion_names_its_key",
                              "2 char p\n4 char n\n5 char n\n6 char n\n7 char n\n8 char n\n9 char n\n10 char n\n"
                              "11 char n\n12 char n\n",
-                             20, "", 485, 520}),
+                             20,
+                             "",
+                             {{485, 520}}}),
     CaseName());
 
 }  // namespace

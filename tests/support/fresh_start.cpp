@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/frame_clock.h"
 #include "platform/d3d8/testing.h"
+#include "platform/d3dx/d3dx8.h"
 #include "platform/host/harness.h"
 #include "platform/host/missing_data.h"
 #include "platform/host/player_messages.h"
@@ -50,6 +51,8 @@ void FreshStart::OnTestEnd(const testing::TestInfo&) {
     HarnessSetWheelScrollLines(wheelScrollLines);
     HarnessResetSoundOutput();
     D3D8_AcceptEveryBackBufferFormat();
+    Direct3DShowPictureEdge(FALSE);
+    D3DXRingFontLines(FALSE);
     ForgetPlayerMessages();
     ForgetMissingDataFiles();
     // The frame timer reads the counter's rate again (real time once more), unfrozen, from zero.

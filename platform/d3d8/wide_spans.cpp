@@ -1,0 +1,213 @@
+#include "platform/d3d8/wide_spans.h"
+
+#include <algorithm>
+
+#include "platform/d3d8/pixel.h"
+
+#if defined(D3D8_WIDE_SPANS)
+#include <immintrin.h>
+#endif
+
+namespace d3d8 {
+
+#if defined(D3D8_WIDE_SPANS)
+
+bool WideSpansAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+namespace {
+
+#define WIDE __attribute__((target("avx2")))
+
+// Modulate16 (see pixel.h) on sixteen 16-bit lanes.
+WIDE inline __m256i Modulate16x2(__m256i texel16, __m256i diffuse16) {
+    const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(texel16, diffuse16), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Modulate4 (see blit.h) on eight pixels; unpacking and packing stay within each half, so the
+// pixels keep their places.
+WIDE inline __m256i Modulate8(__m256i texels, __m256i diffuse16) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(Modulate16x2(_mm256_unpacklo_epi8(texels, zero), diffuse16),
+                               Modulate16x2(_mm256_unpackhi_epi8(texels, zero), diffuse16));
+}
+
+// All ones in the lanes where the comparison of `mask` (see CompareMask) of value with ref holds.
+WIDE inline __m256i Compare8(uint32_t mask, __m256i value, __m256i ref) {
+    const __m256i none = _mm256_setzero_si256(), all = _mm256_set1_epi32(-1);
+    const __m256i l = _mm256_and_si256(_mm256_cmpgt_epi32(ref, value), (mask & 1) ? all : none);
+    const __m256i e = _mm256_and_si256(_mm256_cmpeq_epi32(value, ref), (mask & 2) ? all : none);
+    const __m256i g = _mm256_and_si256(_mm256_cmpgt_epi32(value, ref), (mask & 4) ? all : none);
+    return _mm256_or_si256(l, _mm256_or_si256(e, g));
+}
+
+// The first n of eight lanes.
+WIDE inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+WIDE inline uint64_t Bits(__m256i lanes) {
+    return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+}
+
+}  // namespace
+
+// A last group of fewer than eight pixels reads and writes its own lanes only (masked loads and
+// stores), so it neither reads past the texels nor touches pixels past the span.
+WIDE void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
+                       uint32_t diffuse, Depth, SpanMarks& marks) {
+    const bool white = diffuse == 0xFFFFFFFFu;
+    const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
+    const __m256i diffuse16 =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(diffuse)), _mm256_setzero_si256());
+    const __m256i ref = _mm256_set1_epi32(static_cast<int>(p.alphaRef));
+    // The lambda is a function of its own: what it reads is copied in, so that the stores to the
+    // target cannot make the loop read it again.
+    marks.Fill(count, [=](int from, int to) WIDE {
+        const __m256i d16 = diffuse16, r = ref;
+        const bool plain = white;
+        const uint32_t compare = alphaMask;
+        const uint32_t* in = texels;
+        uint32_t* at = colour;
+        uint64_t written = 0;
+        for (int i = from; i < to; i += 8) {
+            const bool whole = i + 8 <= to;
+            const __m256i lanes = FirstLanes(to - i);
+            __m256i out = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))
+                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(in + i), lanes);
+            if (!plain) out = Modulate8(out, d16);
+            const __m256i pass = _mm256_and_si256(Compare8(compare, _mm256_srli_epi32(out, 24), r), lanes);
+            if (whole) {
+                auto* target = reinterpret_cast<__m256i*>(at + i);
+                _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_loadu_si256(target), out, pass));
+            } else {
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(at + i), pass, out);
+            }
+            written |= Bits(pass) << (i - from);
+        }
+        return written;
+    });
+}
+
+namespace {
+
+// `low` in the lower four lanes, `high` in the upper four.
+WIDE inline __m256i Halves(int32_t low, int32_t high) {
+    return _mm256_set_m128i(_mm_set1_epi32(high), _mm_set1_epi32(low));
+}
+
+// Lerp (see pixel.h) on sixteen 16-bit lanes.
+WIDE inline __m256i Lerp16x2(__m256i a, __m256i b, __m256i w) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)),
+                             8);
+}
+
+// The weight of lane `low` over the lower half's 16-bit lanes and of `high` over the upper half's.
+WIDE inline __m256i Spread(__m256i weights, int low, int high) {
+    return _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(low, low, low, low, high, high, high, high));
+}
+
+// The bilinear samples of lanes base..base+3, whose first texels are at `first`: half h of the
+// result holds those of lanes base+2h and base+2h+1 as 16-bit channels. Down each column, then
+// across, as SampleLinear does.
+WIDE inline __m256i FourSamples(const PaddedShading& s, __m128i first, __m256i fx, __m256i fy, int base) {
+    const __m256i zero = _mm256_setzero_si256();
+    // A texel pair (the first texel and its right neighbour) per lane, read one by one: quicker
+    // than a gather on the CPUs we have measured.
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), first);
+    auto pairs = [&](const uint32_t* origin) WIDE {
+        auto pair = [&](int k) WIDE { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + at[k])); };
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                       _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+    };
+    const __m256i top = pairs(s.origin), bottom = pairs(s.origin + s.pitch);
+    const __m256i even =
+        Lerp16x2(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), Spread(fy, base, base + 2));
+    const __m256i odd =
+        Lerp16x2(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), Spread(fy, base + 1, base + 3));
+    const __m256i evenSum = Lerp16x2(even, _mm256_srli_si256(even, 8), Spread(fx, base, base + 2));
+    const __m256i oddSum = Lerp16x2(odd, _mm256_srli_si256(odd, 8), Spread(fx, base + 1, base + 3));
+    return _mm256_unpacklo_epi64(evenSum, oddSum);
+}
+
+// Eight bilinear samples, the same bits as PaddedRows::Sample: each first texel at
+// (u >> 16, v >> 16), the weights from the next eight bits.
+WIDE inline __m256i EightSamples(const PaddedShading& s, __m256i u, __m256i v) {
+    const __m256i column = _mm256_srli_epi32(u, 16);
+    const __m256i row = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xFFFF0000u)));
+    const __m256i first = _mm256_madd_epi16(_mm256_or_si256(column, row), _mm256_set1_epi32(1 | s.pitch << 16));
+    // Each weight in both halves of its lane, so that spreading it covers a pixel's channels.
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 8), mask),
+                  wv = _mm256_and_si256(_mm256_srli_epi32(v, 8), mask);
+    const __m256i fx = _mm256_or_si256(wu, _mm256_slli_epi32(wu, 16)),
+                  fy = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
+    const __m256i low = FourSamples(s, _mm256_castsi256_si128(first), fx, fy, 0);
+    const __m256i high = FourSamples(s, _mm256_extracti128_si256(first, 1), fx, fy, 4);
+    // Packed as 0 1 4 5 | 2 3 6 7.
+    return _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+}
+
+// The passing lanes of four pixels into the target, as PaddedRows::Merge does.
+WIDE inline void Merge4(uint32_t* at, __m128i out, __m128i pass, const uint32_t* end) {
+    if (at + 4 <= end) {
+        auto* target = reinterpret_cast<__m128i*>(at);
+        _mm_storeu_si128(target, _mm_blendv_epi8(_mm_loadu_si128(target), out, pass));
+        return;
+    }
+    _mm_maskstore_epi32(reinterpret_cast<int*>(at), pass, out);
+}
+
+}  // namespace
+
+// Lanes 0-3 shade four pixels of one row, 4-7 four of the next. A lane past its row's end samples
+// the row's last pixel and writes nothing, so no lane reads outside the footprint; a row without a
+// partner leaves the upper lanes unwritten.
+WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int count, uint64_t* written) {
+    const bool white = s.diffuse == 0xFFFFFFFFu;
+    const __m256i diffuse16 =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s.diffuse)), _mm256_setzero_si256());
+    const __m256i ref = _mm256_set1_epi32(static_cast<int>(s.alphaRef));
+    const __m256i du = _mm256_set1_epi32(s.du), dv = _mm256_set1_epi32(s.dv);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
+    for (int r = 0; r < count; r += 2) {
+        const PaddedRow& a = rows[r];
+        const bool paired = r + 1 < count;
+        const PaddedRow& b = paired ? rows[r + 1] : a;
+        const int32_t bCount = paired ? b.count : 0;
+        const __m256i u0 = Halves(a.u, b.u), v0 = Halves(a.v, b.v);
+        const __m256i last = Halves(a.count - 1, b.count - 1), ends = Halves(a.count, bCount);
+        uint64_t aWritten = 0, bWritten = 0;
+        for (int i = 0; i < std::max(a.count, bCount); i += 4) {
+            const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(i), steps);
+            const __m256i index = _mm256_min_epi32(k, last);
+            __m256i out = EightSamples(s, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
+                                       _mm256_add_epi32(v0, _mm256_mullo_epi32(index, dv)));
+            if (!white) out = Modulate8(out, diffuse16);
+            const __m256i pass =
+                _mm256_and_si256(Compare8(s.alphaMask, _mm256_srli_epi32(out, 24), ref), _mm256_cmpgt_epi32(ends, k));
+            const uint32_t bits = Bits(pass);
+            if (bits & 0xF) Merge4(a.colour + i, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), s.end);
+            if (bits >> 4)
+                Merge4(b.colour + i, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1), s.end);
+            aWritten |= static_cast<uint64_t>(bits & 0xF) << i;
+            bWritten |= static_cast<uint64_t>(bits >> 4) << i;
+        }
+        written[r] = aWritten;
+        if (paired) written[r + 1] = bWritten;
+    }
+}
+
+#undef WIDE
+
+#else
+
+bool WideSpansAvailable() { return false; }
+
+#endif
+
+}  // namespace d3d8
