@@ -4,7 +4,7 @@
 #   ./test.sh quick      the same without the tests labelled "proof" (the autopilot's level proofs
 #                        and the broken-data run), for the edit-build-test loop
 #   ./test.sh address    every test under AddressSanitizer + UndefinedBehaviorSanitizer (build-address/)
-#   ./test.sh thread     the audio, threading and main-loop tests under ThreadSanitizer (build-thread/)
+#   ./test.sh thread     the audio, threading, main-loop and autopilot tests under ThreadSanitizer (build-thread/)
 #   ./test.sh hardened   the quick suite built as a Debian package is: dpkg-buildflags' hardening flags,
 #                        warnings as errors, data under share/games (build-hardened/)
 #   ./test.sh shuffle    each program of the quick suite whole, its tests in a shuffled order: they
@@ -66,7 +66,7 @@ case "$mode" in
     ;;
   thread)
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-    areas=(audio dsound app win32)
+    areas=(audio dsound app win32 pilot)
     cmake -S . -B build-thread "${sanitizer_flags[@]}" -DTETHERLINK_SANITIZE=thread >/dev/null
     cmake --build build-thread -j"$jobs" --target "${areas[@]/#/test_}" tetherlink-replay
     ctest --test-dir build-thread --output-on-failure -j"$jobs" -R "^($(IFS='|'; echo "${areas[*]}"))\."

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/frame_clock.h"
 #include "app/window_size.h"
@@ -94,7 +95,7 @@ bool CApplication::Startup() {
     if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
-    currentState = shell.FirstState();
+    currentState = commandLine.edit && !shell.Classic() ? OpenEditor(*commandLine.edit) : shell.FirstState();
     PlayEffect(SoundPickupCable);
     return true;
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* Program = "tetherlink";
 
 constexpr const char* Usage =
-    "Usage: tetherlink [OPTION]...\n"
-    "Fly cables between same-coloured planets.\n"
+    "Usage: tetherlink [OPTION]... [LEVELS]\n"
+    "Fly cables between same-coloured planets; LEVELS is a level set's folder or a level file to play.\n"
     "\n"
     "  --fullscreen     start in fullscreen\n"
     "  --windowed       start in a window\n"
@@ -42,15 +42,29 @@ bool ApplyFlag(const std::string& name, CommandLine& options) {
     return true;
 }
 
+// The levels word, unless one was given already (or it is empty).
+bool TakeLevels(const char* word, CommandLine& options) {
+    if (!options.levels.empty() || word[0] == '\0') return false;
+    options.levels = word;
+    return true;
+}
+
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, CommandLine& options) {
     for (int i = 1; i < argc; ++i) {
-        // The game takes no words but options, so after "--" there may be none.
-        if (EndsOptions(argv[i])) return i + 1 < argc ? BadUsage(Program, Usage, UnexpectedArgument(argv[i + 1])) : -1;
+        // The one word besides the options is the levels to play; after "--" it may be all that follows.
+        if (EndsOptions(argv[i])) {
+            if (i + 1 < argc && !TakeLevels(argv[i + 1], options))
+                return BadUsage(Program, Usage, UnexpectedArgument(argv[i + 1]));
+            return i + 2 < argc ? BadUsage(Program, Usage, UnexpectedArgument(argv[i + 2])) : -1;
+        }
         const OptionWord word = SplitOptionWord(argv[i]);
         const bool help = word.name == "--help", version = word.name == "--version";
-        if (!IsOptionWord(word.name)) return BadUsage(Program, Usage, UnexpectedArgument(argv[i]));
+        if (!IsOptionWord(word.name)) {
+            if (!TakeLevels(argv[i], options)) return BadUsage(Program, Usage, UnexpectedArgument(argv[i]));
+            continue;
+        }
         if (word.name == "--watch") {
             if (!word.value && i + 1 >= argc) return BadUsage(Program, Usage, MissingValue(word.name));
             options.watch = word.value ? *word.value : argv[++i];

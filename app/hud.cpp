@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/field_size.h"
-#include "states/level_limit.h"
+#include "app/level_set.h"
 #include "units/planet.h"
 #include "world/world.h"
 
@@ -45,8 +45,10 @@ LinkCount CountLinks(const World& world) {
 }
 
 void DrawHud(int level, const World& world, double seconds) {
-    const std::string where =
-        "LEVEL " + std::to_string(level) + "/" + std::to_string(LastLevel) + "  " + world.name.substr(0, NameShown);
+    const std::string number =
+        level > 0 ? "LEVEL " + std::to_string(level) + "/" + std::to_string(LevelSetInPlay().LastLevel())
+                  : "TEST FLIGHT";
+    const std::string where = number + "  " + world.name.substr(0, NameShown);
     const LinkCount links = CountLinks(world);
     const std::string progress =
         "LINKS " + std::to_string(links.made) + "/" + std::to_string(links.needed) + "  " + FormatLevelTime(seconds);

@@ -16,5 +16,5 @@ struct LinkCount {
 };
 LinkCount CountLinks(const World& world);
 
-// Along the bottom of the field, over the picture.
+// Along the bottom of the field, over the picture; level 0 is the editor's test flight, of no set.
 void DrawHud(int level, const World& world, double seconds);

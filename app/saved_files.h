@@ -34,6 +34,10 @@ public:
     const std::filesystem::path& SettingsFile() const { return settingsFile; }
     // Where the best run of each level is kept; empty when nothing is.
     std::filesystem::path RunsFolder() const;
+    // The folder of the player's level sets, beside the progress; empty when nothing is kept.
+    std::filesystem::path LevelSetsFolder() const {
+        return progressFile.empty() ? progressFile : progressFile.parent_path() / "levels";
+    }
 
     Settings settings;
     Progress progress;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/key_repeat.h"
 #include "app/keys_overlay.h"
 #include "app/level_select.h"
+#include "app/level_set.h"
 #include "app/mute_mark.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
@@ -52,6 +54,8 @@ void CShell::Start(const CommandLine& commandLine) {
     classicAsked = commandLine.classic;
     autopauseAllowed = commandLine.autopause;
     ApplyModes();
+    PlayLevelSet(LevelSet());
+    if (!commandLine.levels.empty()) ChooseLevelSet(commandLine.levels, classic);
     ApplyVolumes();
     if (commandLine.watch.empty()) return;
     if (auto run = LoadRunFile(commandLine.watch))
@@ -73,6 +77,8 @@ bool CShell::StartsFullscreen() const {
 }
 
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool typing = g_App.currentState && g_App.currentState->TakesText();
+    if (typing && (message == WM_KEYDOWN || message == WM_CHAR)) return false;
     recorder.OnMessage(message, wParam);
     if (watching && !playingBack && TakenByWatch(message, wParam)) return true;
     switch (message) {
@@ -107,6 +113,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (wParam == 'l' && LevelSelectOffered()) {
             g_App.SetNextState(new CLevelSelect(std::max({1, files.progress.reached, files.progress.level})));
+            return true;
+        }
+        if (wParam == 'e' && EditorOffered()) {
+            g_App.SetNextState(new CGSEditor());
             return true;
         }
         // A paused game takes no orders but Esc, which leaves play as always.
@@ -173,12 +183,18 @@ void CShell::ApplySettings() {
     if (files.settings.fullscreen != g_App.isFullscreen) g_App.ToggleFullscreen();
 }
 
+// The list is of the shipped set's levels, as progress is.
 bool CShell::LevelSelectOffered() const {
-    return !classic && g_App.currentState && g_App.currentState->OffersContinue();
+    return !classic && LevelSetInPlay().Shipped() && g_App.currentState && g_App.currentState->OffersContinue();
 }
 
 bool CShell::ContinueOffered() const {
-    return !classic && files.progress.level > 0 && g_App.currentState && g_App.currentState->OffersContinue();
+    return !classic && LevelSetInPlay().Shipped() && files.progress.level > 0 && g_App.currentState &&
+           g_App.currentState->OffersContinue();
+}
+
+bool CShell::EditorOffered() const {
+    return !classic && g_App.currentState && g_App.currentState->Shown() == CGameState::Screen::Title;
 }
 
 void CShell::OnStateChange(const CGameState* leaving) {
@@ -199,8 +215,9 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    // A run watched is not the player's progress.
-    if (classic || watchState) return;
+    // A run watched is not the player's progress, and progress is the shipped set's: another set's
+    // levels would mix with it.
+    if (classic || watchState || !LevelSetInPlay().Shipped()) return;
     // A progress file from before the furthest level was kept has reached its level to continue at.
     Progress& progress = files.progress;
     if (level > 0) progress.reached = std::max({progress.reached, progress.level, std::min(level, LastLevel)});

@@ -1,6 +1,7 @@
-// What the shell adds around the game: pause, the volumes and their readout, the continue line and
-// the settings screen on the title screen, and the remembered settings and progress. It watches the
-// window's messages and draws over the state's picture; the states know nothing of it.
+// What the shell adds around the game: pause, the volumes and their readout, the continue line, the
+// settings screen and the level editor's key on the title screen, and the remembered settings and
+// progress. It watches the window's messages and draws over the state's picture; the states know
+// nothing of it.
 #pragma once
 
 #include <optional>
@@ -132,6 +133,8 @@ private:
     bool LevelSelectOffered() const;
     // The saved level is offered on this screen: "c" starts it, and a line says so.
     bool ContinueOffered() const;
+    // "e" opens the level editor: on the title screen, not in classic play.
+    bool EditorOffered() const;
 
     CommandLine::Display display = CommandLine::Display::Remembered;
     bool classicAsked = false;     // by the command line, whatever the settings say

@@ -4,7 +4,7 @@
 #include "app/field_size.h"
 #include "app/hud.h"
 #include "app/keys_overlay.h"
-#include "states/level_limit.h"
+#include "app/level_set.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void CShell::DrawAdditions() {
         break;
     case CGameState::Screen::Play:
         // A skip past the last level still shows play for the frame before the completion screen.
-        if (files.settings.hud && state->WorldInPlay() && state->LevelInPlay() <= LastLevel)
+        if (files.settings.hud && state->WorldInPlay() && state->LevelInPlay() <= LevelSetInPlay().LastLevel())
             DrawHud(state->LevelInPlay(), *state->WorldInPlay(), LevelTime().value_or(0));
         DrawCompletionLine();
         break;

@@ -68,10 +68,14 @@ LRESULT CApplication::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
         if (currentState) {
             int delta = GET_WHEEL_DELTA_WPARAM(wParam);
             const UINT lines = WheelScrollLines();
-            for (; delta >= WHEEL_DELTA; delta -= WHEEL_DELTA)
+            for (; delta >= WHEEL_DELTA; delta -= WHEEL_DELTA) {
+                currentState->OnWheelNotch(+1);
                 for (UINT i = 0; i < lines; ++i) currentState->OnMouseWheel(+1);
-            for (; delta <= -WHEEL_DELTA; delta += WHEEL_DELTA)
+            }
+            for (; delta <= -WHEEL_DELTA; delta += WHEEL_DELTA) {
+                currentState->OnWheelNotch(-1);
                 for (UINT i = 0; i < lines; ++i) currentState->OnMouseWheel(-1);
+            }
         }
         break;
     default: break;

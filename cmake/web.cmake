@@ -11,7 +11,8 @@ file(WRITE ${TETHERLINK_WEB_LIBRARY_FUNCS} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$
 target_link_options(tetherlink PRIVATE
   # The game's loop stays as it is and is parked once a frame (platform/web/frame_pacing_web.cpp).
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  # The music streams on a thread of its own; its worker and a spare are ready before main starts.
+  # The music streams on a thread of its own and the editor's proof makes its plans on another; their
+  # workers and spares are ready before main starts.
   -pthread -sPTHREAD_POOL_SIZE=4
   # A fixed heap: growing one shared with threads slows every access from JavaScript. The game
   # needs about a fifth of it.

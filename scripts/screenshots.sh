@@ -2,9 +2,9 @@
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
 # first made; then what a fresh game adds: play with the heads-up line, the list of keys, the marks
-# over play (a lost cable, connected planets, the colour marks), the settings screen, the time and a
-# new best over a completed level, the level select, the ghost of a best run and its watch. The
-# README shows level6.png.
+# over play (a lost cable, connected planets, the colour marks), the settings screen, the editor
+# (with findings, and with a proof's result), the time and a new best over a completed level, the
+# level select, the ghost of a best run and its watch. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -78,6 +78,19 @@ run --config-dir "$work/config" --autopilot --level 6 --frames "${shot_frame[6]}
 # The settings screen over the title, as a fresh game shows it (not classic: a settings folder).
 printf "10 key down o\n11 key up o\n" > "$work/script.txt"
 run --config-dir "$work/fresh-settings" --input "$work/script.txt" --frames 30 --shot "30:$out/settings.png"
+
+# The editor, as a fresh game has it: a level with findings marked (a lone planet, two too close, one
+# off the field), and a clean level with its proof's result.
+config="$work/editor"
+printf 'Name=Crowded\nPlanet=300,300,0\nPlanet=360,330,0\nPlanet=600,300,2\nPlanet=1010,500,1\nObstacle=532,532,30\nPlayer=500,650\n' \
+  > "$work/findings.txt"
+run --config-dir "$config" --edit="$work/findings.txt" --frames 10 --shot "10:$out/editor-findings.png"
+printf 'Name=Around the Bar\nPlanet=250,384,0\nPlanet=774,384,0\nPlanet=512,150,3\nPlanet=512,618,3\nObstacle=544,416,0\nPlayer=120,650\n' \
+  > "$work/proof.txt"
+echo "2 char a" > "$work/script.txt"
+run --config-dir "$config" --edit="$work/proof.txt" --input "$work/script.txt" --frames 240 \
+  --shot "240:$out/editor-proof.png"
+echo "editor-findings.png, editor-proof.png"
 
 # A fresh game after the autopilot's first levels: the time and "NEW BEST" over "COMPLETED!", then
 # the level select with the best times.

@@ -6,6 +6,12 @@
 #include "app/game_state.h"
 #include "world/world.h"
 
+// Play's picture of a World: its units, then "COMPLETED!" once every planet is connected, or else
+// the level's name while it shows. The editor's test flight draws the same.
+void DisplayPlay(IDirect3DDevice8* device, World& world);
+// The engine hum stops with the game and comes back with it.
+void PauseEngine(bool paused);
+
 class CGSGame : public CGameState {
 public:
     // Level 1 is where "p" on the title starts; a saved game continues at its own level.
@@ -19,7 +25,7 @@ public:
     bool MayPause() const override { return true; }
     // The engine hum stops with the game and comes back with it.
     void OnPause(bool paused) override;
-    // LevelLimit once the last level is done and the completion screen is on its way.
+    // The set's level limit once its last level is done and the completion screen is on its way.
     int LevelInPlay() const override { return level; }
     const World* WorldInPlay() const override { return &world; }
     std::vector<CableLoss> TakeCableLosses() override { return std::exchange(world.lostCables, {}); }

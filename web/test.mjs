@@ -210,6 +210,39 @@ try {
   check('a settings change survives a reload', changed !== null && reloaded === changed && volume(changed) !== volume(before),
         `volume ${volume(before) ?? 'unset'} -> ${volume(changed)}, after the reload ${volume(reloaded)}`);
 
+  // The editor ("e" on the title): two red planets and the ship placed with the mouse, a proof by the
+  // autopilot (its plans on a thread of their own) ending in the green "WINNABLE IN", and the level
+  // saved where the page keeps the saved files.
+  const greenProofLine = () => page.evaluate(() => {
+    const { data } = canvas.getContext('2d').getImageData(0, 640, canvas.width, 30);
+    let n = 0;
+    for (let i = 0; i < data.length; i += 4) n += data[i] === 0x80 && data[i + 1] === 0xFF && data[i + 2] === 0x80;
+    return n;
+  });
+  await page.keyboard.press('e');
+  await sleep(300);
+  await page.mouse.click(300, 384);
+  await page.mouse.click(700, 384);
+  await page.keyboard.press('f');
+  await page.mouse.click(512, 600);
+  await sleep(200);
+  await page.keyboard.press('a');
+  let proved = 0;
+  for (let tries = 0; tries < 50 && !proved; ++tries) {
+    await sleep(100);
+    proved = await greenProofLine();
+  }
+  const editorSaves = await page.evaluate(() => Module.tetherlink.saves);
+  await page.keyboard.press('s');
+  await page.waitForFunction((n) => Module.tetherlink.saves > n, { timeout: 5000 }, editorSaves).catch(() => {});
+  const level = await page.evaluate(() => Module.tetherlink.savedText('levels/mine/level1.txt'));
+  await page.screenshot({ path: join(out, 'web-editor.png') });
+  check('the editor proves a level and saves it', proved > 0 && level !== null &&
+        level.includes('Planet=300,384,0\nPlanet=700,384,0\nPlayer=512,600\n'),
+        `${proved} pixels of the proof's line, saved ${JSON.stringify(level)}`);
+  await page.keyboard.press('Escape');
+  await sleep(300);
+
   // Esc on the title ends the game, and the page says so.
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => getComputedStyle(document.getElementById('ended')).display !== 'none',

@@ -76,6 +76,15 @@ private:
 void World::LoadLevel(int number) {
     char fileName[32];
     std::snprintf(fileName, sizeof fileName, "data/level%d.txt", number);
+    FILE* file = OpenDataFile(fileName, "r");
+    std::string text;
+    // A file too large for a level, or one that fails part-way, leaves the level empty, as a missing one.
+    const bool read = file && ReadLevelText(file, text) == LevelRead::Read;
+    if (file) std::fclose(file);
+    LoadLevelText(read ? text : std::string());
+}
+
+void World::LoadLevelText(const std::string& text) {
     DeleteAllUnits();
     planetCount = 0;
     name.clear();
@@ -84,14 +93,6 @@ void World::LoadLevel(int number) {
     connections.clear();
     completeTime = 0;
     AddStars();
-
-    FILE* file = OpenDataFile(fileName, "r");
-    if (!file) return;
-    std::string text;
-    const LevelRead read = ReadLevelText(file, text);
-    std::fclose(file);
-    // A file too large for a level, or one that fails part-way, leaves the level empty, as a missing one.
-    if (read != LevelRead::Read) return;
     LevelReader reader(*this);
     for (const Entry& entry : ReadEntries(text)) reader.Handle(entry);
 }

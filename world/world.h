@@ -49,6 +49,8 @@ public:
 
     // Resets the World and fills it from "data/level<number>.txt".
     void LoadLevel(int number);
+    // Resets the World and fills it from the text of a level file.
+    void LoadLevelText(const std::string& text);
     // A fresh random star backdrop.
     void AddStars();
     // count random planets in same-coloured pairs.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/host/data_folders.h"
@@ -20,12 +21,27 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
+std::vector<std::string> levelFiles;
+
+// The number N of "data/levelN.txt", or 0 for any other name.
+int LevelNumber(const std::string& relative) {
+    int number = 0, end = 0;
+    if (std::sscanf(relative.c_str(), "data/level%d.txt%n", &number, &end) != 1) return 0;
+    return end == static_cast<int>(relative.size()) && number > 0 ? number : 0;
+}
+
 }  // namespace
+
+void UseLevelFiles(const std::vector<std::string>& files) { levelFiles = files; }
 
 std::string DataFilePath(const char* name) {
     std::string relative = name ? name : "";
     std::replace(relative.begin(), relative.end(), '\\', '/');
     if (relative.empty() || relative.front() == '/') return relative;
+    if (!levelFiles.empty()) {
+        if (const int number = LevelNumber(relative))
+            return number <= static_cast<int>(levelFiles.size()) ? levelFiles[number - 1] : std::string();
+    }
     for (const std::filesystem::path& folder : DataFolders()) {
         const std::filesystem::path candidate = folder / relative;
         if (IsFile(candidate)) return candidate.string();

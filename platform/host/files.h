@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The path to open for a data file name: backslashes become slashes, and the name is looked up in
 // the data folders in order (platform/host/data_folders.h). A name found nowhere is noted for the
@@ -13,3 +14,6 @@ std::string DataFilePath(const char* name);
 FILE* OpenRegularFile(const std::string& path, const char* mode);
 // OpenRegularFile of DataFilePath(name): a data file that is not a regular file counts as missing.
 FILE* OpenDataFile(const char* name, const char* mode);
+// The levels of a set instead of the shipped ones: "data/levelN.txt" is files[N - 1], and a level
+// past the last is missing. An empty list gives the shipped levels back.
+void UseLevelFiles(const std::vector<std::string>& files);

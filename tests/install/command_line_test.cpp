@@ -50,8 +50,8 @@ std::string SampleValue(const std::string& meta) {
     return meta == "N" || meta == "FRAME" ? "1" : "x";
 }
 
-// The options the --help text lists ("  --name" or "  --name=VALUE" at the start of a line),
-// each with a value its metavariable asks for.
+// The options the --help text lists ("  --name", "  --name=VALUE" or "  --name[=VALUE]" at the start
+// of a line), each with a value its metavariable asks for; an optional value is left out.
 std::vector<HelpOption> OptionsInHelp(const std::string& help) {
     std::vector<HelpOption> options;
     std::istringstream lines(help);
@@ -59,7 +59,11 @@ std::vector<HelpOption> OptionsInHelp(const std::string& help) {
         if (line.rfind("  --", 0) != 0 || line.size() < 5 || !std::islower(static_cast<unsigned char>(line[4])))
             continue;
         const std::string word = line.substr(2, line.find(' ', 2) - 2);
-        const size_t equals = word.find('=');
+        const size_t equals = word.find_first_of("=[");
+        if (equals != std::string::npos && word[equals] == '[') {
+            options.push_back({word.substr(0, equals), ""});
+            continue;
+        }
         options.push_back(
             {word.substr(0, equals), equals == std::string::npos ? "" : SampleValue(word.substr(equals + 1))});
     }
@@ -136,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Installed, ProgramTest, testing::ValuesIn(Programs), St
 
 // The order rules every program shares, as GNU programs have them: words are read in order and the
 // first --help, --version or wrong word decides; "--" ends the options, so what follows is no option
-// (none of the programs but the checker takes other words: for them it is an unexpected argument).
+// (the game takes one other word, the levels to play, and the checker takes files: a second "--help"
+// after "--" is a level file or an unexpected argument to each of them).
 struct OrderCase {
     const char* name;
     std::vector<std::string> args;
@@ -151,7 +156,7 @@ const OrderCase OrderCases[] = {
     {"HelpBeforeABadOption", {"--help", "--no-such-option"}, 0, "Usage: ", ""},
     {"VersionBeforeABadValue", {"--version", "--help=yes"}, 0, "PROGRAM ", ""},
     {"BadOptionBeforeHelp", {"--no-such-option", "--help"}, 2, "", "unrecognized option '--no-such-option'"},
-    {"DoubleDashEndsTheOptions", {"--", "--help"}, 2, "", "--help"},
+    {"DoubleDashEndsTheOptions", {"--", "--help", "--help"}, 2, "", "--help"},
     {"ControlBytesAreShownEscaped", {"--\x1b]0;owned\x07"}, 2, "", "unrecognized option '--\\x1b]0;owned\\x07'"},
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level_checks.h"
+#include "levelcheck/level_checks.h"
 #include "tests/support/case_names.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level_reader.h"
+#include "levelcheck/level_reader.h"
 #include "tests/support/case_names.h"
 
 namespace {

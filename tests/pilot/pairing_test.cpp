@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "autopilot/pilot_pairing.h"
 #include "tests/support/case_names.h"
-#include "tools/replay/pilot_pairing.h"
 
 namespace {
 

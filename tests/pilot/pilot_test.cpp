@@ -7,13 +7,13 @@
 #include <fstream>
 
 #include "app/application.h"
+#include "autopilot/autopilot.h"
+#include "autopilot/pilot_field.h"
+#include "autopilot/pilot_grid.h"
+#include "autopilot/pilot_plan.h"
 #include "tests/support/case_names.h"
 #include "tests/support/hard_levels.h"
 #include "tests/support/scratch_directory.h"
-#include "tools/replay/autopilot.h"
-#include "tools/replay/pilot_field.h"
-#include "tools/replay/pilot_grid.h"
-#include "tools/replay/pilot_plan.h"
 #include "units/player.h"
 #include "world/world.h"
 

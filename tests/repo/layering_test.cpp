@@ -10,7 +10,7 @@
 namespace fs = std::filesystem;
 
 TEST(Layering, GameCodeNeverIncludesSdlOrEmscripten) {
-    for (const char* folder : {"app", "render", "audio", "world", "units", "states"}) {
+    for (const char* folder : {"app", "render", "audio", "world", "units", "states", "autopilot", "levelcheck"}) {
         const fs::path root = fs::path(TETHERLINK_SOURCE_DIR) / folder;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/frame_clock.h"
+#include "app/level_set.h"
 #include "platform/d3d8/testing.h"
 #include "platform/d3dx/d3dx8.h"
 #include "platform/host/harness.h"
@@ -55,6 +56,7 @@ void FreshStart::OnTestEnd(const testing::TestInfo&) {
     D3DXRingFontLines(FALSE);
     ForgetPlayerMessages();
     ForgetMissingDataFiles();
+    PlayLevelSet(LevelSet());
     // The frame timer reads the counter's rate again (real time once more), unfrozen, from zero.
     FrameClock(ClockRecalibrate);
     FrameClock(ClockResume);

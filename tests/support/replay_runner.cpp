@@ -46,7 +46,8 @@ void GameRoot::AddTestLevels() {
 }
 
 ReportLine ParseReportLine(const std::string& line) {
-    // The harness writes flat objects whose values hold no commas except inside [x,y] and strings.
+    // The harness writes flat objects whose values hold no commas except inside [x,y], strings and
+    // one level of {...} (the editor's), which is kept whole for ParseReportLine to read again.
     ReportLine report;
     size_t i = line.find('{');
     while (i != std::string::npos && i + 1 < line.size()) {
@@ -62,6 +63,10 @@ ReportLine ParseReportLine(const std::string& line) {
                 value += line[v];
             }
             ++v;
+        } else if (line[v] == '{') {
+            const size_t close = line.find('}', v);
+            value = line.substr(v, close - v + 1);
+            v = close + 1;
         } else if (line[v] == '[') {
             const size_t close = line.find(']', v);
             value = line.substr(v, close - v + 1);

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "level_checks.h"
+#include "levelcheck/level_checks.h"
 #include "platform/host/files.h"
 #include "platform/host/gnu_options.h"
 #include "world/level_grammar.h"

@@ -180,8 +180,8 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
     case ScriptEventType::MouseMove:
         event.type = SDL_MOUSEMOTION;
         event.motion.windowID = windowId;
-        event.motion.x = e.x;
-        event.motion.y = e.y;
+        event.motion.x = mouseX = e.x;
+        event.motion.y = mouseY = e.y;
         break;
     case ScriptEventType::ButtonDown:
     case ScriptEventType::ButtonUp:
@@ -190,6 +190,8 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
         event.button.button = static_cast<Uint8>(e.button);
         event.button.state = e.type == ScriptEventType::ButtonDown ? SDL_PRESSED : SDL_RELEASED;
         event.button.clicks = 1;
+        event.button.x = mouseX;
+        event.button.y = mouseY;
         break;
     case ScriptEventType::Wheel:
         event.type = SDL_MOUSEWHEEL;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "tools/replay/autopilot.h"
+#include "autopilot/autopilot.h"
 #include "tools/replay/frame_pacer.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
@@ -39,6 +39,8 @@ private:
     InputScript script;
     FILE* reportFile;
     FrameReport lastReport;
+    // Where the last mouse event put the pointer: a button is pressed there, as a player's is.
+    int mouseX = 0, mouseY = 0;
     bool closing = false;
     bool complete = true;
     bool reportBroken = false;

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     if (!options->configDir.empty()) g_App.shell.files.UseFolder(Absolute(options->configDir));
     // Without saved files the harness plays the game as first made, which the golden runs record.
     g_App.commandLine.classic = options->classic || options->configDir.empty();
+    if (options->edit) g_App.commandLine.edit = Absolute(*options->edit);
+    if (!options->set.empty()) g_App.commandLine.levels = Absolute(options->set);
 
     FILE* report = nullptr;
     if (!options->reportFile.empty()) {

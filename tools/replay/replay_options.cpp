@@ -25,6 +25,8 @@ const char* const ReplayUsage =
     "  --config-dir=DIR        read and write settings.ini and progress.ini in DIR, and play as a\n"
     "                          fresh game does; without it the game is played classic\n"
     "  --classic               play classic even with --config-dir\n"
+    "  --set=PATH              play the level set in folder PATH, or the level file PATH\n"
+    "  --edit[=FILE]           open the level editor, on a new level or on FILE\n"
     "  --help                  show this help and exit\n"
     "  --version               show the version and exit\n"
     "\n"
@@ -60,14 +62,14 @@ bool ShotsWithinRun(const ReplayOptions& options, std::string& error) {
 // The options that take a value, as "--name VALUE" or "--name=VALUE".
 bool TakesValue(const std::string& name) {
     for (const char* known : {"--root", "--seed", "--dt", "--frames", "--input", "--shot", "--lose-device", "--level",
-                              "--report", "--config-dir"})
+                              "--report", "--config-dir", "--set"})
         if (name == known) return true;
     return false;
 }
 
 // The options that name a file or a folder: an empty name would quietly mean none.
 bool NamesAFile(const std::string& name) {
-    for (const char* known : {"--root", "--input", "--report", "--config-dir"})
+    for (const char* known : {"--root", "--input", "--report", "--config-dir", "--set"})
         if (name == known) return true;
     return false;
 }
@@ -91,6 +93,15 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
                      : arg == "--help"     ? &options.help
                      : arg == "--version"  ? &options.version
                                            : nullptr;
+        // The one option whose value may be left out: the editor opens on a new level then.
+        if (arg == "--edit") {
+            if (word.value && word.value->empty()) {
+                error = "bad value for --edit: '' (expected a name)";
+                return std::nullopt;
+            }
+            options.edit = word.value.value_or("");
+            continue;
+        }
         if (flag) {
             if (word.value) {
                 error = UnwantedValue(arg);
@@ -148,6 +159,8 @@ std::optional<ReplayOptions> ParseReplayOptions(const std::vector<std::string>& 
             options.startLevel = level;
         } else if (arg == "--report") {
             options.reportFile = value;
+        } else if (arg == "--set") {
+            options.set = value;
         } else {  // --config-dir, the last name TakesValue knows
             options.configDir = value;
         }

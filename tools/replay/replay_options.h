@@ -28,6 +28,10 @@ struct ReplayOptions {
     std::string reportFile;
     // Where the game's settings.ini and progress.ini are read and written; none are without it.
     std::string configDir;
+    // A level set's folder or a level file to play instead of the shipped levels.
+    std::string set;
+    // Open the editor: on this level file, or on a new level when empty.
+    std::optional<std::string> edit;
     bool help = false;     // --help: print the usage and exit
     bool version = false;  // --version: print the version and exit
 };

@@ -68,6 +68,13 @@ FrameReport TakeFrameReport(long frame) {
         DescribeWorld(done->world, report);
     } else if (dynamic_cast<CLevelSelect*>(state)) {
         report.state = "select";
+    } else if (state && state->EditorInUse()) {
+        report.state = "editor";
+        report.editor = state->EditorInUse();
+    } else if (state && state->WorldInPlay()) {
+        // The editor's test flight.
+        report.state = "flight";
+        DescribeWorld(*state->WorldInPlay(), report);
     } else {
         report.state = "none";
     }

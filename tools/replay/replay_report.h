@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/game_state.h"
+
 struct FrameReport {
     long frame = 0;
-    // "menu", "game", "complete", "select" (the level select), "keys" (the list of keys over any),
-    // "settings" or "none"
+    // "menu", "game", "complete", "select" (the level select), "editor", "flight" (the editor's test
+    // flight), "keys" (the list of keys over any), "settings" or "none"
     std::string state;
     int level = 0;
     std::string name;
@@ -28,6 +30,7 @@ struct FrameReport {
     bool record = false;                       // the level was completed in this frame in a new best time
     std::optional<std::pair<int, int>> ghost;  // where the best run's ship is shown, when it is
     bool watching = false;                     // a recorded run is being played back
+    std::optional<EditorReport> editor;        // the editor's level, while the editor is open
 };
 
 // Reads the current state of g_App.

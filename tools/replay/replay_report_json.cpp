@@ -14,7 +14,7 @@ std::string Seconds(const std::optional<double>& seconds) {
     return text;
 }
 
-std::string Point(const std::optional<std::pair<int, int>>& point) {
+std::string JsonPoint(const std::optional<std::pair<int, int>>& point) {
     if (!point) return "null";
     std::string text = "[";
     text += std::to_string(point->first);
@@ -43,7 +43,7 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += ",\"ropes\":";
     json += std::to_string(r.ropes);
     json += ",\"ship\":";
-    json += Point(r.ship);
+    json += JsonPoint(r.ship);
     json += ",\"cable\":";
     json += r.cable ? "true" : "false";
     json += ",\"paused\":";
@@ -61,12 +61,18 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     if (r.record) json += ",\"record\":true";
     if (r.ghost) {
         json += ",\"ghost\":";
-        json += Point(r.ghost);
+        json += JsonPoint(r.ghost);
     }
     if (r.watching) json += ",\"watching\":true";
     if (!r.lost.empty()) {
         json += ",\"lost\":";
         json += JsonString(r.lost);
+    }
+    if (r.editor) {
+        json += ",\"editor\":{\"units\":" + std::to_string(r.editor->units) +
+                ",\"findings\":" + std::to_string(r.editor->findings) + ",\"proof\":";
+        json += !r.editor->winnable ? "null" : *r.editor->winnable ? "\"winnable\"" : "\"failed\"";
+        json += '}';
     }
     if (r.interrupted) json += ",\"interrupted\":true";
     if (quit) json += ",\"quit\":true";

@@ -14,8 +14,8 @@ namespace {
 // The game counts its frame passes in an int: a later frame never comes.
 constexpr long LastFrame = 2147483647;
 
-// Key names of the script: the cursor keys, escape, return, alt, shift, ctrl, tab, space, pause,
-// minus, plus, f1 to f12, or one letter or digit.
+// Key names of the script: the cursor keys, escape, return, alt, shift, ctrl, tab, space, backspace,
+// pause, minus, plus, f1 to f12, or one letter or digit.
 int KeyFromName(const std::string& name) {
     if (name == "left") return SDLK_LEFT;
     if (name == "right") return SDLK_RIGHT;
@@ -28,6 +28,7 @@ int KeyFromName(const std::string& name) {
     if (name == "ctrl") return SDLK_LCTRL;
     if (name == "tab") return SDLK_TAB;
     if (name == "space") return SDLK_SPACE;
+    if (name == "backspace") return SDLK_BACKSPACE;
     if (name == "pause") return SDLK_PAUSE;
     if (name == "minus") return SDLK_MINUS;
     if (name == "plus") return SDLK_PLUS;

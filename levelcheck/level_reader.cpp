@@ -1,4 +1,4 @@
-#include "level_reader.h"
+#include "levelcheck/level_reader.h"
 
 namespace {
 

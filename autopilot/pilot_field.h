@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "tools/replay/pilot_geometry.h"
+#include "autopilot/pilot_geometry.h"
 
 class World;
 

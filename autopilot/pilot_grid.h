@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/field_size.h"
-#include "tools/replay/pilot_geometry.h"
+#include "autopilot/pilot_geometry.h"
 
 namespace pilot {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/replay/pilot_geometry.h"
+#include "autopilot/pilot_geometry.h"
 
 namespace pilot {
 

@@ -1,4 +1,4 @@
-#include "tools/replay/pilot_pairing.h"
+#include "autopilot/pilot_pairing.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tools/replay/pilot_field.h"
+#include "autopilot/pilot_field.h"
 
 #include "units/obstacle.h"
 #include "units/planet.h"

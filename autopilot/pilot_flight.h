@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/replay/pilot_field.h"
+#include "autopilot/pilot_field.h"
 
 namespace pilot {
 

@@ -1,9 +1,9 @@
-#include "tools/replay/pilot_flight.h"
+#include "autopilot/pilot_flight.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/replay/pilot_grid.h"
+#include "autopilot/pilot_grid.h"
 #include "units/ship_flight.h"
 
 namespace pilot {

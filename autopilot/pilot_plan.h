@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/replay/pilot_field.h"
+#include "autopilot/pilot_field.h"
 
 namespace pilot {
 

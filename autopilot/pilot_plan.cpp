@@ -1,12 +1,12 @@
-#include "tools/replay/pilot_plan.h"
+#include "autopilot/pilot_plan.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
 
 #include "app/field_size.h"
-#include "tools/replay/pilot_grid.h"
-#include "tools/replay/pilot_pairing.h"
+#include "autopilot/pilot_grid.h"
+#include "autopilot/pilot_pairing.h"
 
 namespace pilot {
 

@@ -1,4 +1,4 @@
-#include "level_checks.h"
+#include "levelcheck/level_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/field_size.h"
-#include "level_reader.h"
+#include "levelcheck/level_reader.h"
 
 namespace {
 

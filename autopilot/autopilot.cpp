@@ -1,8 +1,8 @@
-#include "tools/replay/autopilot.h"
+#include "autopilot/autopilot.h"
 
 #include <random>
 
-#include "tools/replay/pilot_grid.h"
+#include "autopilot/pilot_grid.h"
 #include "world/world.h"
 
 using namespace pilot;
@@ -29,11 +29,16 @@ Autopilot::Autopilot(unsigned seed) {
 
 Keys Autopilot::Fly(const World& world, int level) {
     const Field field = ReadField(world);
+    if (PlanDue(field, level)) Replan(field);
+    return Steer(field);
+}
+
+bool Autopilot::PlanDue(const Field& field, int level) {
     if (!field.ship || field.Complete()) {
         last.reset();
         task.reset();
         follower.SetPath({}, {});
-        return {};
+        return false;
     }
     const ShipView& ship = *field.ship;
     const Signature now{level,
@@ -43,14 +48,17 @@ Keys Autopilot::Fly(const World& world, int level) {
                         field.connections.size(),
                         field.connectedPlanets.size(),
                         field.planetCount};
-    if (now != last) {
-        // Picking up the planned cable changes nothing: the way already runs on to the target.
-        const bool plannedPickUp = last && std::get<0>(*last) == level && !std::get<2>(*last) && ship.dragging &&
-                                   task && ship.sourceIndex == task->source;
-        if (!plannedPickUp) Replan(field);
-        last = now;
-    }
-    return follower.Steer(ship);
+    if (now == last) return false;
+    // Picking up the planned cable changes nothing: the way already runs on to the target.
+    const bool plannedPickUp = last && std::get<0>(*last) == level && !std::get<2>(*last) && ship.dragging && task &&
+                               ship.sourceIndex == task->source;
+    last = now;
+    return !plannedPickUp;
+}
+
+Keys Autopilot::Steer(const Field& field) {
+    if (!field.ship || field.Complete()) return {};
+    return follower.Steer(*field.ship);
 }
 
 void Autopilot::Replan(const Field& field) {

@@ -1,4 +1,4 @@
-#include "tools/replay/pilot_grid.h"
+#include "autopilot/pilot_grid.h"
 
 #include <algorithm>
 #include <cmath>
