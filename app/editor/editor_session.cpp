@@ -12,6 +12,7 @@ void EditorSession::Change(const EditorLevel& changed) {
     undone.push_back(level);
     redone.clear();
     level = changed;
+    unsaved = true;
 }
 
 namespace {
@@ -27,9 +28,17 @@ bool StepBack(std::vector<EditorLevel>& from, std::vector<EditorLevel>& to, Edit
 
 }  // namespace
 
-bool EditorSession::Undo() { return StepBack(undone, redone, level); }
+bool EditorSession::Undo() {
+    const bool done = StepBack(undone, redone, level);
+    unsaved = unsaved || done;
+    return done;
+}
 
-bool EditorSession::Redo() { return StepBack(redone, undone, level); }
+bool EditorSession::Redo() {
+    const bool done = StepBack(redone, undone, level);
+    unsaved = unsaved || done;
+    return done;
+}
 
 fs::path EditorSession::SetFolder(const fs::path& levels) { return levels / SetFolderName; }
 
@@ -54,6 +63,9 @@ std::error_code EditorSession::Save(const fs::path& levels, fs::path& written) {
     }
     written = folder / ("level" + std::to_string(number) + ".txt");
     error = WriteFileAtomically(written, level.Text());
-    if (!error) savedAs = number;
+    if (!error) {
+        savedAs = number;
+        unsaved = false;
+    }
     return error;
 }

@@ -20,9 +20,14 @@ public:
     // Every change goes through here: the level before it can be had back with Undo.
     void Change(const EditorLevel& changed);
     // A change that carries on the last one (a drag moving on): one undo takes both back.
-    void Amend(const EditorLevel& changed) { level = changed; }
+    void Amend(const EditorLevel& changed) {
+        level = changed;
+        unsaved = true;
+    }
     bool Undo();
     bool Redo();
+    // Something changed since the level was opened or last saved.
+    bool Unsaved() const { return unsaved; }
 
     // The folder of the set saved into: `levels` is the folder of the player's sets.
     static std::filesystem::path SetFolder(const std::filesystem::path& levels);
@@ -35,4 +40,5 @@ private:
     EditorLevel level;
     std::vector<EditorLevel> undone, redone;
     int savedAs = 0;
+    bool unsaved = false;
 };

@@ -151,8 +151,18 @@ void CGSEditor::OnChar(int character) {
         Changed(level);
         return;
     }
+    // Leaving with changes not saved takes a second Esc, so that one press cannot throw work away.
+    const bool leaveWasAsked = leaveAsked;
+    leaveAsked = false;
     switch (character) {
-    case EscapeCharacter: g_App.SetNextState(new CGSMenu()); break;
+    case EscapeCharacter:
+        if (session->Unsaved() && !leaveWasAsked) {
+            leaveAsked = true;
+            notice = "Not saved yet: S saves, Esc again leaves without saving";
+        } else {
+            g_App.SetNextState(new CGSMenu());
+        }
+        break;
     case 9: naming = true; break;
     case 'p': tool = Tool::Planet; break;
     case 'b': tool = Tool::Bar; break;

@@ -57,5 +57,6 @@ private:
     int dragged = -1;
     bool dragMoved = false;
     int buttonsHeld = 0;
+    bool leaveAsked = false;  // Esc was pressed once with changes not saved
     std::string notice;
 };

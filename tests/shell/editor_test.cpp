@@ -243,4 +243,40 @@ TEST(Editor, ATestFlightPlaysTheLevelAndEscBringsTheEditorBackWithNothingLost) {
     EXPECT_EQ(Editor(At(run, 46))["units"], "3");
 }
 
+// Esc leaves the editor at once when nothing would be lost; with changes not saved, it asks first and
+// a second Esc leaves.
+struct LeaveCase {
+    const char* name;
+    const char* script;  // before the Esc of frame 10
+    bool asks;
+};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+const LeaveCase LeaveCases[] = {
+    {"NothingChanged", "", false},
+    {"ChangedAndSaved", "2 mouse 300 300\n3 button left down\n4 button left up\n6 char s\n", false},
+    {"ChangedNotSaved", "2 mouse 300 300\n3 button left down\n4 button left up\n", true},
+    {"UndoneAfterSaving",
+     "2 mouse 300 300\n3 button left down\n4 button left up\n6 char s\n7 key down ctrl\n7 key down z\n"
+     "7 key up z\n8 key up ctrl\n",
+     true},
+};
+
+class LeavingTheEditor : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeavingTheEditor, AsksFirstWhenChangesWouldBeLost) {
+    const LeaveCase& c = GetParam();
+    EditorRoot root(std::string("editor-leave-") + c.name);
+    // A second Esc on the title would end the game, so it is pressed only where the editor asked.
+    const std::string script = std::string(c.script) + Press(10, "escape") + (c.asks ? Press(12, "escape") : "");
+    const ReplayRun run = root.Edit(script, c.asks ? 13 : 11);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 11)["state"], c.asks ? "editor" : "menu");
+    if (c.asks) {
+        EXPECT_EQ(At(run, 13)["state"], "menu");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingTheEditor, testing::ValuesIn(LeaveCases), CaseName());
+
 }  // namespace
