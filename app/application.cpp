@@ -9,7 +9,6 @@
 #include "app/frame_clock.h"
 #include "app/window_size.h"
 #include "render/stage_states.h"
-#include "states/menu_state.h"
 
 CApplication g_App;
 
@@ -96,7 +95,7 @@ bool CApplication::Startup() {
     if (shell.StartsFullscreen()) ToggleFullscreen();
 
     FrameClock(ClockReadDelta);
-    currentState = commandLine.edit && !shell.Classic() ? OpenEditor(*commandLine.edit) : new CGSMenu();
+    currentState = commandLine.edit && !shell.Classic() ? OpenEditor(*commandLine.edit) : shell.FirstState();
     PlayEffect(SoundPickupCable);
     return true;
 }
@@ -169,10 +168,10 @@ void CApplication::RunFramePass() {
         if (SUCCEEDED(device->Reset(&presentParams))) LoadGraphics();
     }
 
-    const float elapsed = FrameClock(ClockReadDelta);
+    const float elapsed = shell.FrameBegins(FrameClock(ClockReadDelta));
     waveAngle += elapsed * 250;
-    // A paused game's World gets no time.
-    if (currentState && !shell.Paused()) {
+    // A paused game's World gets no time, nor does a watched run's before its next frame is due.
+    if (currentState && !shell.Paused() && !shell.HoldsFrame()) {
         shell.levelClock.BeforeUpdate(*currentState);
         currentState->Update(elapsed);
         shell.levelClock.AfterUpdate(*currentState, elapsed);

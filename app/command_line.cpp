@@ -16,8 +16,9 @@ constexpr const char* Usage =
     "  --fullscreen     start in fullscreen\n"
     "  --windowed       start in a window\n"
     "  --no-autopause   do not pause when the window loses focus\n"
-    "  --forget         start without saved settings and progress, and remove them\n"
+    "  --forget         start without saved settings, progress, records and runs; remove them\n"
     "  --classic        play the game exactly as first made: none of the later comforts\n"
+    "  --watch=RUNFILE  play a recorded run back in real time, then go to the title\n"
     "  --help           show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -62,6 +63,12 @@ int ParseCommandLine(int argc, char** argv, CommandLine& options) {
         const bool help = word.name == "--help", version = word.name == "--version";
         if (!IsOptionWord(word.name)) {
             if (!TakeLevels(argv[i], options)) return BadUsage(Program, Usage, UnexpectedArgument(argv[i]));
+            continue;
+        }
+        if (word.name == "--watch") {
+            if (!word.value && i + 1 >= argc) return BadUsage(Program, Usage, MissingValue(word.name));
+            options.watch = word.value ? *word.value : argv[++i];
+            if (options.watch.empty()) return BadUsage(Program, Usage, MissingValue(word.name));
             continue;
         }
         if (!help && !version && !ApplyFlag(word.name, options))

@@ -12,6 +12,7 @@ struct CommandLine {
     bool classic = false;             // --classic: the game exactly as it was first made, without additions
     std::optional<std::string> edit;  // open the editor: on this level file, or a new level when empty
     std::string levels;               // a level set's folder or a level file to play instead of the shipped levels
+    std::string watch;                // --watch=RUNFILE: play the recorded run back, then go to the title
 };
 
 // Reads argv into `options`. Returns the exit code when the program should end at once (0 after

@@ -16,6 +16,7 @@ constexpr KeyLine Lines[] = {
     {"EVERYWHERE", "ALT+F4", "", "QUIT"},
     {"TITLE", "P", "A  START", "PLAY"},
     {"TITLE", "C", "", "CONTINUE THE SAVED LEVEL"},
+    {"TITLE", "L", "RB", "CHOOSE A LEVEL"},
     {"TITLE", "E", "", "LEVEL EDITOR"},
     {"TITLE", "O", "LB", "SETTINGS"},
     {"TITLE", "ESC", "B  BACK", "QUIT"},

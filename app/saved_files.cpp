@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/atomic_file.h"
 #include "platform/host/files.h"
@@ -39,7 +40,7 @@ fs::path DesktopFolder(const char* variable, const char* fallback) {
 enum class ReadResult { Missing, Read, Unreadable, TooLarge };
 
 // `why` says what made a file unreadable.
-ReadResult ReadSmallFile(const fs::path& file, std::string& text, std::string& why) {
+ReadResult ReadSmallFile(const fs::path& file, std::string& text, std::string& why, std::uintmax_t limit) {
     std::error_code error;
     if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return ReadResult::Missing;
     // Opened as data files are: only a regular file, never a pipe that would block the start.
@@ -50,21 +51,35 @@ ReadResult ReadSmallFile(const fs::path& file, std::string& text, std::string& w
         return ReadResult::Unreadable;
     }
     char chunk[1024];
-    for (size_t n; text.size() <= CSavedFiles::MaxFileBytes && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
-        text.append(chunk, n);
+    for (size_t n; text.size() <= limit && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) text.append(chunk, n);
     const bool failed = std::ferror(in);
     std::fclose(in);
     if (failed) {
         why = "read error";
         return ReadResult::Unreadable;
     }
-    return text.size() <= CSavedFiles::MaxFileBytes ? ReadResult::Read : ReadResult::TooLarge;
+    return text.size() <= limit ? ReadResult::Read : ReadResult::TooLarge;
 }
 
 std::optional<Settings> Parse(const std::string& text, const Settings*) { return ParseSettings(text); }
 std::optional<Progress> Parse(const std::string& text, const Progress*) { return ParseProgress(text); }
+std::optional<Records> Parse(const std::string& text, const Records*) { return ParseRecords(text); }
 std::string Format(const Settings& settings) { return FormatSettings(settings); }
 std::string Format(const Progress& progress) { return FormatProgress(progress); }
+std::string Format(const Records& records) { return FormatRecords(records); }
+std::uintmax_t Limit(const Records*) { return CSavedFiles::MaxRecordsBytes; }
+template <typename Value>
+std::uintmax_t Limit(const Value*) {
+    return CSavedFiles::MaxFileBytes;
+}
+// Settings and progress keep the keys another game changed; records keep the better of two times.
+template <typename Value>
+std::string Merge(const std::string& onDisk, const Value& before, const Value& ours) {
+    return MergeChangedKeys(onDisk, Format(before), Format(ours));
+}
+std::string Merge(const std::string& onDisk, const Records&, const Records& ours) {
+    return MergeRecords(onDisk, Format(ours));
+}
 
 }  // namespace
 
@@ -75,16 +90,22 @@ void CSavedFiles::UseDesktopFolders() {
         std::fprintf(stderr,
                      "tetherlink: no home folder (HOME is unset); settings and progress are not "
                      "remembered this time\n");
-        settingsFile = progressFile = fs::path();
+        settingsFile = progressFile = recordsFile = fs::path();
         return;
     }
     settingsFile = config / "settings.ini";
     progressFile = data / "progress.ini";
+    recordsFile = data / "records.ini";
 }
 
 void CSavedFiles::UseFolder(const fs::path& folder) {
     settingsFile = folder / "settings.ini";
     progressFile = folder / "progress.ini";
+    recordsFile = folder / "records.ini";
+}
+
+fs::path CSavedFiles::RunsFolder() const {
+    return recordsFile.empty() ? fs::path() : recordsFile.parent_path() / "runs";
 }
 
 template <typename Value>
@@ -93,7 +114,7 @@ void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
     if (file.empty()) return;
     RemoveStaleTemporaries(file);
     std::string text, why;
-    const ReadResult result = ReadSmallFile(file, text, why);
+    const ReadResult result = ReadSmallFile(file, text, why, Limit(static_cast<const Value*>(nullptr)));
     if (result == ReadResult::Missing) return;
     if (result == ReadResult::Unreadable) {
         std::fprintf(stderr, "tetherlink: cannot read %s (%s); it is replaced on the next change\n", file.c_str(),
@@ -113,16 +134,25 @@ void CSavedFiles::LoadOne(const fs::path& file, Value& value, Value& stored) {
 void CSavedFiles::Load() {
     LoadOne(settingsFile, settings, storedSettings);
     LoadOne(progressFile, progress, storedProgress);
+    LoadOne(recordsFile, records, storedRecords);
 }
 
 void CSavedFiles::Forget() {
-    for (const fs::path& file : {settingsFile, progressFile}) {
-        std::error_code error;
+    std::vector<fs::path> files = {settingsFile, progressFile, recordsFile};
+    // The runs go with their records; whatever else the folder holds is not the game's.
+    std::error_code error;
+    if (const fs::path runs = RunsFolder(); !runs.empty() && fs::is_directory(runs, error))
+        for (const auto& entry : fs::directory_iterator(runs, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("level", 0) == 0 && entry.path().extension() == ".run") files.push_back(entry.path());
+        }
+    for (const fs::path& file : files) {
         if (!file.empty() && !fs::remove(file, error) && error)
             std::fprintf(stderr, "tetherlink: cannot remove %s (%s)\n", file.c_str(), error.message().c_str());
     }
     settings = storedSettings = Settings();
     progress = storedProgress = Progress();
+    records = storedRecords = Records();
 }
 
 // Only the keys changed since the file was read are written over what is on disk now, under the
@@ -134,8 +164,9 @@ void CSavedFiles::SaveOne(const fs::path& file, const Value& before, const Value
     const FolderLock lock(file.parent_path());
     std::string text = Format(ours);
     std::string onDisk, why;
-    if (ReadSmallFile(file, onDisk, why) == ReadResult::Read && Parse(onDisk, static_cast<const Value*>(nullptr))) {
-        const std::string merged = MergeChangedKeys(onDisk, Format(before), text);
+    if (ReadSmallFile(file, onDisk, why, Limit(static_cast<const Value*>(nullptr))) == ReadResult::Read &&
+        Parse(onDisk, static_cast<const Value*>(nullptr))) {
+        const std::string merged = Merge(onDisk, before, ours);
         if (Parse(merged, static_cast<const Value*>(nullptr))) text = merged;
     }
     error = WriteFileAtomically(file, text);
@@ -153,5 +184,9 @@ void CSavedFiles::SaveChanges() {
     if (!progressFile.empty() && progress != storedProgress) {
         SaveOne(progressFile, storedProgress, progress);
         storedProgress = progress;
+    }
+    if (!recordsFile.empty() && records != storedRecords) {
+        SaveOne(recordsFile, storedRecords, records);
+        storedRecords = records;
     }
 }

@@ -4,17 +4,21 @@
 #include <filesystem>
 #include <string>
 
+#include "app/records.h"
 #include "app/settings.h"
 
 class CSavedFiles {
 public:
     // Larger files are not ours: they are ignored like a damaged one.
     static constexpr std::uintmax_t MaxFileBytes = 4096;
+    // Every level ever played, edited ones too, has a line of records.ini.
+    static constexpr std::uintmax_t MaxRecordsBytes = 1 << 20;
 
-    // $XDG_CONFIG_HOME/tetherlink/settings.ini and $XDG_DATA_HOME/tetherlink/progress.ini, falling
-    // back to ~/.config and ~/.local/share; without a home folder, nothing is kept (one warning).
+    // $XDG_CONFIG_HOME/tetherlink/settings.ini, and $XDG_DATA_HOME/tetherlink/progress.ini,
+    // records.ini and runs/, falling back to ~/.config and ~/.local/share; without a home folder,
+    // nothing is kept (one warning).
     void UseDesktopFolders();
-    // Both files in one folder (the harness's --config-dir).
+    // All files in one folder (the harness's --config-dir).
     void UseFolder(const std::filesystem::path& folder);
     // Reads both files. A missing one gives the defaults; a damaged one the defaults and one line
     // on standard error, and it is replaced by the next change.
@@ -28,6 +32,8 @@ public:
 
     // Where the settings are kept; empty when nothing is.
     const std::filesystem::path& SettingsFile() const { return settingsFile; }
+    // Where the best run of each level is kept; empty when nothing is.
+    std::filesystem::path RunsFolder() const;
     // The folder of the player's level sets, beside the progress; empty when nothing is kept.
     std::filesystem::path LevelSetsFolder() const {
         return progressFile.empty() ? progressFile : progressFile.parent_path() / "levels";
@@ -35,6 +41,7 @@ public:
 
     Settings settings;
     Progress progress;
+    Records records;
 
 private:
     template <typename Value>
@@ -44,7 +51,9 @@ private:
 
     std::filesystem::path settingsFile;  // empty: nothing is read or written
     std::filesystem::path progressFile;
+    std::filesystem::path recordsFile;
     Settings storedSettings;
     Progress storedProgress;
+    Records storedRecords;
     bool warned = false;
 };

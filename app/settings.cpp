@@ -94,8 +94,8 @@ std::string FormatSettings(const Settings& s) {
     out << "# TETHERLINK settings, written by the game\n"
         << "fullscreen=" << s.fullscreen << "\nwindow=" << s.windowWidth << 'x' << s.windowHeight
         << "\nvolume=" << s.volume << "\nmusic=" << s.music << "\neffects=" << s.effects << "\nmuted=" << s.muted
-        << "\nautopause=" << s.autopause << "\nhud=" << s.hud << "\nmarks=" << s.marks << "\nclassic=" << s.classic
-        << '\n';
+        << "\nautopause=" << s.autopause << "\nhud=" << s.hud << "\nmarks=" << s.marks << "\nghost=" << s.ghost
+        << "\nclassic=" << s.classic << '\n';
     return out.str();
 }
 
@@ -111,6 +111,7 @@ std::optional<Settings> ParseSettings(const std::string& text) {
         {"autopause", [&](const std::string& v) { return ParseBool(v, s.autopause); }},
         {"hud", [&](const std::string& v) { return ParseBool(v, s.hud); }},
         {"marks", [&](const std::string& v) { return ParseBool(v, s.marks); }},
+        {"ghost", [&](const std::string& v) { return ParseBool(v, s.ghost); }},
         {"classic", [&](const std::string& v) { return ParseBool(v, s.classic); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;
@@ -118,13 +119,15 @@ std::optional<Settings> ParseSettings(const std::string& text) {
 }
 
 std::string FormatProgress(const Progress& p) {
-    return "# TETHERLINK progress, written by the game\nlevel=" + std::to_string(p.level) + "\n";
+    return "# TETHERLINK progress, written by the game\nlevel=" + std::to_string(p.level) +
+           "\nreached=" + std::to_string(p.reached) + "\n";
 }
 
 std::optional<Progress> ParseProgress(const std::string& text) {
     Progress p;
     const std::map<std::string, Setter> keys = {
         {"level", [&](const std::string& v) { return ParseInt(v, 0, LastLevel, p.level); }},
+        {"reached", [&](const std::string& v) { return ParseInt(v, 0, LastLevel, p.reached); }},
     };
     if (!ParseLines(text, keys)) return std::nullopt;
     return p;

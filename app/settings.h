@@ -17,13 +17,16 @@ struct Settings {
     bool autopause = true;
     bool hud = true;       // the heads-up line over play
     bool marks = false;    // each colour's cables and planets also carry a pattern and a symbol
+    bool ghost = true;     // the best run's ship, faint, beside the player's
     bool classic = false;  // the game exactly as first made: no additions at all
     bool operator==(const Settings&) const = default;
 };
 
-// The level to continue at; 0 when there is none.
+// The level to continue at (0 when there is none), and the furthest level ever reached (0 before
+// the first game; files from before it was kept have none).
 struct Progress {
     int level = 0;
+    int reached = 0;
     bool operator==(const Progress&) const = default;
 };
 

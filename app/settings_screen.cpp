@@ -19,15 +19,20 @@ struct Line {
 };
 
 constexpr Line Lines[] = {
-    {"MASTER VOLUME", &Settings::volume, nullptr, false},   {"MUSIC VOLUME", &Settings::music, nullptr, false},
-    {"EFFECTS VOLUME", &Settings::effects, nullptr, false}, {"MUTE", nullptr, &Settings::muted, false},
-    {"FULLSCREEN", nullptr, &Settings::fullscreen, false},  {"AUTO-PAUSE", nullptr, &Settings::autopause, true},
-    {"HEADS-UP LINE", nullptr, &Settings::hud, true},       {"COLOUR MARKS", nullptr, &Settings::marks, true},
+    {"MASTER VOLUME", &Settings::volume, nullptr, false},
+    {"MUSIC VOLUME", &Settings::music, nullptr, false},
+    {"EFFECTS VOLUME", &Settings::effects, nullptr, false},
+    {"MUTE", nullptr, &Settings::muted, false},
+    {"FULLSCREEN", nullptr, &Settings::fullscreen, false},
+    {"AUTO-PAUSE", nullptr, &Settings::autopause, true},
+    {"HEADS-UP LINE", nullptr, &Settings::hud, true},
+    {"COLOUR MARKS", nullptr, &Settings::marks, true},
+    {"GHOST", nullptr, &Settings::ghost, true},
     {"CLASSIC", nullptr, &Settings::classic, false},
 };
 constexpr int LineCount = static_cast<int>(std::size(Lines));
 
-constexpr int PanelLeft = 232, PanelRight = 792, PanelTop = 220, PanelBottom = 690;
+constexpr int PanelLeft = 232, PanelRight = 792, PanelTop = 220, PanelBottom = 726;
 constexpr int LabelX = 262, ValueX = 762;
 constexpr int FirstLineY = 282, LineStep = 36;
 constexpr D3DCOLOR Panel = 0xFF0C1430, Frame = 0xFF5878A8, ChosenBar = 0xFF22386A;

@@ -2,6 +2,8 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/application.h"
@@ -9,12 +11,14 @@
 #include "app/field_size.h"
 #include "app/key_repeat.h"
 #include "app/keys_overlay.h"
+#include "app/level_select.h"
 #include "app/level_set.h"
 #include "app/mute_mark.h"
 #include "app/shadowed_text.h"
 #include "app/window_size.h"
 #include "audio/player_volume.h"
 #include "platform/d3dx/d3dx8.h"
+#include "platform/host/gnu_options.h"
 #include "states/level_limit.h"
 #include "states/play_state.h"
 
@@ -26,6 +30,20 @@ bool IsVolumeUp(WPARAM key) { return key == VK_OEM_PLUS || key == VK_ADD; }
 bool IsVolumeDown(WPARAM key) { return key == VK_OEM_MINUS || key == VK_SUBTRACT; }
 
 }  // namespace
+
+// While a run plays back the player's keys and the window's focus are not the run's: only Esc,
+// which leaves it, and the sound keys get through.
+bool CShell::TakenByWatch(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: return wParam != VK_ESCAPE && wParam != 'M' && !IsVolumeUp(wParam) && !IsVolumeDown(wParam);
+    case WM_CHAR: return wParam != EscapeCharacter;
+    case WM_KILLFOCUS:
+    case WM_SETFOCUS: return true;
+    case WM_SIZE: return wParam == SIZE_MINIMIZED;
+    default: return false;
+    }
+}
 
 void CShell::Start(const CommandLine& commandLine) {
     display = commandLine.display;
@@ -39,6 +57,11 @@ void CShell::Start(const CommandLine& commandLine) {
     PlayLevelSet(LevelSet());
     if (!commandLine.levels.empty()) ChooseLevelSet(commandLine.levels, classic);
     ApplyVolumes();
+    if (commandLine.watch.empty()) return;
+    if (auto run = LoadRunFile(commandLine.watch))
+        Watch(std::move(*run));
+    else if (!std::filesystem::exists(commandLine.watch))
+        std::fprintf(stderr, "tetherlink: no run %s to watch\n", Printable(commandLine.watch).c_str());
 }
 
 void CShell::ApplyModes() {
@@ -56,6 +79,8 @@ bool CShell::StartsFullscreen() const {
 bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const bool typing = g_App.currentState && g_App.currentState->TakesText();
     if (typing && (message == WM_KEYDOWN || message == WM_CHAR)) return false;
+    recorder.OnMessage(message, wParam);
+    if (watching && !playingBack && TakenByWatch(message, wParam)) return true;
     switch (message) {
     case WM_KEYDOWN:
         // Switches change once a press; the volume steps go on while their key is held.
@@ -84,6 +109,10 @@ bool CShell::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (wParam == 'c' && ContinueOffered()) {
             g_App.SetNextState(new CGSGame(files.progress.level));
+            return true;
+        }
+        if (wParam == 'l' && LevelSelectOffered()) {
+            g_App.SetNextState(new CLevelSelect(std::max({1, files.progress.reached, files.progress.level})));
             return true;
         }
         if (wParam == 'e' && EditorOffered()) {
@@ -154,6 +183,11 @@ void CShell::ApplySettings() {
     if (files.settings.fullscreen != g_App.isFullscreen) g_App.ToggleFullscreen();
 }
 
+// The list is of the shipped set's levels, as progress is.
+bool CShell::LevelSelectOffered() const {
+    return !classic && LevelSetInPlay().Shipped() && g_App.currentState && g_App.currentState->OffersContinue();
+}
+
 bool CShell::ContinueOffered() const {
     return !classic && LevelSetInPlay().Shipped() && files.progress.level > 0 && g_App.currentState &&
            g_App.currentState->OffersContinue();
@@ -168,6 +202,12 @@ void CShell::OnStateChange(const CGameState* leaving) {
     paused = false;
     keysShown = pausedForKeys = false;
     levelClock.Forget();
+    recorder.Leaving(leaving);
+    if (leaving && leaving == watchState) {
+        watching.reset();
+        watchState = nullptr;
+    }
+    shownCompletion.reset();
     settingsScreen.Hide();
 }
 
@@ -175,12 +215,16 @@ void CShell::OnStateChange(const CGameState* leaving) {
 // game past its last level is finished, even when Esc came before the completion screen did, and
 // there is nothing to continue.
 void CShell::RememberLevel(int level) {
-    // Progress is the shipped set's; another set's levels would mix with it.
-    if (classic || !LevelSetInPlay().Shipped()) return;
+    // A run watched is not the player's progress, and progress is the shipped set's: another set's
+    // levels would mix with it.
+    if (classic || watchState || !LevelSetInPlay().Shipped()) return;
+    // A progress file from before the furthest level was kept has reached its level to continue at.
+    Progress& progress = files.progress;
+    if (level > 0) progress.reached = std::max({progress.reached, progress.level, std::min(level, LastLevel)});
     if (level == LevelLimit)
-        files.progress.level = 0;
+        progress.level = 0;
     else if (level > 1)
-        files.progress.level = level;
+        progress.level = level;
 }
 
 void CShell::AfterFrame(float elapsed) {
@@ -189,6 +233,11 @@ void CShell::AfterFrame(float elapsed) {
     CGameState* state = g_App.currentState;
     marks.Follow(state ? state->WorldInPlay() : nullptr, state ? state->TakeCableLosses() : std::vector<CableLoss>(),
                  paused ? 0.0f : elapsed);
+    completedThisFrame.reset();
+    if (state && state->WorldInPlay() && !frameHeld) {
+        if (watching && state == watchState) CheckWatched(*state->WorldInPlay());
+        if (recorder.FrameEnds(*state->WorldInPlay(), LevelTime().value_or(0))) FinishRun(*LevelTime());
+    }
     // A level reached is saved at once, so a game that is killed or loses its display keeps it.
     if (g_App.currentState) RememberLevel(g_App.currentState->LevelInPlay());
     files.SaveChanges();
@@ -197,6 +246,8 @@ void CShell::AfterFrame(float elapsed) {
 void CShell::DrawOverlay() {
     const World* world = g_App.currentState ? g_App.currentState->WorldInPlay() : nullptr;
     if (world && !classic) marks.Draw(*world, files.settings.marks);
+    if (!classic) DrawGhost();
+    if (watching) PrintShadowed(FieldWidth / 2, 12, "REPLAY", White);
     DrawAdditions();
     if (paused) {
         PrintShadowed(FieldWidth / 2, 300, "PAUSED", White);

@@ -49,6 +49,7 @@ void CShell::DrawAdditions() {
         // A skip past the last level still shows play for the frame before the completion screen.
         if (files.settings.hud && state->WorldInPlay() && state->LevelInPlay() <= LevelSetInPlay().LastLevel())
             DrawHud(state->LevelInPlay(), *state->WorldInPlay(), LevelTime().value_or(0));
+        DrawCompletionLine();
         break;
     case CGameState::Screen::Other: break;
     }

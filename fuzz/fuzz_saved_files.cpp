@@ -1,9 +1,12 @@
 // Any bytes as a settings or progress file: refused whole, or read into values that are written
-// back as a text that reads to the same values; and a merge over it is a text the game reads.
+// back as a text that reads to the same values; and a merge over it is a text the game reads. As
+// records the same round trip, and as a run file either refused with a reason or a whole run.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "app/records.h"
+#include "app/run_file.h"
 #include "app/settings.h"
 
 namespace {
@@ -26,5 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     louder.volume = 40;
     CheckRoundTrip(text, ParseSettings, FormatSettings, louder);
     CheckRoundTrip(text, ParseProgress, FormatProgress, Progress{3});
+    if (const auto records = ParseRecords(text);
+        records && ParseRecords(FormatRecords(*records))->best != records->best)
+        std::abort();
+    std::string why;
+    const std::optional<RunFile> run = ParseRunFile(text, why);
+    if (run ? run->frames.empty() : why.empty()) std::abort();
+    if (run) ShipAt(*run, run->seconds);
     return 0;
 }

@@ -2,8 +2,9 @@
 # Re-takes docs/screenshots/ with the harness: the title, every level a few frames before its last
 # connection (one cable dragged near its planet, the others laid), and the completion screen, as
 # first made; then what a fresh game adds: play with the heads-up line, the list of keys, the marks
-# over play (a lost cable, connected planets, the colour marks), the settings screen and the editor
-# (with findings, and with a proof's result). The README shows level6.png.
+# over play (a lost cable, connected planets, the colour marks), the settings screen, the editor
+# (with findings, and with a proof's result), the time and a new best over a completed level, the
+# level select, the ghost of a best run and its watch. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -90,3 +91,20 @@ echo "2 char a" > "$work/script.txt"
 run --config-dir "$config" --edit="$work/proof.txt" --input "$work/script.txt" --frames 240 \
   --shot "240:$out/editor-proof.png"
 echo "editor-findings.png, editor-proof.png"
+
+# A fresh game after the autopilot's first levels: the time and "NEW BEST" over "COMPLETED!", then
+# the level select with the best times.
+fresh="$work/fresh"
+run --autopilot --dt 0.03 --frames 1300 --config-dir "$fresh" --report "$work/fresh.jsonl"
+record_at=$(grep '"record":true' "$work/fresh.jsonl" | head -n 1 | sed -n 's/.*"frame":\([0-9]*\),.*/\1/p')
+frame=$((record_at + 20))
+run --autopilot --dt 0.03 --frames "$frame" --config-dir "$work/first" --shot "$frame:$out/completion-time.png"
+printf '2 char l\n4 key down up\n4 key up up\n' > "$work/select.txt"
+run --input "$work/select.txt" --frames 6 --config-dir "$fresh" --shot "6:$out/level-select.png"
+
+# The same fresh game plays level 1 again straight ahead while its best run's ghost turns away, and
+# then watches that run from the level select (up from level 3 to 1, then W).
+echo "1 key down up" > "$work/ghost.txt"
+run --level 1 --input "$work/ghost.txt" --frames 40 --config-dir "$fresh" --shot "40:$out/ghost.png"
+printf '2 char l\n3 key down down\n3 key up down\n4 char w\n' > "$work/watch.txt"
+run --input "$work/watch.txt" --frames 90 --config-dir "$fresh" --shot "90:$out/watch.png"

@@ -11,6 +11,7 @@
 CGSGame::CGSGame(int firstLevel) : level(firstLevel) { StartLevel(); }
 
 void CGSGame::StartLevel() {
+    g_App.shell.BeforeLevelLoad(this, level);
     world.LoadLevel(level);
     ++starts;
 }

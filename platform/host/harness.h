@@ -17,6 +17,9 @@ void HarnessPumpEvents();
 // From now on the performance counter advances by exactly `seconds` per frame pass instead of
 // following real time (a negative value returns to real time).
 void HarnessSetFixedFrameTime(double seconds);
+// With the counter scripted, changes its step from the next frame pass on (a recorded run's own
+// time steps).
+void HarnessSetFrameTimeStep(double seconds);
 // Lets data files be named pipes too, opened as they come (blocking until a writer is there), for
 // tests that feed a file slowly; the game reads only regular files.
 void HarnessAllowPipesAsDataFiles(bool allowed);

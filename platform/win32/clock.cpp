@@ -31,6 +31,10 @@ void HarnessSetFixedFrameTime(double seconds) {
     fixedClock.now = 1000 * FixedTicksPerSecond;
 }
 
+void HarnessSetFrameTimeStep(double seconds) {
+    fixedClock.ticksPerFrame = static_cast<int64_t>(std::llround(seconds * FixedTicksPerSecond));
+}
+
 void AdvanceFixedClockOneFrame() {
     if (fixedClock.enabled) fixedClock.now += fixedClock.ticksPerFrame;
 }

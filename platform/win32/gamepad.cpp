@@ -43,6 +43,8 @@ bool ButtonKey(Uint8 button, WPARAM& vk, char& character) {
     case SDL_CONTROLLER_BUTTON_Y: vk = 'N', character = 'n'; return true;
     // The left shoulder opens the settings on the title screen, as "o" does.
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: vk = 'O', character = 'o'; return true;
+    // The right shoulder opens the level select there, as "l" does.
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: vk = 'L', character = 'l'; return true;
     // Esc's character comes from TranslateMessage, as for the keyboard.
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK: vk = VK_ESCAPE, character = 0; return true;

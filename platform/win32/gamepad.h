@@ -19,7 +19,7 @@ constexpr int GamepadDeadZone = 12000;
 
 // Appends the messages a controller button or axis event stands for: the d-pad and the left stick
 // become the cursor keys, A types "p", Start presses Pause and types "p", X "r", Y "n", the left
-// shoulder "o", B and Back press Esc.
+// shoulder "o", the right shoulder "l", B and Back press Esc.
 void TranslateGamepadEvent(const SDL_Event& event, GamepadState& state, HWND window, std::vector<MSG>& out);
 
 // Opens controllers as they are plugged in (device index) and closes them as they go (instance id).

@@ -110,7 +110,8 @@ TEST_P(DamagedSet, WarnsOnceAndPlaysTheShippedLevelsWithNothingLost) {
     EXPECT_EQ(run.final["state"], "game");
     EXPECT_EQ(run.final.Int("level"), 4);
     EXPECT_EQ(run.final["name"], "Test Level 4");
-    EXPECT_EQ(testing_support::ReadWholeFile((root.config / "progress.ini").string()), ProgressKept);
+    // Played on, the saved game keeps its level and notes it as the furthest reached.
+    EXPECT_EQ(testing_support::ReadWholeFile((root.config / "progress.ini").string()), ProgressKept + "reached=4\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedSet, testing::ValuesIn(DamagedCases), CaseName());

@@ -55,14 +55,21 @@ TEST_F(SavedFilesTest, NothingIsWrittenUntilSomethingChanges) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
-TEST_F(SavedFilesTest, ForgetRemovesBothFilesAndKeepsTheDefaults) {
+TEST_F(SavedFilesTest, ForgetRemovesTheFilesAndRunsAndKeepsTheDefaults) {
     files.settings.muted = true;
     files.progress.level = 3;
+    files.records.Offer("0123456789abcdef", 5);
     files.SaveChanges();
+    Write(folder / "runs/level1-0123456789abcdef.run", "a run\n");
+    Write(folder / "runs/notes.txt", "the player's own\n");
     ASSERT_TRUE(fs::exists(folder / "settings.ini") && fs::exists(folder / "progress.ini"));
+    ASSERT_TRUE(fs::exists(folder / "records.ini"));
     files.Forget();
     EXPECT_FALSE(fs::exists(folder / "settings.ini"));
     EXPECT_FALSE(fs::exists(folder / "progress.ini"));
+    EXPECT_FALSE(fs::exists(folder / "records.ini"));
+    EXPECT_FALSE(fs::exists(folder / "runs/level1-0123456789abcdef.run"));
+    EXPECT_TRUE(fs::exists(folder / "runs/notes.txt"));
     EXPECT_EQ(files.settings, Settings());
     EXPECT_EQ(files.progress, Progress());
 }

@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"mute", "down down down return", "muted=1"},
                     LineCase{"fullscreen", "down down down down right", "fullscreen=1"},
                     LineCase{"auto-pause", "down down down down down left", "autopause=0"},
-                    LineCase{"heads-up line from the bottom up", "up up up return", "hud=0"},
-                    LineCase{"colour marks", "up up right", "marks=1"}, LineCase{"classic", "up return", "classic=1"},
+                    LineCase{"heads-up line from the bottom up", "up up up up return", "hud=0"},
+                    LineCase{"colour marks", "up up up right", "marks=1"}, LineCase{"ghost", "up up left", "ghost=0"},
+                    LineCase{"classic", "up return", "classic=1"},
                     LineCase{"a volume step unmutes", "down down down return up up up left", "muted=0"}),
     CaseName());
 

@@ -44,7 +44,8 @@ TEST(Gamepad, FaceButtonsTypeTheGameLetters) {
         {SDL_CONTROLLER_BUTTON_B, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
         {SDL_CONTROLLER_BUTTON_BACK, {{WM_KEYDOWN, VK_ESCAPE}}, {{WM_KEYUP, VK_ESCAPE}}},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {{WM_KEYDOWN, 'O'}, {WM_CHAR, 'o'}}, {{WM_KEYUP, 'O'}}},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {}, {}},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {{WM_KEYDOWN, 'L'}, {WM_CHAR, 'l'}}, {{WM_KEYUP, 'L'}}},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, {}, {}},
     };
     for (const auto& row : table) {
         EventTranslator t;

@@ -57,7 +57,10 @@ void ReplayDriver::BetweenFrames(int framesDone) {
     if (options.realtime) pacer.Wait(framesDone);
     const bool interrupted = CaughtInterrupt() != 0;
     if (framesDone > 0) Record(framesDone, interrupted);
-    if (interrupted || (options.frames && framesDone >= *options.frames)) {
+    if (framesDone > 0) runCheck.AfterFrame(framesDone);
+    // A recorded run ends with its last frame unless --frames says otherwise.
+    const bool over = options.frames ? framesDone >= *options.frames : runCheck.Over(framesDone);
+    if (interrupted || over) {
         closing = true;
         PostMessageA(g_App.window, WM_CLOSE, 0, 0);
         return;
@@ -66,6 +69,7 @@ void ReplayDriver::BetweenFrames(int framesDone) {
     if (std::find(options.loseDeviceFrames.begin(), options.loseDeviceFrames.end(), next) !=
         options.loseDeviceFrames.end())
         D3D8_ForceDeviceLost(g_App.device);
+    runCheck.BeforeFrame(next);
     if (auto events = script.find(next); events != script.end())
         for (const ScriptEvent& event : events->second) Deliver(event);
     Play();
@@ -98,6 +102,9 @@ void ReplayDriver::WriteReportLine() {
 }
 
 bool ReplayDriver::Complete() {
+    std::string verdict;
+    if (!runCheck.Verdict(verdict)) complete = false;
+    if (!verdict.empty()) std::fprintf(stderr, "tetherlink-replay: %s\n", verdict.c_str());
     for (const ScreenshotRequest& shot : options.shots) {
         if (shot.frame <= lastReport.frame) continue;
         std::fprintf(stderr, "tetherlink-replay: screenshot %s not taken: the run ended after frame %ld\n",
@@ -201,6 +208,10 @@ void ReplayDriver::Deliver(const ScriptEvent& e) {
         event.window.windowID = windowId;
         event.window.event = WindowEventFor(e.type);
         break;
+    case ScriptEventType::Run:
+    case ScriptEventType::Step:
+    case ScriptEventType::Complete:
+    case ScriptEventType::Ship: return;
     case ScriptEventType::Resize:
         // The window really changes size, and SDL reports it as it does for the desktop's resizing.
         SDL_SetWindowSize(PlatformSdlWindow(g_App.window), e.x, e.y);

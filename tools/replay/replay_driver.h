@@ -9,6 +9,7 @@
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_report.h"
 #include "tools/replay/replay_script.h"
+#include "tools/replay/run_check.h"
 
 class ReplayDriver {
 public:
@@ -21,7 +22,8 @@ public:
     // could not be written or whose frame never came, a report that could not be written, an event
     // SDL would not take; and when the autopilot played only levels without a file. Says on
     // standard error which screenshots the run ended before and which empty levels were played;
-    // the rest was said when it happened.
+    // the rest was said when it happened. A recorded run is also false when it was not matched,
+    // and says so either way.
     bool Complete();
 
 private:
@@ -48,4 +50,5 @@ private:
     bool startTyped = false;
     bool startReached = false;
     std::set<int> levelsPlayed;
+    RunCheck runCheck{script};
 };

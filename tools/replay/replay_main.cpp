@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/level_hash.h"
 #include "platform/host/gnu_options.h"
 #include "platform/host/harness.h"
 #include "platform/win32/exit.h"
@@ -37,6 +38,17 @@ void WarnOfEventsPastTheEnd(const InputScript& script, const std::optional<long>
         stderr,
         "%s: the script's events from frame %ld on are not delivered: the run ends after frame %ld (--frames)\n",
         Program, late->first, *frames);
+}
+
+// A recorded run begins in its level, built from its seed; a level file changed since is worth a word.
+void StartRecordedRun(const InputScript& script) {
+    const RunCheck run(script);
+    if (!run.IsRun()) return;
+    const ScriptEvent& start = *run.Start();
+    g_App.shell.StartWithRun({start.x, start.randomState, static_cast<float>(start.seconds)});
+    if (LevelFileHash(start.x) != start.hash)
+        std::fprintf(stderr, "%s: the file of level %d is not the one the run was recorded with (%s)\n", Program,
+                     start.x, start.hash.c_str());
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (options->seed) srand(*options->seed);
     HarnessSetFixedFrameTime(options->dt);
+    StartRecordedRun(script);
 
     ReplayDriver driver(*options, std::move(script), report);
     driver.Install();

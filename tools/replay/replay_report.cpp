@@ -2,6 +2,7 @@
 #include "tools/replay/replay_report.h"
 
 #include "app/application.h"
+#include "app/level_select.h"
 #include "states/done_state.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
@@ -49,6 +50,11 @@ FrameReport TakeFrameReport(long frame) {
     report.muted = g_App.shell.Muted();
     report.time = g_App.shell.LevelTime();
     if (const auto reason = g_App.shell.LostThisFrame()) report.lost = LossWord(*reason);
+    report.keepsRecords = !g_App.shell.Classic();
+    report.best = g_App.shell.BestTime();
+    if (const auto completed = g_App.shell.CompletedThisFrame()) report.record = completed->newBest;
+    if (const auto ghost = g_App.shell.GhostPose()) report.ghost = std::pair{ghost->x, ghost->y};
+    report.watching = g_App.shell.Watching();
     CGameState* state = g_App.currentState;
     if (auto* game = dynamic_cast<CGSGame*>(state)) {
         report.state = "game";
@@ -60,6 +66,8 @@ FrameReport TakeFrameReport(long frame) {
     } else if (auto* done = dynamic_cast<CGSDone*>(state)) {
         report.state = "complete";
         DescribeWorld(done->world, report);
+    } else if (dynamic_cast<CLevelSelect*>(state)) {
+        report.state = "select";
     } else if (state && state->EditorInUse()) {
         report.state = "editor";
         report.editor = state->EditorInUse();

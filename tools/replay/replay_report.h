@@ -8,8 +8,8 @@
 
 struct FrameReport {
     long frame = 0;
-    // "menu", "game", "complete", "editor", "flight" (the editor's test flight), "keys" (the list of
-    // keys over any), "settings" or "none"
+    // "menu", "game", "complete", "select" (the level select), "editor", "flight" (the editor's test
+    // flight), "keys" (the list of keys over any), "settings" or "none"
     std::string state;
     int level = 0;
     std::string name;
@@ -23,9 +23,14 @@ struct FrameReport {
     bool paused = false;
     int volume = 100;
     bool muted = false;
-    std::optional<double> time;          // seconds of game time the level in play has run
-    std::string lost;                    // why a cable was lost in this frame, in one word; empty when none was
-    std::optional<EditorReport> editor;  // the editor's level, while the editor is open
+    std::optional<double> time;                // seconds of game time the level in play has run
+    std::string lost;                          // why a cable was lost in this frame, in one word; empty when none was
+    bool keepsRecords = false;                 // not classic: "best" is reported
+    std::optional<double> best;                // the best time of the level in play
+    bool record = false;                       // the level was completed in this frame in a new best time
+    std::optional<std::pair<int, int>> ghost;  // where the best run's ship is shown, when it is
+    bool watching = false;                     // a recorded run is being played back
+    std::optional<EditorReport> editor;        // the editor's level, while the editor is open
 };
 
 // Reads the current state of g_App.

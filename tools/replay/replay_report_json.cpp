@@ -5,6 +5,27 @@
 #include "tools/replay/json_string.h"
 #include "tools/replay/replay_report.h"
 
+namespace {
+
+std::string Seconds(const std::optional<double>& seconds) {
+    if (!seconds) return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", *seconds);
+    return text;
+}
+
+std::string JsonPoint(const std::optional<std::pair<int, int>>& point) {
+    if (!point) return "null";
+    std::string text = "[";
+    text += std::to_string(point->first);
+    text += ',';
+    text += std::to_string(point->second);
+    text += ']';
+    return text;
+}
+
+}  // namespace
+
 std::string FrameReportJson(const FrameReport& r, bool quit) {
     // Built piece by piece: GCC 12 warns wrongly about long chains of string temporaries.
     std::string json = "{\"frame\":";
@@ -22,15 +43,7 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += ",\"ropes\":";
     json += std::to_string(r.ropes);
     json += ",\"ship\":";
-    if (r.ship) {
-        json += '[';
-        json += std::to_string(r.ship->first);
-        json += ',';
-        json += std::to_string(r.ship->second);
-        json += ']';
-    } else {
-        json += "null";
-    }
+    json += JsonPoint(r.ship);
     json += ",\"cable\":";
     json += r.cable ? "true" : "false";
     json += ",\"paused\":";
@@ -40,13 +53,17 @@ std::string FrameReportJson(const FrameReport& r, bool quit) {
     json += ",\"muted\":";
     json += r.muted ? "true" : "false";
     json += ",\"time\":";
-    if (r.time) {
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.3f", *r.time);
-        json += seconds;
-    } else {
-        json += "null";
+    json += Seconds(r.time);
+    if (r.keepsRecords) {
+        json += ",\"best\":";
+        json += Seconds(r.best);
     }
+    if (r.record) json += ",\"record\":true";
+    if (r.ghost) {
+        json += ",\"ghost\":";
+        json += JsonPoint(r.ghost);
+    }
+    if (r.watching) json += ",\"watching\":true";
     if (!r.lost.empty()) {
         json += ",\"lost\":";
         json += JsonString(r.lost);

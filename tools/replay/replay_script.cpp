@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "app/script_words.h"
 #include "tools/replay/whole_number.h"
 
 namespace {
@@ -44,6 +46,59 @@ std::optional<ScriptEventType> BareWindowEvent(const std::string& name) {
     if (name == "minimize") return ScriptEventType::Minimize;
     if (name == "restore") return ScriptEventType::Restore;
     return std::nullopt;
+}
+
+bool ParseDecimal(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0';
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    return ParseDecimal(text, seconds) && seconds >= 0 && seconds <= 3600;
+}
+
+// The lines a recorded run adds: "run LEVEL HASH VERSION STEPCLOCK RANDOM", "dt SECONDS [CHECK]",
+// "ship X Y ANGLE SECONDS" and "complete SECONDS".
+std::optional<ScriptEvent> ParseRunLine(const std::vector<std::string>& words, ScriptEvent& event,
+                                        std::string& reason) {
+    const std::string& what = words[1];
+    const size_t args = words.size() - 2;
+    if (what == "run") {
+        long level;
+        if (args != 5 || !ParseWholeNumber(words[2], level) || level < 1 || level > 999 ||
+            !ParseSeconds(words[5], event.seconds) || event.seconds > 1)
+            return reason = "expected 'run LEVEL HASH VERSION STEPCLOCK RANDOM'", std::nullopt;
+        event.type = ScriptEventType::Run;
+        event.x = static_cast<int>(level);
+        event.hash = words[3];
+        event.version = words[4];
+        event.randomState = words[6];
+    } else if (what == "dt") {
+        if ((args != 1 && args != 2) || !ParseSeconds(words[2], event.seconds))
+            return reason = "expected 'dt SECONDS [CHECK]' with a time step of up to an hour", std::nullopt;
+        if (args == 2) {
+            char* end = nullptr;
+            const unsigned long check = std::strtoul(words[3].c_str(), &end, 16);
+            if (words[3].size() != 8 || *end != '\0') return reason = "a check is eight hex digits", std::nullopt;
+            event.check = static_cast<unsigned>(check);
+        }
+        event.type = ScriptEventType::Step;
+    } else if (what == "ship") {
+        // Where the recorded ship was after the frame and when, for the game's ghost: the harness
+        // has no use for it.
+        long x, y;
+        double angle;
+        if (args != 4 || !ParseWholeNumber(words[2], x) || !ParseWholeNumber(words[3], y) ||
+            !ParseDecimal(words[4], angle) || !ParseSeconds(words[5], event.seconds))
+            return reason = "expected 'ship X Y ANGLE SECONDS'", std::nullopt;
+        event.type = ScriptEventType::Ship;
+    } else {
+        if (args != 1 || !ParseSeconds(words[2], event.seconds))
+            return reason = "expected 'complete SECONDS'", std::nullopt;
+        event.type = ScriptEventType::Complete;
+    }
+    return event;
 }
 
 std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std::string& reason) {
@@ -104,6 +159,8 @@ std::optional<ScriptEvent> ParseEvent(const std::vector<std::string>& words, std
         event.type = ScriptEventType::Resize;
         event.x = static_cast<int>(width);
         event.y = static_cast<int>(height);
+    } else if (what == "run" || what == "dt" || what == "ship" || what == "complete") {
+        return ParseRunLine(words, event, reason);
     } else {
         reason = "unknown event '" + what + "'";
         return std::nullopt;
@@ -118,10 +175,7 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream wordStream(line);
-        std::vector<std::string> words;
-        for (std::string word; wordStream >> word;) words.push_back(word);
+        const std::vector<std::string> words = ScriptWords(line);
         if (words.empty()) continue;
 
         auto fail = [&](const std::string& reason) {

@@ -20,6 +20,11 @@ enum class ScriptEventType {
     Minimize,
     Restore,
     Resize,
+    // A recorded run's own lines: never delivered to the game.
+    Run,       // the level it plays, from which seed
+    Step,      // the frame's time step, and the World's fingerprint after it
+    Complete,  // the level was completed on this frame in this time
+    Ship,      // where the ship was after the frame
 };
 
 struct ScriptEvent {
@@ -28,6 +33,12 @@ struct ScriptEvent {
     char character = 0;
     int x = 0, y = 0;  // mouse position, the new window size, or the wheel notches in x
     int button = 0;    // SDL button number
+    // Run: the level in x, its file's hash, the version that recorded it and the random numbers' state.
+    std::string hash{};
+    std::string version{};
+    std::string randomState{};
+    double seconds = 0;               // Run: the World's step clock; Step: the time step; Complete: the level's time
+    std::optional<unsigned> check{};  // Step: the World's fingerprint, when recorded
 };
 
 // Events by the frame they come before, in file order.

@@ -1,0 +1,24 @@
+#include "app/level_hash.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/host/files.h"
+
+std::string ContentHash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
+
+std::string LevelFileHash(int level) {
+    std::string text;
+    if (FILE* file = OpenDataFile(("data/level" + std::to_string(level) + ".txt").c_str(), "rb")) {
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+        std::fclose(file);
+    }
+    return ContentHash(text);
+}

@@ -1,0 +1,83 @@
+// The level select: only levels reached can be chosen, the chosen one starts at once, and progress
+// keeps the furthest level reached beside the one to continue at, reading older files too.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/settings.h"
+#include "tests/support/replay_runner.h"
+#include "tests/support/test_files.h"
+
+namespace fs = std::filesystem;
+using testing_support::ReadWholeFile;
+
+namespace {
+
+const ReportLine& At(const ReplayRun& run, int frame) { return run.frames.at(static_cast<size_t>(frame - 1)); }
+
+TEST(ProgressText, KeepsTheFurthestLevelAndReadsFilesFromBeforeIt) {
+    const auto old = ParseProgress("# TETHERLINK progress, written by the game\nlevel=5\n");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->level, 5);
+    EXPECT_EQ(old->reached, 0);
+    EXPECT_EQ(ParseProgress(FormatProgress({2, 7})), (Progress{2, 7}));
+    for (const char* bad : {"reached=10\n", "reached=-1\n", "reached=3\nreached=4\n", "reached=x\n"})
+        EXPECT_FALSE(ParseProgress(bad)) << bad;
+}
+
+struct SelectCase {
+    const char* name;
+    const char* keys;  // pressed on frames 4, 5, ... before Return
+    int level;         // the level that starts
+};
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelSelect : public testing::TestWithParam<SelectCase> {};
+
+// A progress file from before "reached" was kept, at level 3: levels 1 to 3 can be chosen.
+TEST_P(LevelSelect, StartsTheChosenLevelAmongThoseReached) {
+    GameRoot root(std::string("select-") + GetParam().name);
+    root.AddTestLevels();
+    const fs::path config = root.Path() / "config";
+    fs::create_directories(config);
+    std::ofstream(config / "progress.ini") << "level=3\n";
+    std::string script = "2 char l\n";
+    int frame = 4;
+    for (const char* key = GetParam().keys; *key; ++key, ++frame) {
+        const std::string name = *key == 'u' ? "up" : "down";
+        script += std::to_string(frame) + " key down " + name + "\n" + std::to_string(frame) + " key up " + name + "\n";
+    }
+    script += std::to_string(frame) + " key down return\n";
+    const ReplayRun run =
+        RunReplay(root, {"--frames", std::to_string(frame + 2), "--config-dir", config.string()}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 2)["state"], "select");
+    EXPECT_EQ(At(run, frame - 1)["state"], "select");
+    EXPECT_EQ(At(run, frame)["state"], "game");
+    EXPECT_EQ(At(run, frame).Int("level"), GetParam().level);
+    EXPECT_EQ(At(run, frame)["time"], "0.000") << "the level starts from its beginning";
+    EXPECT_NE(ReadWholeFile(config / "progress.ini").find("\nreached=3\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelSelect,
+                         testing::Values(SelectCase{"furthest_first", "", 3}, SelectCase{"one_up", "u", 2},
+                                         SelectCase{"locked_levels_are_skipped", "d", 1},
+                                         SelectCase{"round_to_the_last_reached", "uuud", 1},
+                                         SelectCase{"up_past_the_first", "uuu", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelSelectScreen, EscReturnsToTheTitleAndClassicPlayHasNone) {
+    GameRoot root("select-esc");
+    root.AddTestLevels();
+    const fs::path config = root.Path() / "config";
+    const ReplayRun run = RunReplay(root, {"--frames", "6", "--config-dir", config.string()},
+                                    "2 char l\n4 key down escape\n4 key up escape\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 2)["state"], "select");
+    EXPECT_EQ(At(run, 4)["state"], "menu");
+    const ReplayRun classic = RunReplay(root, {"--frames", "4"}, "2 char l\n");
+    ASSERT_EQ(classic.exitCode, 0) << classic.errors;
+    EXPECT_EQ(At(classic, 3)["state"], "menu");
+}
+
+}  // namespace
