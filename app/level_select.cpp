@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "app/editor/editor_state.h"
 #include "app/field_size.h"
 #include "app/hud.h"
 #include "app/level_hash.h"
@@ -71,8 +72,9 @@ void CLevelSelect::Display(IDirect3DDevice8* device) {
         g_App.PrintText(NameLeft, top, row.locked ? "LOCKED" : row.name.c_str(), colour);
         if (!row.best.empty()) g_App.PrintTextRight(TimeRight, top, row.best.c_str(), colour);
     }
-    g_App.PrintTextCentered(FieldWidth / 2, FirstRowTop + LastLevel * RowHeight + 20,
-                            "ENTER PLAY   W WATCH THE BEST RUN   ESC BACK", White, false);
+    const int hintTop = FirstRowTop + LastLevel * RowHeight + 20;
+    g_App.PrintTextCentered(FieldWidth / 2, hintTop, "ENTER PLAY   W WATCH THE BEST RUN", White, false);
+    g_App.PrintTextCentered(FieldWidth / 2, hintTop + 30, "E EDIT A COPY   ESC BACK", White, false);
 }
 
 void CLevelSelect::OnKeyDown(int key) {
@@ -88,6 +90,8 @@ void CLevelSelect::OnChar(int character) {
         g_App.shell.WatchBest(chosen);
     else if (character == 13 || character == 'p')
         g_App.SetNextState(new CGSGame(chosen));
+    else if (character == 'e')
+        g_App.SetNextState(EditCopyOfLevel(chosen));
     else if (character == EscapeCharacter)
         g_App.SetNextState(new CGSMenu());
 }

@@ -1,6 +1,6 @@
 // The level select, from the title: every level reached so far with its best time, and the levels
 // still locked. Arrows choose; Enter or P plays the chosen level from its start, W (or a pad's X)
-// watches its best run; Esc returns.
+// watches its best run, E edits a copy of it in the editor; Esc returns.
 #pragma once
 
 #include <string>

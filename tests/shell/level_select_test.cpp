@@ -80,4 +80,24 @@ TEST(LevelSelectScreen, EscReturnsToTheTitleAndClassicPlayHasNone) {
     EXPECT_EQ(At(classic, 3)["state"], "menu");
 }
 
+// "e" opens the editor on a copy of the chosen level; saving it writes the player's own set and
+// leaves the level it came from as it was.
+TEST(LevelSelectScreen, EEditsACopyOfTheChosenLevel) {
+    GameRoot root("select-edit");
+    root.AddTestLevels();
+    const fs::path config = root.Path() / "config";
+    fs::create_directories(config);
+    std::ofstream(config / "progress.ini") << "level=3\n";
+    const std::string original = ReadWholeFile(root.Path() / "data/level2.txt");
+    const ReplayRun run = RunReplay(root, {"--frames", "8", "--config-dir", config.string()},
+                                    "2 char l\n4 key down up\n4 key up up\n5 char e\n7 char s\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(At(run, 5)["state"], "editor");
+    EXPECT_EQ(ParseReportLine(At(run, 5)["editor"])["units"], "3") << "two planets and the ship of level 2";
+    const std::string copy = ReadWholeFile(config / "levels/mine/level1.txt");
+    for (const char* line : {"Name=Test Level 2\n", "Planet=200,300,0\n", "Planet=800,300,0\n", "Player=200,420\n"})
+        EXPECT_NE(copy.find(line), std::string::npos) << line << " not in\n" << copy;
+    EXPECT_EQ(ReadWholeFile(root.Path() / "data/level2.txt"), original);
+}
+
 }  // namespace
