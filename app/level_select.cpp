@@ -23,9 +23,10 @@ constexpr D3DCOLOR Locked = 0xFF707070;
 // The list stands on a panel, clear of the backdrop's planets.
 constexpr D3DCOLOR Panel = 0xFF0C0C18;
 constexpr int PanelLeft = 160, PanelTop = 90, PanelWidth = FieldWidth - 2 * PanelLeft, PanelHeight = 600;
-constexpr int TitleTop = 110;
+constexpr int TitleTop = 110, SetTop = 150;
 constexpr int FirstRowTop = 190;
 constexpr int RowHeight = 46;
+constexpr int RowsShown = 9;
 constexpr int NumberLeft = 200, NameLeft = 330, TimeRight = 824;
 
 // The "Name=" line of the level's file, without reading the rest as a level.
@@ -46,10 +47,23 @@ std::string LevelName(int level) {
 
 }  // namespace
 
-CLevelSelect::CLevelSelect(int reached) : chosen(std::clamp(reached, 1, LastLevel)) {
+CLevelSelect::CLevelSelect(int reached) : reached(std::clamp(reached, 1, LastLevel)), chosen(this->reached) {
     BuildBackdrop(backdrop);
-    for (int level = 1; level <= LastLevel; ++level) {
-        Row row{"", "", level > chosen};
+    sets.push_back(LevelSet());
+    if (const auto folder = g_App.shell.files.LevelSetsFolder(); !folder.empty())
+        for (LevelSet& set : PlayerLevelSets(folder)) sets.push_back(std::move(set));
+    ShowSet(0);
+}
+
+void CLevelSelect::ShowSet(size_t index) {
+    shown = index;
+    const LevelSet& set = sets[shown];
+    // The level files below are read through the set in play, and what follows the select plays it;
+    // the title, when it comes back, plays the set it played before.
+    g_App.shell.PlaySetUntilTheTitle(set);
+    rows.clear();
+    for (int level = 1; level <= set.LastLevel(); ++level) {
+        Row row{"", "", set.Shipped() && level > reached};
         if (!row.locked) {
             row.name = LevelName(level);
             if (const auto best = g_App.shell.files.records.Best(LevelFileHash(level)))
@@ -57,6 +71,7 @@ CLevelSelect::CLevelSelect(int reached) : chosen(std::clamp(reached, 1, LastLeve
         }
         rows.push_back(row);
     }
+    chosen = set.Shipped() ? reached : 1;
 }
 
 void CLevelSelect::Display(IDirect3DDevice8* device) {
@@ -64,24 +79,32 @@ void CLevelSelect::Display(IDirect3DDevice8* device) {
     backdrop.Display(device);
     g_App.DrawFilledRect(PanelLeft, PanelTop, PanelWidth, PanelHeight, Panel, 0, 0, 0);
     PrintShadowed(FieldWidth / 2, TitleTop, "CHOOSE A LEVEL", White);
-    for (int level = 1; level <= LastLevel; ++level) {
+    if (sets.size() > 1) g_App.PrintTextCentered(FieldWidth / 2, SetTop, sets[shown].name.c_str(), ChosenColour, false);
+    // A set longer than the panel scrolls with the chosen level.
+    const int count = static_cast<int>(rows.size());
+    const int first = std::clamp(chosen - (RowsShown + 1) / 2, 0, std::max(0, count - RowsShown));
+    for (int level = first + 1; level <= std::min(count, first + RowsShown); ++level) {
         const Row& row = rows[static_cast<size_t>(level - 1)];
-        const int top = FirstRowTop + (level - 1) * RowHeight;
+        const int top = FirstRowTop + (level - 1 - first) * RowHeight;
         const D3DCOLOR colour = row.locked ? Locked : level == chosen ? ChosenColour : White;
         g_App.PrintText(NumberLeft, top, ("LEVEL " + std::to_string(level)).c_str(), colour);
         g_App.PrintText(NameLeft, top, row.locked ? "LOCKED" : row.name.c_str(), colour);
         if (!row.best.empty()) g_App.PrintTextRight(TimeRight, top, row.best.c_str(), colour);
     }
-    const int hintTop = FirstRowTop + LastLevel * RowHeight + 20;
+    const int hintTop = FirstRowTop + RowsShown * RowHeight + 20;
     g_App.PrintTextCentered(FieldWidth / 2, hintTop, "ENTER PLAY   W WATCH THE BEST RUN", White, false);
-    g_App.PrintTextCentered(FieldWidth / 2, hintTop + 30, "E EDIT A COPY   ESC BACK", White, false);
+    g_App.PrintTextCentered(
+        FieldWidth / 2, hintTop + 30,
+        sets.size() > 1 ? "E EDIT A COPY   LEFT RIGHT OTHER SETS   ESC BACK" : "E EDIT A COPY   ESC BACK", White,
+        false);
 }
 
 void CLevelSelect::OnKeyDown(int key) {
-    const int reached =
-        static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return !r.locked; }));
-    if (key == VK_UP) chosen = chosen > 1 ? chosen - 1 : reached;
-    if (key == VK_DOWN) chosen = chosen < reached ? chosen + 1 : 1;
+    const int open = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return !r.locked; }));
+    if (key == VK_UP) chosen = chosen > 1 ? chosen - 1 : open;
+    if (key == VK_DOWN) chosen = chosen < open ? chosen + 1 : 1;
+    if (sets.size() > 1 && (key == VK_LEFT || key == VK_RIGHT))
+        ShowSet((shown + (key == VK_RIGHT ? 1 : sets.size() - 1)) % sets.size());
 }
 
 void CLevelSelect::OnChar(int character) {

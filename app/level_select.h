@@ -1,5 +1,6 @@
-// The level select, from the title: every level reached so far with its best time, and the levels
-// still locked. Arrows choose; Enter or P plays the chosen level from its start, W (or a pad's X)
+// The level select, from the title: every level of the shipped set reached so far with its best time,
+// and the levels still locked; Left and Right turn to the player's own sets, whose levels are all
+// open. Up and Down choose; Enter or P plays the chosen level from its start, W (or a pad's X)
 // watches its best run, E edits a copy of it in the editor; Esc returns.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/level_set.h"
 #include "world/world.h"
 
 class CLevelSelect : public CGameState {
@@ -17,7 +19,7 @@ public:
         bool locked;
     };
 
-    // `reached` is the furthest level played so far (at least 1).
+    // `reached` is the furthest level of the shipped set played so far (at least 1).
     explicit CLevelSelect(int reached);
     void Display(IDirect3DDevice8* device) override;
     void Update(float) override {}
@@ -28,7 +30,13 @@ public:
     const std::vector<Row>& Rows() const { return rows; }
 
 private:
+    // The rows of set `index`, which is then the set in play until the title comes back.
+    void ShowSet(size_t index);
+
     World backdrop;
+    std::vector<LevelSet> sets;  // the shipped set first
+    size_t shown = 0;
+    int reached;
     std::vector<Row> rows;  // level 1 first
     int chosen;
 };

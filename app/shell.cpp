@@ -209,6 +209,15 @@ void CShell::OnStateChange(const CGameState* leaving) {
     }
     shownCompletion.reset();
     settingsScreen.Hide();
+    if (setBeforeSelect && g_App.nextState && g_App.nextState->OffersContinue()) {
+        PlayLevelSet(*setBeforeSelect);
+        setBeforeSelect.reset();
+    }
+}
+
+void CShell::PlaySetUntilTheTitle(const LevelSet& set) {
+    if (!setBeforeSelect) setBeforeSelect = LevelSetInPlay();
+    PlayLevelSet(set);
 }
 
 // Level 1 is where "p" starts anyway, so playing it leaves a game saved further on as it was; a

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/level_clock.h"
+#include "app/level_set.h"
 #include "app/play_marks.h"
 #include "app/run_file.h"
 #include "app/run_recorder.h"
@@ -58,6 +59,8 @@ public:
     void StartWithRun(const RunStart& start) { runStart = start; }
     // Plays the best run of `level` back from the next frame on; false when it has none.
     bool WatchBest(int level);
+    // Plays `set` until the title comes back, then the set played before (the level select's choice).
+    void PlaySetUntilTheTitle(const LevelSet& set);
     // A run is being played back.
     bool Watching() const { return watching.has_value(); }
     // The watched run's next frame is not due yet: this frame pass leaves the state as it is.
@@ -149,6 +152,7 @@ private:
     CPlayMarks marks;
     RunRecorder recorder;
     std::optional<RunStart> runStart;
+    std::optional<LevelSet> setBeforeSelect;  // what the title plays again once it is back
     std::optional<Completion> completedThisFrame;
     std::optional<Completion> shownCompletion;  // until the level on screen changes
     std::optional<RunFile> ghost;               // the best run of the level in play

@@ -4,7 +4,8 @@
 # first made; then what a fresh game adds: play with the heads-up line, the list of keys, the marks
 # over play (a lost cable, connected planets, the colour marks), the settings screen, the editor
 # (with findings, and with a proof's result), the time and a new best over a completed level, the
-# level select, the ghost of a best run and its watch. The README shows level6.png.
+# level select, the ghost of a best run and its watch, and the level select turned to a set of the
+# player's own. The README shows level6.png.
 #   scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -108,3 +109,15 @@ echo "1 key down up" > "$work/ghost.txt"
 run --level 1 --input "$work/ghost.txt" --frames 40 --config-dir "$fresh" --shot "40:$out/ghost.png"
 printf '2 char l\n3 key down down\n3 key up down\n4 char w\n' > "$work/watch.txt"
 run --input "$work/watch.txt" --frames 90 --config-dir "$fresh" --shot "90:$out/watch.png"
+
+# The player's own set of twelve levels in the same level select, turned to with Right, scrolled
+# down to its last level: a home-made set is open from its first level to its last.
+mine="$fresh/levels/mine"
+mkdir -p "$mine"
+printf 'name=MY LEVELS\n' > "$mine/set.ini"
+for n in $(seq 12); do
+  printf 'Name=Orbit Practice %s\nPlanet=200,300,0\nPlanet=800,300,0\nPlayer=500,600\n' "$n" > "$mine/level$n.txt"
+done
+{ printf '2 char l\n4 key down right\n4 key up right\n'
+  for frame in $(seq 5 15); do printf '%s key down down\n%s key up down\n' "$frame" "$frame"; done; } > "$work/sets.txt"
+run --input "$work/sets.txt" --frames 18 --config-dir "$fresh" --shot "18:$out/level-select-sets.png"

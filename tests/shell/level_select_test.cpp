@@ -100,4 +100,50 @@ TEST(LevelSelectScreen, EEditsACopyOfTheChosenLevel) {
     EXPECT_EQ(ReadWholeFile(root.Path() / "data/level2.txt"), original);
 }
 
+// Right turns to the player's own sets, whose levels are all open; the title, once back, plays the
+// shipped set again, whether a level of the other set was played or only looked at.
+struct OwnSetCase {
+    const char* name;
+    const char* script;  // from frame 4 on, ending on the title by frame 12
+    const char* played;  // the level name in play on frame 7, empty for none
+};
+void PrintTo(const OwnSetCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayersSets : public testing::TestWithParam<OwnSetCase> {};
+
+TEST_P(PlayersSets, AreOpenInTheSelectAndTheTitlePlaysTheShippedSetAfter) {
+    GameRoot root(std::string("select-own-") + GetParam().name);
+    root.AddTestLevels();
+    const fs::path config = root.Path() / "config", mine = config / "levels" / "mine";
+    fs::create_directories(mine);
+    std::ofstream(mine / "set.ini") << "name=MY LEVELS\n";
+    for (const char* number : {"1", "2"})
+        std::ofstream(mine / (std::string("level") + number + ".txt"))
+            << "Name=Mine " << number << "\nPlanet=200,300,0\nPlanet=800,300,0\nPlayer=500,600\n";
+    const std::string script =
+        std::string("2 char l\n4 key down right\n4 key up right\n") + GetParam().script + "14 char p\n";
+    const ReplayRun run = RunReplay(root, {"--frames", "16", "--config-dir", config.string()}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    if (*GetParam().played) {
+        EXPECT_EQ(At(run, 7)["state"], "game");
+        EXPECT_EQ(At(run, 7)["name"], GetParam().played);
+    }
+    EXPECT_EQ(At(run, 13)["state"], "menu");
+    EXPECT_EQ(At(run, 15)["state"], "game");
+    EXPECT_EQ(At(run, 15)["name"], "Test Level 1") << "the title plays the shipped set again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayersSets,
+    testing::Values(OwnSetCase{"second_level_played",
+                               "5 key down down\n5 key up down\n6 key down return\n10 key down escape\n"
+                               "10 key up escape\n",
+                               "Mine 2"},
+                    OwnSetCase{"turned_back_and_forth",
+                               "5 key down left\n5 key up left\n6 key down right\n"
+                               "6 key up right\n7 char p\n10 key down escape\n10 key up escape\n",
+                               "Mine 1"},
+                    OwnSetCase{"only_looked", "10 key down escape\n10 key up escape\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
