@@ -40,12 +40,14 @@ void LeaveOutWindowlessDrivers() {
 
 // Docks, task bars and software centres match the window to the desktop entry by the app id: it
 // is the X11 window class and the Wayland app id. SDL 2.26 reads both from the environment, not
-// from its hints, when video starts; a value the user set stays.
-void NameTheApplication() {
+// from its hints, when video starts; a value the user set stays. They are written before main,
+// while no thread runs: the sound device starts before video, and every SDL thread reads the
+// environment as it starts, which a setenv beside it can pull away from under it.
+[[maybe_unused]] const bool applicationNamed = [] {
     setenv("SDL_VIDEO_X11_WMCLASS", TETHERLINK_APP_ID, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", TETHERLINK_APP_ID, 0);
-    SDL_SetHint(SDL_HINT_APP_NAME, "TETHERLINK");
-}
+    return true;
+}();
 
 // Why no display was found: one named in the environment that did not open, or none named.
 std::string NoDisplayReason() {
@@ -59,7 +61,7 @@ std::string NoDisplayReason() {
 const char* const HeadlessHint = "; tetherlink-replay plays the game headless, without a display";
 
 bool StartVideo() {
-    NameTheApplication();
+    SDL_SetHint(SDL_HINT_APP_NAME, "TETHERLINK");
     LeaveOutWindowlessDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string reason = DriverRequested() ? SDL_GetError() : NoDisplayReason();

@@ -29,4 +29,14 @@ TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
     }
 }
 
+// The names are in the environment before main, before the sound device's thread can read it, and
+// so before video starts: a setenv beside a starting thread's getenv can crash it.
+TEST(AppId, IsInTheEnvironmentBeforeAnyThreadStarts) {
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        const char* value = std::getenv(variable);
+        ASSERT_NE(value, nullptr) << variable;
+        EXPECT_EQ(value, StartupWmClass()) << variable;
+    }
+}
+
 }  // namespace
