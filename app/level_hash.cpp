@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/host/files.h"
+#include "world/level_grammar.h"
 
 std::string ContentHash(const std::string& text) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -13,12 +14,13 @@ std::string ContentHash(const std::string& text) {
     return hex;
 }
 
-std::string LevelFileHash(int level) {
+std::string LevelFileText(int level) {
     std::string text;
     if (FILE* file = OpenDataFile(("data/level" + std::to_string(level) + ".txt").c_str(), "rb")) {
-        char chunk[4096];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+        ReadLevelText(file, text);
         std::fclose(file);
     }
-    return ContentHash(text);
+    return text;
 }
+
+std::string LevelFileHash(int level) { return ContentHash(LevelFileText(level)); }

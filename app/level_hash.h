@@ -3,8 +3,11 @@
 
 #include <string>
 
-// Sixteen hex digits of a 64-bit FNV-1a hash of data/level<number>.txt; a level without a file
-// hashes as an empty one.
+// The text of data/level<number>.txt as play would read it (at most the size a level may have);
+// empty without a file.
+std::string LevelFileText(int level);
+// Sixteen hex digits of a 64-bit FNV-1a hash of that text; a level without a file hashes as an
+// empty one.
 std::string LevelFileHash(int level);
 // The same hash of any text.
 std::string ContentHash(const std::string& text);

@@ -1,7 +1,6 @@
 #include "app/level_select.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/application.h"
 #include "app/editor/editor_state.h"
@@ -9,11 +8,11 @@
 #include "app/hud.h"
 #include "app/level_hash.h"
 #include "app/shadowed_text.h"
-#include "platform/host/files.h"
 #include "states/backdrop.h"
 #include "states/level_limit.h"
 #include "states/menu_state.h"
 #include "states/play_state.h"
+#include "world/level_grammar.h"
 
 namespace {
 
@@ -29,19 +28,11 @@ constexpr int RowHeight = 46;
 constexpr int RowsShown = 9;
 constexpr int NumberLeft = 200, NameLeft = 330, TimeRight = 824;
 
-// The "Name=" line of the level's file, without reading the rest as a level.
-std::string LevelName(int level) {
-    FILE* file = OpenDataFile(("data/level" + std::to_string(level) + ".txt").c_str(), "rb");
-    if (!file) return "";
-    char line[256];
+// The name play shows for a level of this text.
+std::string NameOf(const std::string& text) {
     std::string name;
-    while (name.empty() && std::fgets(line, sizeof line, file)) {
-        std::string text = line;
-        if (text.compare(0, 5, "Name=") != 0) continue;
-        name = text.substr(5);
-        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-    }
-    std::fclose(file);
+    for (const Entry& entry : ReadEntries(text))
+        if (entry.key == "Name") name = LevelName(entry.value);
     return name;
 }
 
@@ -65,9 +56,9 @@ void CLevelSelect::ShowSet(size_t index) {
     for (int level = 1; level <= set.LastLevel(); ++level) {
         Row row{"", "", set.Shipped() && level > reached};
         if (!row.locked) {
-            row.name = LevelName(level);
-            if (const auto best = g_App.shell.files.records.Best(LevelFileHash(level)))
-                row.best = FormatLevelTime(*best);
+            const std::string text = LevelFileText(level);
+            row.name = NameOf(text);
+            if (const auto best = g_App.shell.files.records.Best(ContentHash(text))) row.best = FormatLevelTime(*best);
         }
         rows.push_back(row);
     }
