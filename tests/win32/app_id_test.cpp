@@ -19,9 +19,7 @@ std::string StartupWmClass() {
     return entry.substr(from, entry.find('\n', from) - from);
 }
 
-TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
-    ASSERT_TRUE(PlatformVideoAvailable());
-    ASSERT_EQ(StartupWmClass(), "org.tetherlink.Tetherlink");
+void ExpectTheEnvironmentNamesTheWindowClass() {
     for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
         const char* value = std::getenv(variable);
         ASSERT_NE(value, nullptr) << variable;
@@ -29,14 +27,14 @@ TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
     }
 }
 
+TEST(AppId, VideoStartsUnderTheDesktopEntrysWindowClass) {
+    ASSERT_TRUE(PlatformVideoAvailable());
+    ASSERT_EQ(StartupWmClass(), "org.tetherlink.Tetherlink");
+    ExpectTheEnvironmentNamesTheWindowClass();
+}
+
 // The names are in the environment before main, before the sound device's thread can read it, and
 // so before video starts: a setenv beside a starting thread's getenv can crash it.
-TEST(AppId, IsInTheEnvironmentBeforeAnyThreadStarts) {
-    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        const char* value = std::getenv(variable);
-        ASSERT_NE(value, nullptr) << variable;
-        EXPECT_EQ(value, StartupWmClass()) << variable;
-    }
-}
+TEST(AppId, IsInTheEnvironmentBeforeAnyThreadStarts) { ExpectTheEnvironmentNamesTheWindowClass(); }
 
 }  // namespace
