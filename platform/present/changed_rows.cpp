@@ -34,6 +34,24 @@ bool TakeIn(const uint32_t* now, uint32_t* before, int count) {
     return true;
 }
 
+// True when a whole tile (`now`, rows `width` apart) equals its kept copy (rows one after the
+// other), found without a branch per row: most written tiles were drawn again as they were.
+bool SameTile([[maybe_unused]] const uint32_t* now, [[maybe_unused]] int width, [[maybe_unused]] const uint32_t* kept) {
+#if defined(__SSE2__)
+    const auto* before = reinterpret_cast<const __m128i*>(kept);
+    __m128i same = _mm_set1_epi32(-1);
+    for (int y = 0; y < TileSide; ++y, now += width, before += 2) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + 4));
+        same = _mm_and_si128(same, _mm_and_si128(_mm_cmpeq_epi32(a, _mm_loadu_si128(before)),
+                                                 _mm_cmpeq_epi32(b, _mm_loadu_si128(before + 1))));
+    }
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    return false;
+#endif
+}
+
 // The kept tile of the written tile this many ahead is asked for while one is compared.
 constexpr size_t Ahead = 3;
 
@@ -78,6 +96,9 @@ const std::vector<letterbox::Rect>* ChangedRows::Compare(const uint32_t* pixels,
             if (i + Ahead < marked.size()) Prefetch(keptRow(marked[i + Ahead], top));
             const int column = marked[i];
             const int left = column * TileSide, count = std::min(TileSide, width - left);
+            if (count == TileSide && bottom - top == TileSide &&
+                SameTile(pixels + static_cast<size_t>(top) * width + left, width, keptRow(column, top)))
+                continue;
             for (int y = top; y < bottom; ++y) {
                 if (!TakeIn(pixels + static_cast<size_t>(y) * width + left, keptRow(column, y), count)) continue;
                 differs[static_cast<size_t>(column)] = 1;
