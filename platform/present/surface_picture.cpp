@@ -9,7 +9,7 @@ constexpr int64_t SendSlack = 64 * 64;
 
 }  // namespace
 
-SurfacePicture::SurfacePicture() : written1To1(SendSlack), sent(SendSlack) {}
+SurfacePicture::SurfacePicture() : sent(SendSlack) {}
 
 const std::vector<letterbox::Rect>& SurfacePicture::Draw(const PixelImage& target, bool fresh, const uint32_t* pixels,
                                                          int width, int height, const uint8_t* written, bool edged,
@@ -24,18 +24,9 @@ const std::vector<letterbox::Rect>& SurfacePicture::Draw(const PixelImage& targe
         paintedEdge = edged;
         rows.Forget();
     }
-    // One to one, copying the written tiles costs what comparing them would: they are taken as
-    // they are. Scaled pictures are compared, and only the tiles that changed are scaled again.
-    const bool oneToOne = area.width == width && area.height == height;
-    const std::vector<letterbox::Rect>* changed = nullptr;
-    if (oneToOne) {
-        rows.Forget();
-        written1To1.Clear();
-        AddWrittenTiles(written, width, height, written1To1);
-        changed = whole ? nullptr : &written1To1.Rects();
-    } else {
-        changed = rows.Compare(pixels, width, height, written);
-    }
+    // Only the tiles that changed are scaled again and sent: the display server would otherwise copy
+    // every tile drawn again as it was.
+    const std::vector<letterbox::Rect>* changed = rows.Compare(pixels, width, height, written);
     const bool inPlace = pixels == target.pixels;
     // Only what was drawn now is swapped: the rectangles sent may join it with pixels already swapped.
     if (!changed) {

@@ -27,7 +27,6 @@ private:
     letterbox::Rect paintedArea = {};
     bool paintedEdge = false;
     ChangedRows rows;  // the picture last scaled into the target
-    RectList written1To1;
     RectList sent;
 };
 
