@@ -108,14 +108,14 @@ WIDE inline __m256i Lerp16x2(__m256i a, __m256i b, __m256i w) {
 
 // Texel pairs (a first texel and its right neighbour), read one by one: quicker than a gather on
 // the CPUs we have measured. Those of lanes a and b in the low and high 64 bits.
-WIDE inline __m128i TwoPairs(const uint32_t* origin, const int32_t* at, int a, int b) {
+WIDE inline __m128i TwoPairs(const uint32_t* origin, const uint32_t* at, int a, int b) {
     int64_t second;
     std::memcpy(&second, origin + at[b], sizeof second);
     return _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + at[a])), second, 1);
 }
 
 // Those of lanes a, b in the lower half and a + 4, b + 4 in the upper.
-WIDE inline __m256i FourPairs(const uint32_t* origin, const int32_t* at, int a, int b) {
+WIDE inline __m256i FourPairs(const uint32_t* origin, const uint32_t* at, int a, int b) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(origin, at, a, b)),
                                    TwoPairs(origin, at, a + 4, b + 4), 1);
 }
@@ -126,20 +126,20 @@ struct Samples {
     __m256i low, high;
 };
 
-// The same bits as PaddedRows::Sample: each first texel at (u >> 16, v >> 16), the weights from
-// the next eight bits; down each column, then across, as SampleLinear does. `strides` is 1 for
-// the column and the pitch for the row as 16-bit pairs; `spread` copies bits 8-15 of each lane to
-// both of its 16-bit halves.
-WIDE inline Samples EightSamples(const PaddedShading& s, __m256i strides, __m256i spread, __m256i u, __m256i v) {
+// The same bits as PaddedRows::Sample: each first texel at (u >> 16, v >> 16) from `corner`, the
+// weights from the next eight bits; down each column, then across, as SampleLinear does. `strides`
+// is 1 for the column and the pitch for the row as 16-bit pairs; `spread` copies bits 8-15 of each
+// lane to both of its 16-bit halves.
+WIDE inline Samples EightSamples(const uint32_t* corner, int32_t pitch, __m256i strides, __m256i spread, __m256i u,
+                                 __m256i v) {
     const __m256i column = _mm256_srli_epi32(u, 16);
     const __m256i row = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xFFFF0000u)));
-    alignas(32) int32_t at[8];
+    alignas(32) uint32_t at[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(column, row), strides));
     const __m256i fx = _mm256_shuffle_epi8(u, spread), fy = _mm256_shuffle_epi8(v, spread);
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i top01 = FourPairs(s.origin, at, 0, 1), top23 = FourPairs(s.origin, at, 2, 3);
-    const __m256i bottom01 = FourPairs(s.origin + s.pitch, at, 0, 1),
-                  bottom23 = FourPairs(s.origin + s.pitch, at, 2, 3);
+    const __m256i top01 = FourPairs(corner, at, 0, 1), top23 = FourPairs(corner, at, 2, 3);
+    const __m256i bottom01 = FourPairs(corner + pitch, at, 0, 1), bottom23 = FourPairs(corner + pitch, at, 2, 3);
     // Column k holds lane k's left and right column in its lower half, lane k + 4's in the upper,
     // each half weighed by its own lane's fy.
     const __m256i column0 = Lerp16x2(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bottom01, zero),
@@ -180,6 +180,10 @@ WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int
     const __m256i du = _mm256_set1_epi32(s.du), dv = _mm256_set1_epi32(s.dv);
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     const __m256i strides = _mm256_set1_epi32(1 | s.pitch << 16);
+    // From the padded texels' first, a texel before the texture's in each direction, every first
+    // texel is at an offset that is not negative: the sample points move by a texel to match.
+    const uint32_t* corner = s.origin - s.pitch - 1;
+    const __m256i texel = _mm256_set1_epi32(1 << 16);
     const __m256i spread = _mm256_setr_epi8(1, -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128, 1,
                                             -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128);
     for (int r = 0; r < count; r += 2) {
@@ -187,14 +191,14 @@ WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int
         const bool paired = r + 1 < count;
         const PaddedRow& b = paired ? rows[r + 1] : a;
         const int32_t bCount = paired ? b.count : 0;
-        const __m256i u0 = Halves(a.u, b.u), v0 = Halves(a.v, b.v);
+        const __m256i u0 = _mm256_add_epi32(Halves(a.u, b.u), texel), v0 = _mm256_add_epi32(Halves(a.v, b.v), texel);
         const __m256i last = Halves(a.count - 1, b.count - 1), ends = Halves(a.count, bCount);
         uint64_t aWritten = 0, bWritten = 0;
         for (int i = 0; i < std::max(a.count, bCount); i += 4) {
             const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(i), steps);
             const __m256i index = _mm256_min_epi32(k, last);
             const Samples samples =
-                EightSamples(s, strides, spread, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
+                EightSamples(corner, s.pitch, strides, spread, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
                              _mm256_add_epi32(v0, _mm256_mullo_epi32(index, dv)));
             // Modulate8 on the channels before they are packed.
             const __m256i out = white ? _mm256_packus_epi16(samples.low, samples.high)
