@@ -59,20 +59,65 @@ struct RowStart {
     int64_t u, v;
 };
 
-RowStart StartOf(const RenderTarget& target, const Interpolants& in, int64_t x, int64_t y) {
-    const double px = static_cast<double>(x), py = static_cast<double>(y);
-    return {y * target.width + x, Round(in.s.At(in.u, px, py) * Fixed), Round(in.s.At(in.v, px, py) * Fixed)};
-}
+// The starts of the rows of one outline: its first samples as the general rows have them, u and
+// v rounded to 16.16 from their planes (TriangleSetup::At, then Round).
+class RowStarts {
+public:
+    RowStarts(const RenderTarget& target, const Interpolants& in, int64_t minX, int64_t minY)
+        : width(target.width),
+          minX(minX),
+          minY(minY),
+#if defined(__SSE2__)
+          origin(_mm_setr_pd(in.u.origin, in.v.origin)),
+          dx(_mm_setr_pd(in.u.dx, in.v.dx)),
+          dy(_mm_setr_pd(in.u.dy, in.v.dy)),
+          x0(in.s.x0),
+          y0(in.s.y0)
+#else
+          in(in)
+#endif
+    {
+    }
+
+    // The row `row` of the bounds from column `left` of them.
+    RowStart At(int32_t row, int32_t left) const {
+        const int64_t x = minX + left, y = minY + row;
+        const double px = static_cast<double>(x), py = static_cast<double>(y);
+#if defined(__SSE2__)
+        // u and v side by side, by the same IEEE operations in the same order: the same bits.
+        const __m128d value = _mm_mul_pd(
+            _mm_add_pd(_mm_add_pd(origin, _mm_mul_pd(dx, _mm_set1_pd(px - x0))), _mm_mul_pd(dy, _mm_set1_pd(py - y0))),
+            _mm_set1_pd(Fixed));
+        // Half away from zero (-0.5 where value >= 0 fails), then truncated.
+        const __m128d half =
+            _mm_or_pd(_mm_andnot_pd(_mm_cmpge_pd(value, _mm_setzero_pd()), _mm_set1_pd(-0.0)), _mm_set1_pd(0.5));
+        const __m128d rounded = _mm_add_pd(value, half);
+        return {y * width + x, _mm_cvttsd_si64(rounded), _mm_cvttsd_si64(_mm_unpackhi_pd(rounded, rounded))};
+#else
+        return {y * width + x, Round(in.s.At(in.u, px, py) * Fixed), Round(in.s.At(in.v, px, py) * Fixed)};
+#endif
+    }
+
+private:
+    int64_t width, minX, minY;
+#if defined(__SSE2__)
+    __m128d origin, dx, dy;  // of u in the low half, of v in the high
+    double x0, y0;
+#else
+    const Interpolants& in;
+#endif
+};
 
 // Shades each row of the bounds that is not empty with shade(colour, count, u, v, marks), from
 // the row's first sample, then marks the pixels it wrote.
 template <typename Shade>
 void ForEachRow(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const RowBounds& bounds,
                 int32_t rows, int64_t minX, int64_t minY, Shade shade) {
+    const RowStarts starts(target, in, minX, minY);
     for (int32_t row = 0; row < rows; ++row) {
         const int32_t left = bounds.left[row], right = bounds.right[row];
         if (left > right) continue;
-        const RowStart start = StartOf(target, in, minX + left, minY + row);
+        const RowStart start = starts.At(row, left);
         SpanMarks marks;
         shade(target.colour + start.offset, right - left + 1, start.u, start.v, marks);
         marks.Hand(p, target.depth + start.offset);
@@ -238,10 +283,11 @@ bool ShadeWideRows(const RenderTarget& target, const PixelPipeline& p, const Int
     PaddedRow list[SmallOutlineSize + 1];
     int64_t offsets[SmallOutlineSize + 1];
     int count = 0;
+    const RowStarts starts(target, in, minX, minY);
     for (int32_t row = 0; row < rows; ++row) {
         const int32_t left = bounds.left[row], right = bounds.right[row];
         if (left > right) continue;
-        const RowStart start = StartOf(target, in, minX + left, minY + row);
+        const RowStart start = starts.At(row, left);
         list[count] = {target.colour + start.offset, right - left + 1, static_cast<int32_t>(start.u - shiftU),
                        static_cast<int32_t>(start.v - shiftV)};
         offsets[count++] = start.offset;
@@ -256,7 +302,10 @@ bool ShadeWideRows(const RenderTarget& target, const PixelPipeline& p, const Int
                                    target.colour + static_cast<size_t>(target.width) * target.height};
     uint64_t written[SmallOutlineSize + 1];
     ShadeWidePaddedRows(shading, list, count, written);
-    for (int i = 0; i < count; ++i) SpanMarks::HandRun(p, target.depth + offsets[i], written[i]);
+    if (p.written) {
+        const auto base = static_cast<size_t>(target.depth - p.depthBase);
+        for (int i = 0; i < count; ++i) SpanMarks::Mark(p.written, base + static_cast<size_t>(offsets[i]), written[i]);
+    }
     return true;
 }
 #endif

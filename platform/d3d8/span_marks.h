@@ -34,24 +34,23 @@ public:
     void Hand(const PixelPipeline& p, const Depth* depth) const {
         if (!p.written) return;
         const size_t index = static_cast<size_t>(depth - p.depthBase);
-        // Every run starts at the same place in its word; what is pushed out of the word goes to
-        // the next one, which is there even after the last pixel's word (see
-        // PixelPipeline::written). Nothing is when the shift is 0.
-        const unsigned shift = index % 64, back = 63 - shift;
-        uint64_t* word = p.written + index / 64;
-        int k = 0;
-        do {
-            word[k] |= runs[k] << shift;
-            word[k + 1] |= runs[k] >> 1 >> back;
-        } while (++k < filled);
+        for (int k = 0; k < filled; ++k) Mark(p.written, index + static_cast<size_t>(k) * Run, runs[k]);
     }
 
     // The same for a span of at most Run pixels whose marks are `run`, kept by its shader.
     static void HandRun(const PixelPipeline& p, const Depth* depth, uint64_t run) {
-        SpanMarks marks;
-        marks.runs[0] = run;
-        marks.filled = 1;
-        marks.Hand(p, depth);
+        if (p.written) Mark(p.written, static_cast<size_t>(depth - p.depthBase), run);
+    }
+
+    // Sets the bits of `run` in the lazy depth buffer's `words` (see PixelPipeline::written) from
+    // pixel `index` on, for a caller that hands many runs of one target with the buffer at hand.
+    // What is pushed out of the word goes to the next one, which is there even after the last
+    // pixel's word; nothing is when the shift is 0.
+    static void Mark(uint64_t* words, size_t index, uint64_t run) {
+        const unsigned shift = index % 64;
+        uint64_t* word = words + index / 64;
+        word[0] |= run << shift;
+        word[1] |= run >> 1 >> (63 - shift);
     }
 
 private:

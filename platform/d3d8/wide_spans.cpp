@@ -1,6 +1,7 @@
 #include "platform/d3d8/wide_spans.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/d3d8/pixel.h"
 
@@ -105,51 +106,55 @@ WIDE inline __m256i Lerp16x2(__m256i a, __m256i b, __m256i w) {
                              8);
 }
 
-// The weight of lane `low` over the lower half's 16-bit lanes and of `high` over the upper half's.
-WIDE inline __m256i Spread(__m256i weights, int low, int high) {
-    return _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(low, low, low, low, high, high, high, high));
+// Texel pairs (a first texel and its right neighbour), read one by one: quicker than a gather on
+// the CPUs we have measured. Those of lanes a and b in the low and high 64 bits.
+WIDE inline __m128i TwoPairs(const uint32_t* origin, const uint32_t* at, int a, int b) {
+    int64_t second;
+    std::memcpy(&second, origin + at[b], sizeof second);
+    return _mm_insert_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + at[a])), second, 1);
 }
 
-// The bilinear samples of lanes base..base+3, whose first texels are at `first`: half h of the
-// result holds those of lanes base+2h and base+2h+1 as 16-bit channels. Down each column, then
-// across, as SampleLinear does.
-WIDE inline __m256i FourSamples(const PaddedShading& s, __m128i first, __m256i fx, __m256i fy, int base) {
-    const __m256i zero = _mm256_setzero_si256();
-    // A texel pair (the first texel and its right neighbour) per lane, read one by one: quicker
-    // than a gather on the CPUs we have measured.
-    alignas(16) int32_t at[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(at), first);
-    auto pairs = [&](const uint32_t* origin) WIDE {
-        auto pair = [&](int k) WIDE { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(origin + at[k])); };
-        return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
-                                       _mm_unpacklo_epi64(pair(2), pair(3)), 1);
-    };
-    const __m256i top = pairs(s.origin), bottom = pairs(s.origin + s.pitch);
-    const __m256i even =
-        Lerp16x2(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero), Spread(fy, base, base + 2));
-    const __m256i odd =
-        Lerp16x2(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero), Spread(fy, base + 1, base + 3));
-    const __m256i evenSum = Lerp16x2(even, _mm256_srli_si256(even, 8), Spread(fx, base, base + 2));
-    const __m256i oddSum = Lerp16x2(odd, _mm256_srli_si256(odd, 8), Spread(fx, base + 1, base + 3));
-    return _mm256_unpacklo_epi64(evenSum, oddSum);
+// Those of lanes a, b in the lower half and a + 4, b + 4 in the upper.
+WIDE inline __m256i FourPairs(const uint32_t* origin, const uint32_t* at, int a, int b) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(origin, at, a, b)),
+                                   TwoPairs(origin, at, a + 4, b + 4), 1);
 }
 
-// Eight bilinear samples, the same bits as PaddedRows::Sample: each first texel at
-// (u >> 16, v >> 16), the weights from the next eight bits.
-WIDE inline __m256i EightSamples(const PaddedShading& s, __m256i u, __m256i v) {
+// Eight bilinear samples as 16-bit channels: pixels 0 1 | 4 5 in `low`, 2 3 | 6 7 in `high`, so
+// that packing the two puts each pixel in its lane.
+struct Samples {
+    __m256i low, high;
+};
+
+// The same bits as PaddedRows::Sample: each first texel at (u >> 16, v >> 16) from `corner`, the
+// weights from the next eight bits; down each column, then across, as SampleLinear does. `strides`
+// is 1 for the column and the pitch for the row as 16-bit pairs; `spread` copies bits 8-15 of each
+// lane to both of its 16-bit halves.
+WIDE inline Samples EightSamples(const uint32_t* corner, int32_t pitch, __m256i strides, __m256i spread, __m256i u,
+                                 __m256i v) {
     const __m256i column = _mm256_srli_epi32(u, 16);
     const __m256i row = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xFFFF0000u)));
-    const __m256i first = _mm256_madd_epi16(_mm256_or_si256(column, row), _mm256_set1_epi32(1 | s.pitch << 16));
-    // Each weight in both halves of its lane, so that spreading it covers a pixel's channels.
-    const __m256i mask = _mm256_set1_epi32(0xFF);
-    const __m256i wu = _mm256_and_si256(_mm256_srli_epi32(u, 8), mask),
-                  wv = _mm256_and_si256(_mm256_srli_epi32(v, 8), mask);
-    const __m256i fx = _mm256_or_si256(wu, _mm256_slli_epi32(wu, 16)),
-                  fy = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
-    const __m256i low = FourSamples(s, _mm256_castsi256_si128(first), fx, fy, 0);
-    const __m256i high = FourSamples(s, _mm256_extracti128_si256(first, 1), fx, fy, 4);
-    // Packed as 0 1 4 5 | 2 3 6 7.
-    return _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+    alignas(32) uint32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(column, row), strides));
+    const __m256i fx = _mm256_shuffle_epi8(u, spread), fy = _mm256_shuffle_epi8(v, spread);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top01 = FourPairs(corner, at, 0, 1), top23 = FourPairs(corner, at, 2, 3);
+    const __m256i bottom01 = FourPairs(corner + pitch, at, 0, 1), bottom23 = FourPairs(corner + pitch, at, 2, 3);
+    // Column k holds lane k's left and right column in its lower half, lane k + 4's in the upper,
+    // each half weighed by its own lane's fy.
+    const __m256i column0 = Lerp16x2(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bottom01, zero),
+                                     _mm256_shuffle_epi32(fy, 0x00));
+    const __m256i column1 = Lerp16x2(_mm256_unpackhi_epi8(top01, zero), _mm256_unpackhi_epi8(bottom01, zero),
+                                     _mm256_shuffle_epi32(fy, 0x55));
+    const __m256i column2 = Lerp16x2(_mm256_unpacklo_epi8(top23, zero), _mm256_unpacklo_epi8(bottom23, zero),
+                                     _mm256_shuffle_epi32(fy, 0xAA));
+    const __m256i column3 = Lerp16x2(_mm256_unpackhi_epi8(top23, zero), _mm256_unpackhi_epi8(bottom23, zero),
+                                     _mm256_shuffle_epi32(fy, 0xFF));
+    // Across: the left columns of two lanes against their right ones.
+    return {Lerp16x2(_mm256_unpacklo_epi64(column0, column1), _mm256_unpackhi_epi64(column0, column1),
+                     _mm256_unpacklo_epi32(fx, fx)),
+            Lerp16x2(_mm256_unpacklo_epi64(column2, column3), _mm256_unpackhi_epi64(column2, column3),
+                     _mm256_unpackhi_epi32(fx, fx))};
 }
 
 // The passing lanes of four pixels into the target, as PaddedRows::Merge does.
@@ -174,20 +179,31 @@ WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int
     const __m256i ref = _mm256_set1_epi32(static_cast<int>(s.alphaRef));
     const __m256i du = _mm256_set1_epi32(s.du), dv = _mm256_set1_epi32(s.dv);
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
+    const __m256i strides = _mm256_set1_epi32(1 | s.pitch << 16);
+    // From the padded texels' first, a texel before the texture's in each direction, every first
+    // texel is at an offset that is not negative: the sample points move by a texel to match.
+    const uint32_t* corner = s.origin - s.pitch - 1;
+    const __m256i texel = _mm256_set1_epi32(1 << 16);
+    const __m256i spread = _mm256_setr_epi8(1, -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128, 1,
+                                            -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128);
     for (int r = 0; r < count; r += 2) {
         const PaddedRow& a = rows[r];
         const bool paired = r + 1 < count;
         const PaddedRow& b = paired ? rows[r + 1] : a;
         const int32_t bCount = paired ? b.count : 0;
-        const __m256i u0 = Halves(a.u, b.u), v0 = Halves(a.v, b.v);
+        const __m256i u0 = _mm256_add_epi32(Halves(a.u, b.u), texel), v0 = _mm256_add_epi32(Halves(a.v, b.v), texel);
         const __m256i last = Halves(a.count - 1, b.count - 1), ends = Halves(a.count, bCount);
         uint64_t aWritten = 0, bWritten = 0;
         for (int i = 0; i < std::max(a.count, bCount); i += 4) {
             const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(i), steps);
             const __m256i index = _mm256_min_epi32(k, last);
-            __m256i out = EightSamples(s, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
-                                       _mm256_add_epi32(v0, _mm256_mullo_epi32(index, dv)));
-            if (!white) out = Modulate8(out, diffuse16);
+            const Samples samples =
+                EightSamples(corner, s.pitch, strides, spread, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
+                             _mm256_add_epi32(v0, _mm256_mullo_epi32(index, dv)));
+            // Modulate8 on the channels before they are packed.
+            const __m256i out = white ? _mm256_packus_epi16(samples.low, samples.high)
+                                      : _mm256_packus_epi16(Modulate16x2(samples.low, diffuse16),
+                                                            Modulate16x2(samples.high, diffuse16));
             const __m256i pass =
                 _mm256_and_si256(Compare8(s.alphaMask, _mm256_srli_epi32(out, 24), ref), _mm256_cmpgt_epi32(ends, k));
             const uint32_t bits = Bits(pass);
