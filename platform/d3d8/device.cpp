@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/d3d8/rasterizer.h"
@@ -25,17 +26,19 @@ struct ColouredLayout {
     DWORD diffuse;
 };
 
+// Both layouts hold x, y, z, then rhw, which is skipped, then the colour (and u, v), as a
+// RasterVertex does without rhw: two copies.
+static_assert(offsetof(TexturedLayout, diffuse) == offsetof(RasterVertex, diffuse) + sizeof(float) &&
+              offsetof(TexturedLayout, u) == offsetof(RasterVertex, u) + sizeof(float) &&
+              offsetof(ColouredLayout, diffuse) == offsetof(TexturedLayout, diffuse));
 RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
     RasterVertex r{};
-    if (fvf == TexturedFvf) {
-        TexturedLayout t;
-        std::memcpy(&t, at, sizeof t);
-        r = {t.x, t.y, t.z, t.diffuse, t.u, t.v};
-    } else {
-        ColouredLayout c;
-        std::memcpy(&c, at, sizeof c);
-        r = {c.x, c.y, c.z, c.diffuse, 0.0f, 0.0f};
-    }
+    std::memcpy(&r, at, offsetof(RasterVertex, diffuse));
+    const unsigned char* colour = at + offsetof(TexturedLayout, diffuse);
+    if (fvf == TexturedFvf)
+        std::memcpy(&r.diffuse, colour, sizeof(TexturedLayout) - offsetof(TexturedLayout, diffuse));
+    else
+        std::memcpy(&r.diffuse, colour, sizeof r.diffuse);
     return r;
 }
 

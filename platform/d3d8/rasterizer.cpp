@@ -54,6 +54,17 @@ bool AllUsable(const RasterVertex q[4]) {
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
 
+// Snap for a corner's x and y side by side: Round's steps, with the half taking the value's sign
+// (a negative zero, to which Round adds +0.5, comes to 0 either way).
+void SnapCorner(const RasterVertex& v, int64_t& X, int64_t& Y) {
+    using Bits = int64_t __attribute__((vector_size(16)));
+    const Pair scaled = Pair{v.x, v.y} * SubPixel;
+    const Bits sign = reinterpret_cast<Bits>(scaled) & Bits{INT64_MIN, INT64_MIN};
+    const Pair rounded = scaled + reinterpret_cast<Pair>(sign | reinterpret_cast<Bits>(Pair{0.5, 0.5}));
+    X = static_cast<int64_t>(rounded[0]);
+    Y = static_cast<int64_t>(rounded[1]);
+}
+
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
 // lying exactly on them, which is the bias of 1.
@@ -304,7 +315,7 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
         return false;
     const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
     int64_t X[4], Y[4];
-    for (int i = 0; i < 4; ++i) X[i] = Snap(q[i].x), Y[i] = Snap(q[i].y);
+    for (int i = 0; i < 4; ++i) SnapCorner(q[i], X[i], Y[i]);
     // Around the outline the corners run 0, 1, 3, 2; all four turns must agree for a convex quad.
     const int64_t turns[4] = {Cross(X[0], Y[0], X[1], Y[1], X[3], Y[3]), Cross(X[1], Y[1], X[3], Y[3], X[2], Y[2]),
                               Cross(X[3], Y[3], X[2], Y[2], X[0], Y[0]), Cross(X[2], Y[2], X[0], Y[0], X[1], Y[1])};
