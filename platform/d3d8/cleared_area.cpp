@@ -1,6 +1,7 @@
 #include "platform/d3d8/cleared_area.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 namespace d3d8 {
@@ -16,16 +17,30 @@ void ClearedArea::Reset(int w, int h) {
     width = w;
     height = h;
     columns = TileCount(w);
-    touched.assign(static_cast<size_t>(columns) * TileCount(h), 0);
+    touched.assign(static_cast<size_t>(columns) * TileCount(h) + Spare, 0);
     written = touched;
     known = false;
     writtenAll = true;
 }
 
 void ClearedArea::Mark(std::vector<uint8_t>& tiles, int x1, int y1, int x2, int y2) const {
-    const int first = x1 / TileSide, last = (x2 - 1) / TileSide;
-    for (int row = y1 / TileSide; row <= (y2 - 1) / TileSide; ++row)
-        std::fill(tiles.begin() + row * columns + first, tiles.begin() + row * columns + last + 1, 1);
+    const int first = x1 / TileSide, count = (x2 - 1) / TileSide - first + 1;
+    // Up to eight flags are set as one word, ORed in: a draw touches a few tiles a row, and
+    // filling them would be a call per row.
+    static constexpr uint8_t ones[16] = {1, 1, 1, 1, 1, 1, 1, 1};
+    uint64_t set;
+    std::memcpy(&set, ones + 8 - std::min(count, 8), sizeof set);
+    for (int row = y1 / TileSide; row <= (y2 - 1) / TileSide; ++row) {
+        uint8_t* at = tiles.data() + row * columns + first;
+        if (count > 8) {
+            std::fill(at, at + count, 1);
+            continue;
+        }
+        uint64_t flags;
+        std::memcpy(&flags, at, sizeof flags);
+        flags |= set;
+        std::memcpy(at, &flags, sizeof flags);
+    }
 }
 
 void ClearedArea::Touch(int x1, int y1, int x2, int y2) {

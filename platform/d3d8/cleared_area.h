@@ -54,6 +54,8 @@ public:
 private:
     void Mark(std::vector<uint8_t>& tiles, int x1, int y1, int x2, int y2) const;
 
+    // Flags to spare past the last tile's, for the words Mark writes.
+    static constexpr size_t Spare = 7;
     std::vector<uint8_t> touched;  // since the last full clear
     std::vector<uint8_t> written;  // since the last Shown
     int width = 0, height = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/d3d8/rasterizer.h"
@@ -25,21 +26,46 @@ struct ColouredLayout {
     DWORD diffuse;
 };
 
+// Both layouts hold x, y, z, then rhw, which is skipped, then the colour (and u, v), as a
+// RasterVertex does without rhw: two copies.
+static_assert(offsetof(TexturedLayout, diffuse) == offsetof(RasterVertex, diffuse) + sizeof(float) &&
+              offsetof(TexturedLayout, u) == offsetof(RasterVertex, u) + sizeof(float) &&
+              offsetof(ColouredLayout, diffuse) == offsetof(TexturedLayout, diffuse));
 RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
     RasterVertex r{};
-    if (fvf == TexturedFvf) {
-        TexturedLayout t;
-        std::memcpy(&t, at, sizeof t);
-        r = {t.x, t.y, t.z, t.diffuse, t.u, t.v};
-    } else {
-        ColouredLayout c;
-        std::memcpy(&c, at, sizeof c);
-        r = {c.x, c.y, c.z, c.diffuse, 0.0f, 0.0f};
-    }
+    std::memcpy(&r, at, offsetof(RasterVertex, diffuse));
+    const unsigned char* colour = at + offsetof(TexturedLayout, diffuse);
+    if (fvf == TexturedFvf)
+        std::memcpy(&r.diffuse, colour, sizeof(TexturedLayout) - offsetof(TexturedLayout, diffuse));
+    else
+        std::memcpy(&r.diffuse, colour, sizeof r.diffuse);
     return r;
 }
 
 // Every pixel a primitive can cover lies within a pixel of its vertices' bounds.
+void TouchAround(ClearedArea& cleared, const RenderTarget& target, float left, float top, float right, float bottom) {
+    // The limit is a whole number, so clamping before rounding down gives what clamping after
+    // would; rounded down by hand, as the library's floor is a call.
+    const float limit = static_cast<float>(std::max(target.width, target.height)) + 2.0f;
+    auto edge = [limit](float at) {
+        const float clamped = std::clamp(at, -limit, limit);
+        const int toward0 = static_cast<int>(clamped);
+        return toward0 - (static_cast<float>(toward0) > clamped);
+    };
+    cleared.Touch(edge(left) - 1, edge(top) - 1, edge(right) + 2, edge(bottom) + 2);
+}
+
+// TouchBounds for the corners of a quad, without a loop or a branch per corner.
+void TouchQuadBounds(ClearedArea& cleared, const RenderTarget& target, const RasterVertex q[4]) {
+    if (std::isunordered(q[0].x, q[1].x) | std::isunordered(q[2].x, q[3].x) | std::isunordered(q[0].y, q[1].y) |
+        std::isunordered(q[2].y, q[3].y)) {
+        cleared.TouchAll();  // no bounds to trust
+        return;
+    }
+    TouchAround(cleared, target, std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y}));
+}
+
 template <typename VertexAt>
 void TouchBounds(ClearedArea& cleared, const RenderTarget& target, VertexAt vertex, UINT used) {
     if (used == 0) return;
@@ -57,9 +83,7 @@ void TouchBounds(ClearedArea& cleared, const RenderTarget& target, VertexAt vert
         cleared.TouchAll();  // no bounds to trust
         return;
     }
-    const float limit = static_cast<float>(std::max(target.width, target.height)) + 2.0f;
-    auto edge = [limit](float at) { return static_cast<int>(std::clamp(std::floor(at), -limit, limit)); };
-    cleared.Touch(edge(left) - 1, edge(top) - 1, edge(right) + 2, edge(bottom) + 2);
+    TouchAround(cleared, target, left, top, right, bottom);
 }
 
 }  // namespace
@@ -245,15 +269,12 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     const UINT size = states.vertexFormat == TexturedFvf ? sizeof(TexturedLayout) : sizeof(ColouredLayout);
     if (stride < size) return D3DERR_INVALIDCALL;
     const auto* bytes = static_cast<const unsigned char*>(vertices);
+    if (type == D3DPT_TRIANGLESTRIP && count == 2) {
+        DrawStripQuad(bytes, stride);
+        return D3D_OK;
+    }
     const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
-    // The vertices of a quad (most draws) are read once; every step below looks at them.
-    RasterVertex quad[4];
-    const bool few = used <= 4;
-    for (UINT i = 0; few && i < used; ++i)
-        quad[i] = ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
-    auto vertex = [&](UINT i) {
-        return few ? quad[i] : ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
-    };
+    auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat); };
     PixelPipeline pipeline = Pipeline();
     // Every vertex at depth 0 (a NaN fails the comparison with the second vertex, which all
     // drawn primitives have).
@@ -271,7 +292,6 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
     }
     if (type == D3DPT_TRIANGLESTRIP) {
         const auto cull = static_cast<D3DCULL>(states.render[D3DRS_CULLMODE]);
-        if (count == 2 && DrawQuad(target, pipeline, cull, quad, paths)) return D3D_OK;
         RasterVertex a = vertex(0), b = vertex(1);
         for (UINT i = 0; i < count; ++i) {
             const RasterVertex c = vertex(i + 2);
@@ -287,6 +307,26 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         for (UINT i = 0; i < count; ++i) DrawLine(target, pipeline, vertex(2 * i), vertex(2 * i + 1), paths);
     }
     return D3D_OK;
+}
+
+// The same steps for the four corners of a two-triangle strip, most of the game's draws.
+void Device::DrawStripQuad(const unsigned char* bytes, UINT stride) {
+    RasterVertex q[4];
+    for (int i = 0; i < 4; ++i) q[i] = ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    PixelPipeline pipeline = Pipeline();
+    const float z = q[0].z;
+    const bool flatZero = ToDepth(z) == 0 && q[1].z == z && q[2].z == z && q[3].z == z;
+    const RenderTarget target = Target(depth.Prepare(pipeline, flatZero));
+    TouchQuadBounds(cleared, target, q);
+    if (record.Recording()) {
+        RecordDraw(D3DPT_TRIANGLESTRIP, 2);
+        record.Add(q, sizeof q);
+    }
+    const auto cull = static_cast<D3DCULL>(states.render[D3DRS_CULLMODE]);
+    if (DrawQuad(target, pipeline, cull, q, paths)) return;
+    // Its two triangles, the second turned round to keep the winding.
+    DrawTriangle(target, pipeline, cull, q[0], q[1], q[2], paths);
+    DrawTriangle(target, pipeline, cull, q[2], q[1], q[3], paths);
 }
 
 void Device::RecordDraw(D3DPRIMITIVETYPE type, UINT count) {

@@ -77,6 +77,8 @@ private:
     void MoveBackBuffer(uint32_t* to);
     // The back buffer, with `depth` where the rasterizer addresses depth.
     RenderTarget Target(Depth* depth) const { return {pixels, depth, width, height}; }
+    // DrawPrimitiveUP of a two-triangle strip.
+    void DrawStripQuad(const unsigned char* bytes, UINT stride);
     // Records a draw's states and textures (its vertices follow).
     void RecordDraw(D3DPRIMITIVETYPE type, UINT count);
 

@@ -36,29 +36,42 @@ inline int32_t RoundFixed(double value) { return static_cast<int32_t>(Round(valu
 
 constexpr double Fixed = 65536.0;
 
-// An attribute as a plane over the screen: value = origin + dx * (x - x0) + dy * (y - y0).
-struct Plane {
-    double origin, dx, dy;
+// Two doubles side by side, a corner's u and v: each lane gets exactly the operations a double
+// would, two at a time where the CPU can.
+using Pair = double __attribute__((vector_size(16)));
+
+// An attribute as a plane over the screen: value = origin + dx * (x - x0) + dy * (y - y0). The
+// planes of u and v are made and evaluated as a Pair.
+template <typename T>
+struct PlaneOf {
+    T origin, dx, dy;
 };
+using Plane = PlaneOf<double>;
 
 struct TriangleSetup {
     double x0, y0;
     double inverseDet;
     double ex1, ey1, ex2, ey2;
 
-    Plane Make(double a0, double a1, double a2) const {
-        const double d1 = a1 - a0;
-        const double d2 = a2 - a0;
+    template <typename T>
+    PlaneOf<T> Make(T a0, T a1, T a2) const {
+        const T d1 = a1 - a0;
+        const T d2 = a2 - a0;
         return {a0, (d1 * ey2 - d2 * ey1) * inverseDet, (d2 * ex1 - d1 * ex2) * inverseDet};
     }
-    double At(const Plane& p, double x, double y) const { return p.origin + p.dx * (x - x0) + p.dy * (y - y0); }
+    template <typename T>
+    T At(const PlaneOf<T>& p, double x, double y) const {
+        return p.origin + p.dx * (x - x0) + p.dy * (y - y0);
+    }
 };
 
 // Everything a row needs to shade its span: the attribute planes of the triangle (or of the
 // whole quad, when its attributes are affine) and their steps along a row.
 struct Interpolants {
     TriangleSetup s;
-    Plane u, v, z, colour[4];  // colour: a, r, g, b
+    PlaneOf<Pair> uv;  // u and v side by side
+    Plane u, v, z;
+    Plane colour[4];  // a, r, g, b; made only when gouraud, for no span reads flat ones
     bool gouraud;
     bool linear;
     uint32_t diffuse;

@@ -2,8 +2,11 @@
 #include "platform/d3d8/rasterizer.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/d3d8/blit.h"
 #include "platform/d3d8/raster_setup.h"
@@ -16,6 +19,8 @@ namespace {
 // With positions inside the guard band every edge product stays far inside 64 bits.
 constexpr int64_t Sub = 1 << SubPixelBits;
 constexpr double SubPixel = Sub;
+// Snapped coordinates to pixels: a power of two, so the product is the quotient exactly.
+constexpr double PerSubPixel = 1.0 / SubPixel;
 constexpr float GuardBand = 1 << 21;
 // Texture coordinates beyond this many repeats of the texture are dropped like bad positions.
 constexpr float MaxTexCoord = 1 << 20;
@@ -26,7 +31,39 @@ bool Usable(const RasterVertex& v) {
            std::fabs(v.u) <= MaxTexCoord && std::fabs(v.v) <= MaxTexCoord;
 }
 
+// Usable for a quad's four corners at once. Each corner is read as x, y, z and the colour, then
+// as z, the colour, u and v, every lane against its bound; the colour's lanes are not asked.
+bool AllUsable(const RasterVertex q[4]) {
+    using Floats = float __attribute__((vector_size(16)));
+    using Masks = int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(RasterVertex) == 24 && offsetof(RasterVertex, u) == 16);
+    constexpr Floats frontBound = {GuardBand, GuardBand, FLT_MAX, 0};
+    constexpr Floats backBound = {FLT_MAX, 0, MaxTexCoord, MaxTexCoord};
+    auto magnitude = [](Floats f) { return reinterpret_cast<Floats>(reinterpret_cast<Masks>(f) & 0x7FFFFFFF); };
+    Masks front = ~Masks{}, back = ~Masks{};
+    for (int i = 0; i < 4; ++i) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&q[i]);
+        Floats a, b;
+        std::memcpy(&a, bytes, sizeof a);
+        std::memcpy(&b, bytes + 8, sizeof b);
+        front &= magnitude(a) <= frontBound;
+        back &= magnitude(b) <= backBound;
+    }
+    return (front[0] & front[1] & front[2] & back[2] & back[3]) != 0;
+}
+
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
+
+// Snap for a corner's x and y side by side: Round's steps, with the half taking the value's sign
+// (a negative zero, to which Round adds +0.5, comes to 0 either way).
+void SnapCorner(const RasterVertex& v, int64_t& X, int64_t& Y) {
+    using Bits = int64_t __attribute__((vector_size(16)));
+    const Pair scaled = Pair{v.x, v.y} * SubPixel;
+    const Bits sign = reinterpret_cast<Bits>(scaled) & Bits{INT64_MIN, INT64_MIN};
+    const Pair rounded = scaled + reinterpret_cast<Pair>(sign | reinterpret_cast<Bits>(Pair{0.5, 0.5}));
+    X = static_cast<int64_t>(rounded[0]);
+    Y = static_cast<int64_t>(rounded[1]);
+}
 
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
@@ -77,30 +114,34 @@ struct Edge {
 
 double ChannelOf(uint32_t colour, int shift) { return static_cast<double>((colour >> shift) & 0xFF); }
 
+// A corner's texture coordinates in texels.
+Pair TexelsOf(const PixelPipeline& p, const RasterVertex& v) {
+    return Pair{v.u, v.v} * Pair{static_cast<double>(p.texWidth), static_cast<double>(p.texHeight)};
+}
+
 Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const v[3], const int64_t X[3],
                               const int64_t Y[3]) {
     Interpolants in;
     TriangleSetup& s = in.s;
-    s.x0 = X[0] / SubPixel;
-    s.y0 = Y[0] / SubPixel;
-    s.ex1 = X[1] / SubPixel - s.x0;
-    s.ey1 = Y[1] / SubPixel - s.y0;
-    s.ex2 = X[2] / SubPixel - s.x0;
-    s.ey2 = Y[2] / SubPixel - s.y0;
+    s.x0 = X[0] * PerSubPixel;
+    s.y0 = Y[0] * PerSubPixel;
+    s.ex1 = X[1] * PerSubPixel - s.x0;
+    s.ey1 = Y[1] * PerSubPixel - s.y0;
+    s.ex2 = X[2] * PerSubPixel - s.x0;
+    s.ey2 = Y[2] * PerSubPixel - s.y0;
     s.inverseDet = 1.0 / (s.ex1 * s.ey2 - s.ex2 * s.ey1);
-    const double tw = p.texWidth, th = p.texHeight;
-    in.u = s.Make(v[0]->u * tw, v[1]->u * tw, v[2]->u * tw);
-    in.v = s.Make(v[0]->v * th, v[1]->v * th, v[2]->v * th);
-    in.z = s.Make(v[0]->z, v[1]->z, v[2]->z);
+    in.uv = s.Make(TexelsOf(p, *v[0]), TexelsOf(p, *v[1]), TexelsOf(p, *v[2]));
+    in.u = {in.uv.origin[0], in.uv.dx[0], in.uv.dy[0]};
+    in.v = {in.uv.origin[1], in.uv.dx[1], in.uv.dy[1]};
+    in.z = s.Make<double>(v[0]->z, v[1]->z, v[2]->z);
     in.gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
     in.diffuse = v[0]->diffuse;
-    // One colour has flat planes, and no span reads them.
-    for (int k = 0; k < 4; ++k) {
-        const int shift = 24 - 8 * k;
-        in.colour[k] = in.gouraud ? s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
-                                           ChannelOf(v[2]->diffuse, shift))
-                                  : Plane{ChannelOf(in.diffuse, shift), 0.0, 0.0};
-    }
+    if (in.gouraud)
+        for (int k = 0; k < 4; ++k) {
+            const int shift = 24 - 8 * k;
+            in.colour[k] = s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
+                                  ChannelOf(v[2]->diffuse, shift));
+        }
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
     in.steps = {};
@@ -256,11 +297,12 @@ int64_t Cross(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_
 }
 
 // The plane of the first triangle must give the fourth corner its own values, or the second
-// triangle would interpolate differently; rotated quads pass up to float rounding.
+// triangle would interpolate differently; rotated quads pass up to float rounding. The corner's
+// own texel coordinates are taken in float, as they always were.
 bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex& corner, int64_t X, int64_t Y) {
-    const double x = X / SubPixel, y = Y / SubPixel;
-    return std::fabs(in.s.At(in.u, x, y) - corner.u * p.texWidth) < 1.0 / 512 &&
-           std::fabs(in.s.At(in.v, x, y) - corner.v * p.texHeight) < 1.0 / 512 &&
+    const double x = X * PerSubPixel, y = Y * PerSubPixel;
+    const Pair miss = in.s.At(in.uv, x, y) - Pair{corner.u * p.texWidth, corner.v * p.texHeight};
+    return std::fabs(miss[0]) < 1.0 / 512 && std::fabs(miss[1]) < 1.0 / 512 &&
            std::fabs(in.s.At(in.z, x, y) - corner.z) < 1e-6;
 }
 
@@ -268,20 +310,19 @@ bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex
 
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4],
               ShadingPaths paths) {
-    if (q[0].diffuse != q[1].diffuse || q[0].diffuse != q[2].diffuse || q[0].diffuse != q[3].diffuse) return false;
+    const uint32_t diffuse = q[0].diffuse;
+    if (((q[1].diffuse ^ diffuse) | (q[2].diffuse ^ diffuse) | (q[3].diffuse ^ diffuse)) != 0 || !AllUsable(q))
+        return false;
     const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
     int64_t X[4], Y[4];
-    if (!SnapAll(v, 4, X, Y)) return false;
+    for (int i = 0; i < 4; ++i) SnapCorner(q[i], X[i], Y[i]);
     // Around the outline the corners run 0, 1, 3, 2; all four turns must agree for a convex quad.
-    const int ring[4] = {0, 1, 3, 2};
-    int64_t turns[4];
-    for (int i = 0; i < 4; ++i) {
-        const int a = ring[i], b = ring[(i + 1) % 4], c = ring[(i + 2) % 4];
-        turns[i] = Cross(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
-    }
+    const int64_t turns[4] = {Cross(X[0], Y[0], X[1], Y[1], X[3], Y[3]), Cross(X[1], Y[1], X[3], Y[3], X[2], Y[2]),
+                              Cross(X[3], Y[3], X[2], Y[2], X[0], Y[0]), Cross(X[2], Y[2], X[0], Y[0], X[1], Y[1])};
     const bool clockwise = turns[0] > 0;
-    for (int64_t t : turns)
-        if (t == 0 || (t > 0) != clockwise) return false;
+    const bool convex = clockwise ? std::min({turns[1], turns[2], turns[3]}) > 0
+                                  : std::max({turns[0], turns[1], turns[2], turns[3]}) < 0;
+    if (!convex) return false;
     if (Culled(cull, turns[0])) return true;
 
     const auto [left, right] = std::minmax({X[0], X[1], X[2], X[3]});

@@ -9,6 +9,10 @@
 
 #include "platform/d3d8/padded_texels.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace d3d8 {
 
 #if defined(__SSE2__)
@@ -16,7 +20,12 @@ namespace {
 
 // The first texel a sample at this plane value reads, as the sampler finds it: the value less half
 // a texel, rounded down.
-int64_t FirstTexel(double value) { return static_cast<int64_t>(std::floor(value - 0.5)); }
+// Rounded down by hand: the library's floor is a call.
+int64_t FirstTexel(double value) {
+    const double at = value - 0.5;
+    const auto toward0 = static_cast<int64_t>(at);
+    return toward0 - (static_cast<double>(toward0) > at);
+}
 
 // The shift that puts every first texel of the plane values lo..hi into -1..size-1; false when
 // there is none, as when the outline spans more than one repeat of the texture. The room covers
@@ -32,15 +41,21 @@ bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
 
 bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, PaddedFootprint& f) {
     if (!p.padded) return false;
-    double uLo = 0, uHi = 0, vLo = 0, vHi = 0;
-    for (int i = 0; i < shape.corners; ++i) {
-        const double x = static_cast<double>(shape.x[i]) / (1 << SubPixelBits);
-        const double y = static_cast<double>(shape.y[i]) / (1 << SubPixelBits);
-        const double u = in.s.At(in.u, x, y), v = in.s.At(in.v, x, y);
-        uLo = i == 0 ? u : std::min(uLo, u), uHi = i == 0 ? u : std::max(uHi, u);
-        vLo = i == 0 ? v : std::min(vLo, v), vHi = i == 0 ? v : std::max(vHi, v);
+    // u and v at each corner side by side; the minimum and maximum keep std::min's and std::max's
+    // order of operands.
+    constexpr double PerSubPixel = 1.0 / (1 << SubPixelBits);
+    auto at = [&](int i) {
+        return static_cast<__m128d>(in.s.At(in.uv, static_cast<double>(shape.x[i]) * PerSubPixel,
+                                            static_cast<double>(shape.y[i]) * PerSubPixel));
+    };
+    __m128d lo = at(0), hi = lo;
+    for (int i = 1; i < shape.corners; ++i) {
+        const __m128d uv = at(i);
+        lo = _mm_min_pd(uv, lo);
+        hi = _mm_max_pd(uv, hi);
     }
-    if (!RepeatShift(uLo, uHi, p.texWidth, f.shiftU) || !RepeatShift(vLo, vHi, p.texHeight, f.shiftV)) return false;
+    if (!RepeatShift(lo[0], hi[0], p.texWidth, f.shiftU) || !RepeatShift(lo[1], hi[1], p.texHeight, f.shiftV))
+        return false;
     f.origin = p.padded;
     f.pitch = PaddedPitch(p.texWidth);
     return true;
