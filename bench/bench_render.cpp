@@ -172,8 +172,8 @@ void BM_BusyFrame_Device(benchmark::State& state) {
 BENCHMARK(BM_BusyFrame_Device)->Unit(benchmark::kMillisecond);
 
 // A frame of nothing but a cable: pieces and length as the arguments. The longest cables take
-// 5 000 pieces; two lengths and no pieces give one piece's cost before its pixels
-// (scripts/callgrind-setup.sh).
+// 5 000 pieces; cables of 400 pieces from 10 to 60 pixels long and a frame without pieces give
+// one piece's cost before its pixels and per pixel of its length (scripts/callgrind-setup.sh).
 void BM_RopeFrame(benchmark::State& state) {
     const std::vector<Quad> quads = Cable(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     RenderFrames(state, [&](CApplication& app, IDirect3DDevice8*) { DrawQuads(app, quads); });
@@ -181,8 +181,7 @@ void BM_RopeFrame(benchmark::State& state) {
 BENCHMARK(BM_RopeFrame)
     ->ArgNames({"pieces", "length"})
     ->Args({5000, 20})
-    ->Args({400, 20})
-    ->Args({400, 40})
+    ->ArgsProduct({{400}, {10, 20, 30, 40, 50, 60}})
     ->Args({0, 20})
     ->Unit(benchmark::kMillisecond);
 

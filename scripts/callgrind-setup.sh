@@ -3,8 +3,10 @@
 # before its pixels (its set-up, from the game's draw call to its first row), exact whatever the load.
 #   scripts/callgrind-setup.sh [BUILD_DIR]   (default build/)
 # Each figure is one frame after the first (which also pads the textures), RenderFrame inclusive.
-# A piece's set-up is the cost of a piece at zero length, found from cables of 400 pieces 20 and
-# 40 pixels long, less the frame without pieces: 2·F(20) − F(40) − F(0), over 400.
+# A piece's set-up is the cost of a piece at zero length: the line fitted (least squares) through
+# what a piece of cables of 400 pieces 10, 20 ... 60 pixels long costs over the frame without
+# pieces; its slope is the cost per pixel of length. One length alone would not do: how a piece's
+# rows fall on pixels and registers changes with its length.
 set -euo pipefail
 build=${1:-build}
 bench="$build/bench/bench_render"
@@ -26,12 +28,19 @@ frame() {
 }
 
 busy=$(frame 'BusyFrame_Device$')
-f0=$(frame 'RopeFrame/pieces:0/length:20$')
-f20=$(frame 'RopeFrame/pieces:400/length:20$')
-f40=$(frame 'RopeFrame/pieces:400/length:40$')
 f5000=$(frame 'RopeFrame/pieces:5000/length:20$' 1)
+f0=$(frame 'RopeFrame/pieces:0/length:20$')
+points=""
+for length in 10 20 30 40 50 60; do
+    points+="$length $((($(frame "RopeFrame/pieces:400/length:$length\$") - f0) / 400))"$'\n'
+done
+echo "$points" | awk 'NF == 2 { printf "  a piece %d pixels long: %d instructions\n", $1, $2 }'
 echo "busy frame: $busy instructions"
 echo "rope frame, 5000 pieces of 20 pixels: $f5000 instructions"
-echo "rope piece of 20 pixels: $(((f20 - f0) / 400)) instructions"
-echo "rope piece, per pixel of length: $(((f40 - f20) / 400 / 20)) instructions"
-echo "rope piece set-up: $(((2 * f20 - f40 - f0) / 400)) instructions"
+echo "$points" | awk 'NF == 2 { n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2; if ($1 == 20) at20 = $2 }
+    END {
+        slope = (n * sxy - sx * sy) / (n * sxx - sx * sx)
+        printf "rope piece of 20 pixels: %d instructions\n", at20
+        printf "rope piece, per pixel of length: %d instructions\n", slope + 0.5
+        printf "rope piece set-up: %d instructions\n", (sy - slope * sx) / n + 0.5
+    }'
