@@ -14,19 +14,23 @@ namespace {
 
 constexpr int32_t Sub = 1 << SubPixelBits;
 
-// Each row's first and last covered column, relative to the bounding box; left > right when the
-// row is empty.
+// Each row's first and last covered column, relative to the bounding box, as the edges have them;
+// held to the box, left > right when the row is empty.
 struct RowBounds {
     int32_t left[SmallOutlineSize + 1], right[SmallOutlineSize + 1];
+    int32_t width;  // of the box
+
+    int32_t Left(int32_t row) const { return std::max(left[row], 0); }
+    int32_t Right(int32_t row) const { return std::min(right[row], width - 1); }
 };
 
 // The general rasterizer's edge (see Edge there) with the bounding box's top-left pixel as origin,
-// walked over the rows whose centres it spans and no others, its bound held to the box's `width`.
+// walked over the rows whose centres it spans and no others.
 // With the corners clockwise an edge going up bounds its rows on the left, one going down on the
 // right; each row of a convex outline is spanned by one edge of each side, or by two that meet on
 // its centre, where both give it the same bound. A flat edge on a row's centres either keeps them
 // or owns none of them: returns that row when it is empty, else -1.
-int32_t Bound(RowBounds& rows, int32_t count, int32_t width, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+int32_t Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     const int32_t first = std::max(0, CeilSub(std::min(ay, by))),
                   last = std::min(count - 1, FloorSub(std::max(ay, by)));
     if (first > last) return -1;
@@ -41,9 +45,9 @@ int32_t Bound(RowBounds& rows, int32_t count, int32_t width, int32_t ax, int32_t
     int32_t error = step * x + base;
     // E rising to the right makes x the first covered pixel, falling the last; x moves by whole
     // or whole + 1 pixels a row, the way the bound goes as E grows.
-    auto walk = [&](int32_t* bound, int32_t direction, auto hold) {
+    auto walk = [&](int32_t* bound, int32_t direction) {
         for (int32_t row = first; row <= last; ++row) {
-            bound[row] = hold(x);
+            bound[row] = x;
             error += rest;
             const bool carry = error >= size;
             error -= carry ? size : 0;
@@ -51,9 +55,9 @@ int32_t Bound(RowBounds& rows, int32_t count, int32_t width, int32_t ax, int32_t
         }
     };
     if (step > 0)
-        walk(rows.left, -1, [](int32_t at) { return std::max(at, 0); });
+        walk(rows.left, -1);
     else
-        walk(rows.right, 1, [width](int32_t at) { return std::min(at, width - 1); });
+        walk(rows.right, 1);
     return -1;
 }
 
@@ -119,7 +123,7 @@ void ForEachRow(const RenderTarget& target, const PixelPipeline& p, const Interp
                 int32_t rows, int64_t minX, int64_t minY, Shade shade) {
     const RowStarts starts(target, in, minX, minY);
     for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
+        const int32_t left = bounds.Left(row), right = bounds.Right(row);
         if (left > right) continue;
         const RowStart start = starts.At(row, left);
         SpanMarks marks;
@@ -181,7 +185,9 @@ void CutPieces(const RenderTarget& target, const Interpolants& in, const PaddedF
     constexpr int Batch = 128, MostInRow = (SmallOutlineSize + 3) / 4;
     // The half texel of the filter, and a texel more from the corner.
     const int64_t shiftU = (f.shiftU << 16) - 0x8000, shiftV = (f.shiftV << 16) - 0x8000;
-    const auto du = static_cast<uint32_t>(in.steps.du), dv = static_cast<uint32_t>(in.steps.dv);
+    // From a piece to the next of its row.
+    const __m128i next =
+        _mm_setr_epi32(static_cast<int32_t>(4 * in.steps.du), static_cast<int32_t>(4 * in.steps.dv), -4, 4);
     PaddedPiece pieces[Batch + 1];
     int count = 0;
     auto hand = [&] {
@@ -191,13 +197,16 @@ void CutPieces(const RenderTarget& target, const Interpolants& in, const PaddedF
     };
     const RowStarts starts(target, in, minX, minY);
     for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
+        const int32_t left = bounds.Left(row), right = bounds.Right(row);
         if (left > right) continue;
         const RowStart start = starts.At(row, left);
-        auto u = static_cast<uint32_t>(start.u - shiftU), v = static_cast<uint32_t>(start.v - shiftV);
-        auto offset = static_cast<uint32_t>(start.offset);
-        for (int32_t last = right - left; last >= 0; last -= 4, u += 4 * du, v += 4 * dv, offset += 4)
-            pieces[count++] = {u, v, std::min(last, 3), offset};
+        __m128i piece = _mm_setr_epi32(static_cast<int32_t>(start.u - shiftU), static_cast<int32_t>(start.v - shiftV),
+                                       right - left, static_cast<int32_t>(start.offset));
+        for (int32_t after = right - left;; after -= 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pieces + count++), piece);
+            if (after < 4) break;
+            piece = _mm_add_epi32(piece, next);
+        }
         if (count > Batch - MostInRow) hand();
     }
     if (count > 0) hand();
@@ -241,16 +250,17 @@ public:
     void Shade(const PaddedPiece* pieces, int count) const {
         for (int i = 0; i < count; ++i) {
             const PaddedPiece& piece = pieces[i];
-            __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.u)), stepsU[piece.last]),
-                                 _mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.v)), stepsV[piece.last]));
+            const int last = std::min(piece.after, 3);
+            __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.u)), stepsU[last]),
+                                 _mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.v)), stepsV[last]));
             if (!white) out = Modulate4(out, diffuse16);
             const __m128i alpha = _mm_srli_epi32(out, 24);
             const __m128i pass = _mm_and_si128(Select(s.alphaMask, _mm_cmplt_epi32(alpha, ref),
                                                       _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
-                                               inPiece[piece.last]);
+                                               inPiece[last]);
             const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
-            Merge(piece.offset, out, pass, bits, piece.last + 1);
-            if (s.written) SpanMarks::Mark(s.written, s.firstMark + piece.offset, bits);
+            Merge(piece.offset, out, pass, bits, last + 1);
+            if (s.written) SpanMarks::MarkShort(s.written, s.firstMark + piece.offset, bits);
         }
     }
 
@@ -317,12 +327,12 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
+    bounds.width = width;
     int32_t empty = -1;
     for (int i = 0; i < corners; ++i) {
         const int j = i + 1 < corners ? i + 1 : 0;
-        empty =
-            std::max(empty, Bound(bounds, rows, width, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
-                                  static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy)));
+        empty = std::max(empty, Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
+                                      static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy)));
     }
     if (empty >= 0) bounds.right[empty] = -1;
 #if defined(__SSE2__)

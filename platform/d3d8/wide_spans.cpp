@@ -165,7 +165,7 @@ WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __
         _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), out, pass));
     else
         _mm_maskstore_epi32(reinterpret_cast<int*>(at), pass, out);
-    if (s.written) SpanMarks::Mark(s.written, s.firstMark + offset, bits);
+    if (s.written) SpanMarks::MarkShort(s.written, s.firstMark + offset, bits);
 }
 
 }  // namespace
@@ -173,8 +173,10 @@ WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __
 // Lanes 0-3 shade one piece, 4-7 the next, each piece read with its partner in one load. A lane
 // past its piece's last pixel samples that pixel and writes nothing, so no lane reads outside the
 // footprint.
-WIDE void ShadeWidePaddedPieces(const PaddedShading& s, const PaddedPiece* pieces, int count) {
+WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece* pieces, int count) {
     static_assert(sizeof(PaddedPiece) == 16, "two pieces to a register");
+    // A copy, so that the stores to the target cannot make the loop read it again.
+    const PaddedShading s = shading;
     const bool white = s.diffuse == 0xFFFFFFFFu;
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s.diffuse)), _mm256_setzero_si256());

@@ -31,11 +31,12 @@ struct PaddedShading {
     size_t firstMark;   // the target's first pixel's bit in them
 };
 
-// One to four pixels of a row: its first sample from the corner in 16.16 (never negative), the
-// index of its last pixel, and its first pixel's offset in the target.
+// One to four pixels of a row: its first sample from the corner in 16.16 (never negative), how
+// many pixels of the row follow its first (the piece takes up to three of them), and its first
+// pixel's offset in the target.
 struct PaddedPiece {
     uint32_t u, v;
-    int32_t last;
+    int32_t after;
     uint32_t offset;
 };
 
