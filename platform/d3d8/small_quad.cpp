@@ -14,43 +14,51 @@ namespace {
 
 constexpr int32_t Sub = 1 << SubPixelBits;
 
-// Each row's first and last covered column, relative to the bounding box; left > right when the
-// row is empty.
+// Each row's first and last covered column, relative to the bounding box, as the edges have them;
+// held to the box, left > right when the row is empty.
 struct RowBounds {
     int32_t left[SmallOutlineSize + 1], right[SmallOutlineSize + 1];
+    int32_t width;  // of the box
+
+    int32_t Left(int32_t row) const { return std::max(left[row], 0); }
+    int32_t Right(int32_t row) const { return std::min(right[row], width - 1); }
 };
 
 // The general rasterizer's edge (see Edge there) with the bounding box's top-left pixel as origin,
-// walked over the rows whose centres it spans and no others: there it bounds the rows of a convex
-// outline, elsewhere the other edges do.
-void Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+// walked over the rows whose centres it spans and no others.
+// With the corners clockwise an edge going up bounds its rows on the left, one going down on the
+// right; each row of a convex outline is spanned by one edge of each side, or by two that meet on
+// its centre, where both give it the same bound. A flat edge on a row's centres either keeps them
+// or owns none of them: returns that row when it is empty, else -1.
+int32_t Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     const int32_t first = std::max(0, CeilSub(std::min(ay, by))),
                   last = std::min(count - 1, FloorSub(std::max(ay, by)));
-    if (first > last) return;
+    if (first > last) return -1;
     const int32_t dx = bx - ax, dy = by - ay;
     const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
     const int32_t step = -dy * Sub, rowStep = dx * Sub;
     const int32_t base = dx * (first * Sub - ay) + dy * ax - (topLeft ? 0 : 1);
-    if (step == 0) {
-        // Flat: it lies on one row's centres, which it either keeps or owns none of.
-        if (base < 0) rows.right[first] = -1;
-        return;
-    }
+    if (step == 0) return base < 0 ? first : -1;
     const int32_t size = std::abs(step);
     const int32_t whole = FloorDiv(rowStep, size), rest = rowStep - whole * size;
     int32_t x = step > 0 ? CeilDiv(-base, step) : FloorDiv(base, size);
     int32_t error = step * x + base;
     // E rising to the right makes x the first covered pixel, falling the last; x moves by whole
     // or whole + 1 pixels a row, the way the bound goes as E grows.
-    const int32_t direction = step > 0 ? -1 : 1;
-    int32_t* bound = step > 0 ? rows.left : rows.right;
-    for (int32_t row = first; row <= last; ++row) {
-        bound[row] = step > 0 ? std::max(bound[row], x) : std::min(bound[row], x);
-        error += rest;
-        const bool carry = error >= size;
-        error -= carry ? size : 0;
-        x += direction * (whole + carry);
-    }
+    auto walk = [&](int32_t* bound, int32_t direction) {
+        for (int32_t row = first; row <= last; ++row) {
+            bound[row] = x;
+            error += rest;
+            const bool carry = error >= size;
+            error -= carry ? size : 0;
+            x += direction * (whole + carry);
+        }
+    };
+    if (step > 0)
+        walk(rows.left, -1);
+    else
+        walk(rows.right, 1);
+    return -1;
 }
 
 // Where a row of the bounds starts in the target, and its first sample.
@@ -115,7 +123,7 @@ void ForEachRow(const RenderTarget& target, const PixelPipeline& p, const Interp
                 int32_t rows, int64_t minX, int64_t minY, Shade shade) {
     const RowStarts starts(target, in, minX, minY);
     for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
+        const int32_t left = bounds.Left(row), right = bounds.Right(row);
         if (left > right) continue;
         const RowStart start = starts.At(row, left);
         SpanMarks marks;
@@ -168,50 +176,92 @@ void ShadeRows(const RenderTarget& target, const PixelPipeline& p, const Interpo
 }
 
 #if defined(__SSE2__)
-// What every row of a bilinear quad on the padded texels shares, made once for the quad.
-class PaddedRows {
+// The rows of the bounds cut into pieces of at most four pixels, their first samples from the
+// footprint's corner (see PaddedShading), handed to shade(pieces, count) a batch at a time; a
+// copy of its last piece follows each batch (see ShadeWidePaddedPieces).
+template <typename Shade>
+void CutPieces(const RenderTarget& target, const Interpolants& in, const PaddedFootprint& f, const RowBounds& bounds,
+               int32_t rows, int64_t minX, int64_t minY, Shade shade) {
+    constexpr int Batch = 128, MostInRow = (SmallOutlineSize + 3) / 4;
+    // The half texel of the filter, and a texel more from the corner.
+    const int64_t shiftU = (f.shiftU << 16) - 0x8000, shiftV = (f.shiftV << 16) - 0x8000;
+    // From a piece to the next of its row.
+    const __m128i next =
+        _mm_setr_epi32(static_cast<int32_t>(4 * in.steps.du), static_cast<int32_t>(4 * in.steps.dv), -4, 4);
+    PaddedPiece pieces[Batch + 1];
+    int count = 0;
+    auto hand = [&] {
+        pieces[count] = pieces[count - 1];
+        shade(pieces, count);
+        count = 0;
+    };
+    const RowStarts starts(target, in, minX, minY);
+    for (int32_t row = 0; row < rows; ++row) {
+        const int32_t left = bounds.Left(row), right = bounds.Right(row);
+        if (left > right) continue;
+        const RowStart start = starts.At(row, left);
+        __m128i piece = _mm_setr_epi32(static_cast<int32_t>(start.u - shiftU), static_cast<int32_t>(start.v - shiftV),
+                                       right - left, static_cast<int32_t>(start.offset));
+        for (int32_t after = right - left;; after -= 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pieces + count++), piece);
+            if (after < 4) break;
+            piece = _mm_add_epi32(piece, next);
+        }
+        if (count > Batch - MostInRow) hand();
+    }
+    if (count > 0) hand();
+}
+
+PaddedShading Shading(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in,
+                      const PaddedFootprint& f) {
+    return {f.origin - f.pitch - 1,
+            f.pitch,
+            static_cast<int32_t>(in.steps.du),
+            static_cast<int32_t>(in.steps.dv),
+            in.diffuse,
+            p.alphaTest ? CompareMask(p.alphaFunc) : 7,
+            p.alphaRef,
+            target.colour,
+            static_cast<uint32_t>(target.width * target.height),
+            p.written,
+            p.written ? static_cast<size_t>(target.depth - p.depthBase) : 0};
+}
+
+// The pieces of a bilinear outline on the padded texels, one at a time.
+class PaddedPieces {
 public:
-    PaddedRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const PaddedFootprint& f)
-        : origin(f.origin),
-          end(target.colour + static_cast<size_t>(target.width) * target.height),
-          strides(_mm_set1_epi32(1 | f.pitch << 16)),
-          pitch(f.pitch),
-          du(static_cast<int32_t>(in.steps.du)),
-          dv(static_cast<int32_t>(in.steps.dv)),
-          white(in.diffuse == 0xFFFFFFFFu),
-          diffuse16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(in.diffuse)), _mm_setzero_si128())),
-          alphaMask(p.alphaTest ? CompareMask(p.alphaFunc) : 7),
-          ref(_mm_set1_epi32(static_cast<int>(p.alphaRef))) {
-        // The steps to the four pixels of a group; a group of n < 4 repeats its last pixel, so
-        // that no lane samples past the row.
-        for (int n = 1; n <= 4; ++n) {
+    explicit PaddedPieces(const PaddedShading& s)
+        : s(s),
+          strides(_mm_set1_epi32(1 | s.pitch << 16)),
+          white(s.diffuse == 0xFFFFFFFFu),
+          diffuse16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s.diffuse)), _mm_setzero_si128())),
+          ref(_mm_set1_epi32(static_cast<int>(s.alphaRef))) {
+        // The steps to the four pixels of a piece whose last is `last`; past it they repeat the
+        // last, so that no lane samples past the row.
+        for (int last = 0; last < 4; ++last) {
             int32_t ku[4], kv[4];
-            for (int k = 0; k < 4; ++k) ku[k] = std::min(k, n - 1) * du, kv[k] = std::min(k, n - 1) * dv;
-            stepsU[n - 1] = _mm_setr_epi32(ku[0], ku[1], ku[2], ku[3]);
-            stepsV[n - 1] = _mm_setr_epi32(kv[0], kv[1], kv[2], kv[3]);
-            inRow[n - 1] = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(n));
+            for (int k = 0; k < 4; ++k) ku[k] = std::min(k, last) * s.du, kv[k] = std::min(k, last) * s.dv;
+            stepsU[last] = _mm_setr_epi32(ku[0], ku[1], ku[2], ku[3]);
+            stepsV[last] = _mm_setr_epi32(kv[0], kv[1], kv[2], kv[3]);
+            inPiece[last] = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(last + 1));
         }
     }
 
-    // One row of `count` pixels from its first sample point (u, v) in the footprint's coordinates.
-    void Shade(uint32_t* colour, int count, int32_t u, int32_t v, SpanMarks& marks) const {
-        marks.Fill(count, [&](int from, int to) {
-            uint64_t written = 0;
-            for (int i = from; i < to; i += 4, u += 4 * du, v += 4 * dv) {
-                const int n = std::min(4, to - i);
-                __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(u), stepsU[n - 1]),
-                                     _mm_add_epi32(_mm_set1_epi32(v), stepsV[n - 1]));
-                if (!white) out = Modulate4(out, diffuse16);
-                const __m128i alpha = _mm_srli_epi32(out, 24);
-                const __m128i pass = _mm_and_si128(Select(alphaMask, _mm_cmplt_epi32(alpha, ref),
-                                                          _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
-                                                   inRow[n - 1]);
-                const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
-                written |= static_cast<uint64_t>(bits) << (i - from);
-                Merge(colour + i, out, pass, bits, n);
-            }
-            return written;
-        });
+    void Shade(const PaddedPiece* pieces, int count) const {
+        for (int i = 0; i < count; ++i) {
+            const PaddedPiece& piece = pieces[i];
+            const int last = std::min(piece.after, 3);
+            __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.u)), stepsU[last]),
+                                 _mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.v)), stepsV[last]));
+            if (!white) out = Modulate4(out, diffuse16);
+            const __m128i alpha = _mm_srli_epi32(out, 24);
+            const __m128i pass = _mm_and_si128(Select(s.alphaMask, _mm_cmplt_epi32(alpha, ref),
+                                                      _mm_cmpeq_epi32(alpha, ref), _mm_cmpgt_epi32(alpha, ref)),
+                                               inPiece[last]);
+            const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
+            Merge(piece.offset, out, pass, bits, last + 1);
+            if (s.written) SpanMarks::MarkShort(s.written, s.firstMark + piece.offset, bits);
+        }
     }
 
 private:
@@ -220,7 +270,7 @@ private:
     __m128i Sample(__m128i u, __m128i v) const {
         const __m128i high16 = _mm_set1_epi32(static_cast<int>(0xFFFF0000u));
         const __m128i column = _mm_srli_epi32(u, 16), row = _mm_and_si128(v, high16);
-        alignas(16) int32_t first[4];
+        alignas(16) uint32_t first[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(first), _mm_madd_epi16(_mm_or_si128(column, row), strides));
         // Each weight in both halves of its lane, so that one unpack spreads it over a pixel.
         auto weights = [&](__m128i t) {
@@ -230,11 +280,11 @@ private:
         const __m128i fx = weights(u), fy = weights(v);
         auto pair = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
         auto blend = [&](int a, int b, __m128i fx2, __m128i fy2) {
-            const uint32_t* ta = origin + first[a];
-            const uint32_t* tb = origin + first[b];
+            const uint32_t* ta = s.corner + first[a];
+            const uint32_t* tb = s.corner + first[b];
             const __m128i zero = _mm_setzero_si128();
             const __m128i top = _mm_unpacklo_epi32(pair(ta), pair(tb));
-            const __m128i bottom = _mm_unpacklo_epi32(pair(ta + pitch), pair(tb + pitch));
+            const __m128i bottom = _mm_unpacklo_epi32(pair(ta + s.pitch), pair(tb + s.pitch));
             const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), fy2);
             const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), fy2);
             return Lerp(left, right, fx2);
@@ -244,10 +294,11 @@ private:
         return _mm_packus_epi16(first2, second2);
     }
 
-    // The passing lanes into the target; past the row's end the target keeps its pixels. A group
-    // that would reach past the end of the target is written pixel by pixel.
-    void Merge(uint32_t* at, __m128i out, __m128i pass, uint32_t bits, int n) const {
-        if (at + 4 <= end) {
+    // The passing lanes into the target; past the piece's end the target keeps its pixels. A
+    // piece that would reach past the end of the target is written pixel by pixel.
+    void Merge(uint32_t offset, __m128i out, __m128i pass, uint32_t bits, int n) const {
+        uint32_t* at = s.colour + offset;
+        if (offset + 4 <= s.pixels) {
             const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
                              _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
@@ -259,55 +310,13 @@ private:
             if ((bits >> k) & 1) at[k] = texels[k];
     }
 
-    const uint32_t* origin;
-    const uint32_t* end;
+    const PaddedShading& s;
     __m128i strides;  // 1 for the column, the pitch for the row, as 16-bit pairs
-    int32_t pitch;
-    int32_t du, dv;
     bool white;
     __m128i diffuse16;
-    uint32_t alphaMask;
     __m128i ref;
-    __m128i stepsU[4], stepsV[4], inRow[4];
+    __m128i stepsU[4], stepsV[4], inPiece[4];  // by the piece's last pixel
 };
-
-#endif
-
-#if defined(D3D8_WIDE_SPANS)
-// The rows of a bilinear outline on the padded texels, two at a time with AVX2; false when its
-// rows are too long for one run of marks each.
-bool ShadeWideRows(const RenderTarget& target, const PixelPipeline& p, const Interpolants& in, const PaddedFootprint& f,
-                   const RowBounds& bounds, int32_t rows, int32_t width, int64_t minX, int64_t minY) {
-    if (width > SpanMarks::Run) return false;
-    const int64_t shiftU = (f.shiftU << 16) + 0x8000, shiftV = (f.shiftV << 16) + 0x8000;
-    PaddedRow list[SmallOutlineSize + 1];
-    int64_t offsets[SmallOutlineSize + 1];
-    int count = 0;
-    const RowStarts starts(target, in, minX, minY);
-    for (int32_t row = 0; row < rows; ++row) {
-        const int32_t left = bounds.left[row], right = bounds.right[row];
-        if (left > right) continue;
-        const RowStart start = starts.At(row, left);
-        list[count] = {target.colour + start.offset, right - left + 1, static_cast<int32_t>(start.u - shiftU),
-                       static_cast<int32_t>(start.v - shiftV)};
-        offsets[count++] = start.offset;
-    }
-    const PaddedShading shading = {f.origin,
-                                   f.pitch,
-                                   static_cast<int32_t>(in.steps.du),
-                                   static_cast<int32_t>(in.steps.dv),
-                                   in.diffuse,
-                                   p.alphaTest ? CompareMask(p.alphaFunc) : 7,
-                                   p.alphaRef,
-                                   target.colour + static_cast<size_t>(target.width) * target.height};
-    uint64_t written[SmallOutlineSize + 1];
-    ShadeWidePaddedRows(shading, list, count, written);
-    if (p.written) {
-        const auto base = static_cast<size_t>(target.depth - p.depthBase);
-        for (int i = 0; i < count; ++i) SpanMarks::Mark(p.written, base + static_cast<size_t>(offsets[i]), written[i]);
-    }
-    return true;
-}
 #endif
 
 }  // namespace
@@ -318,25 +327,27 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
     const int64_t ox = minX * Sub, oy = minY * Sub;
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
-    std::fill_n(bounds.left, rows, 0);
-    std::fill_n(bounds.right, rows, width - 1);
+    bounds.width = width;
+    int32_t empty = -1;
     for (int i = 0; i < corners; ++i) {
-        const int j = (i + 1) % corners;
-        Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
-              static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy));
+        const int j = i + 1 < corners ? i + 1 : 0;
+        empty = std::max(empty, Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
+                                      static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy)));
     }
+    if (empty >= 0) bounds.right[empty] = -1;
 #if defined(__SSE2__)
-#if defined(D3D8_WIDE_SPANS)
-    if (plan.wide && ShadeWideRows(target, p, in, plan.padded, bounds, rows, width, minX, minY)) return;
-#endif
     if (plan.outline == Outline::Padded) {
-        const PaddedRows padded(target, p, in, plan.padded);
-        const int64_t shiftU = (plan.padded.shiftU << 16) + 0x8000, shiftV = (plan.padded.shiftV << 16) + 0x8000;
-        ForEachRow(target, p, in, bounds, rows, minX, minY,
-                   [&](uint32_t* colour, int count, int64_t u, int64_t v, SpanMarks& marks) {
-                       padded.Shade(colour, count, static_cast<int32_t>(u - shiftU), static_cast<int32_t>(v - shiftV),
-                                    marks);
-                   });
+        const PaddedShading shading = Shading(target, p, in, plan.padded);
+#if defined(D3D8_WIDE_SPANS)
+        if (plan.wide) {
+            CutPieces(target, in, plan.padded, bounds, rows, minX, minY,
+                      [&](const PaddedPiece* pieces, int count) { ShadeWidePaddedPieces(shading, pieces, count); });
+            return;
+        }
+#endif
+        const PaddedPieces padded(shading);
+        CutPieces(target, in, plan.padded, bounds, rows, minX, minY,
+                  [&](const PaddedPiece* pieces, int count) { padded.Shade(pieces, count); });
         return;
     }
 #endif

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/d3d8/pipeline.h"
 
@@ -51,6 +53,17 @@ public:
         uint64_t* word = words + index / 64;
         word[0] |= run << shift;
         word[1] |= run >> 1 >> (63 - shift);
+    }
+
+    // The same for a run of at most 32 pixels, by one 64-bit access at a multiple of 32 bits: on a
+    // little-endian machine the words' bits lie in memory in pixel order.
+    static void MarkShort(uint64_t* words, size_t index, uint32_t run) {
+        static_assert(std::endian::native == std::endian::little);
+        unsigned char* at = reinterpret_cast<unsigned char*>(words) + index / 32 * 4;
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        word |= uint64_t{run} << (index % 32);
+        std::memcpy(at, &word, sizeof word);
     }
 
 private:

@@ -157,22 +157,26 @@ WIDE inline Samples EightSamples(const uint32_t* corner, int32_t pitch, __m256i 
                      _mm256_unpackhi_epi32(fx, fx))};
 }
 
-// The passing lanes of four pixels into the target, as PaddedRows::Merge does.
-WIDE inline void Merge4(uint32_t* at, __m128i out, __m128i pass, const uint32_t* end) {
-    if (at + 4 <= end) {
-        auto* target = reinterpret_cast<__m128i*>(at);
-        _mm_storeu_si128(target, _mm_blendv_epi8(_mm_loadu_si128(target), out, pass));
-        return;
-    }
-    _mm_maskstore_epi32(reinterpret_cast<int*>(at), pass, out);
+// The passing lanes of the piece at `offset` into the target, as PaddedRows::Merge does, and
+// their marks.
+WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __m128i pass, uint32_t bits) {
+    auto* at = reinterpret_cast<__m128i*>(s.colour + offset);
+    if (offset + 4 <= s.pixels)
+        _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), out, pass));
+    else
+        _mm_maskstore_epi32(reinterpret_cast<int*>(at), pass, out);
+    if (s.written) SpanMarks::MarkShort(s.written, s.firstMark + offset, bits);
 }
 
 }  // namespace
 
-// Lanes 0-3 shade four pixels of one row, 4-7 four of the next. A lane past its row's end samples
-// the row's last pixel and writes nothing, so no lane reads outside the footprint; a row without a
-// partner leaves the upper lanes unwritten.
-WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int count, uint64_t* written) {
+// Lanes 0-3 shade one piece, 4-7 the next, each piece read with its partner in one load. A lane
+// past its piece's last pixel samples that pixel and writes nothing, so no lane reads outside the
+// footprint.
+WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece* pieces, int count) {
+    static_assert(sizeof(PaddedPiece) == 16, "two pieces to a register");
+    // A copy, so that the stores to the target cannot make the loop read it again.
+    const PaddedShading s = shading;
     const bool white = s.diffuse == 0xFFFFFFFFu;
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s.diffuse)), _mm256_setzero_si256());
@@ -180,41 +184,24 @@ WIDE void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int
     const __m256i du = _mm256_set1_epi32(s.du), dv = _mm256_set1_epi32(s.dv);
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     const __m256i strides = _mm256_set1_epi32(1 | s.pitch << 16);
-    // From the padded texels' first, a texel before the texture's in each direction, every first
-    // texel is at an offset that is not negative: the sample points move by a texel to match.
-    const uint32_t* corner = s.origin - s.pitch - 1;
-    const __m256i texel = _mm256_set1_epi32(1 << 16);
     const __m256i spread = _mm256_setr_epi8(1, -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128, 1,
                                             -128, 1, -128, 5, -128, 5, -128, 9, -128, 9, -128, 13, -128, 13, -128);
     for (int r = 0; r < count; r += 2) {
-        const PaddedRow& a = rows[r];
-        const bool paired = r + 1 < count;
-        const PaddedRow& b = paired ? rows[r + 1] : a;
-        const int32_t bCount = paired ? b.count : 0;
-        const __m256i u0 = _mm256_add_epi32(Halves(a.u, b.u), texel), v0 = _mm256_add_epi32(Halves(a.v, b.v), texel);
-        const __m256i last = Halves(a.count - 1, b.count - 1), ends = Halves(a.count, bCount);
-        uint64_t aWritten = 0, bWritten = 0;
-        for (int i = 0; i < std::max(a.count, bCount); i += 4) {
-            const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(i), steps);
-            const __m256i index = _mm256_min_epi32(k, last);
-            const Samples samples =
-                EightSamples(corner, s.pitch, strides, spread, _mm256_add_epi32(u0, _mm256_mullo_epi32(index, du)),
-                             _mm256_add_epi32(v0, _mm256_mullo_epi32(index, dv)));
-            // Modulate8 on the channels before they are packed.
-            const __m256i out = white ? _mm256_packus_epi16(samples.low, samples.high)
-                                      : _mm256_packus_epi16(Modulate16x2(samples.low, diffuse16),
-                                                            Modulate16x2(samples.high, diffuse16));
-            const __m256i pass =
-                _mm256_and_si256(Compare8(s.alphaMask, _mm256_srli_epi32(out, 24), ref), _mm256_cmpgt_epi32(ends, k));
-            const uint32_t bits = Bits(pass);
-            if (bits & 0xF) Merge4(a.colour + i, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), s.end);
-            if (bits >> 4)
-                Merge4(b.colour + i, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1), s.end);
-            aWritten |= static_cast<uint64_t>(bits & 0xF) << i;
-            bWritten |= static_cast<uint64_t>(bits >> 4) << i;
-        }
-        written[r] = aWritten;
-        if (paired) written[r + 1] = bWritten;
+        const __m256i two = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pieces + r));
+        const __m256i index = _mm256_min_epi32(steps, _mm256_shuffle_epi32(two, 0xAA));
+        const Samples samples =
+            EightSamples(s.corner, s.pitch, strides, spread,
+                         _mm256_add_epi32(_mm256_shuffle_epi32(two, 0x00), _mm256_mullo_epi32(index, du)),
+                         _mm256_add_epi32(_mm256_shuffle_epi32(two, 0x55), _mm256_mullo_epi32(index, dv)));
+        // Modulate8 on the channels before they are packed.
+        const __m256i out =
+            white ? _mm256_packus_epi16(samples.low, samples.high)
+                  : _mm256_packus_epi16(Modulate16x2(samples.low, diffuse16), Modulate16x2(samples.high, diffuse16));
+        const __m256i pass =
+            _mm256_and_si256(Compare8(s.alphaMask, _mm256_srli_epi32(out, 24), ref), _mm256_cmpeq_epi32(index, steps));
+        const auto bits = static_cast<uint32_t>(Bits(pass));
+        Merge4(s, pieces[r].offset, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), bits & 0xF);
+        Merge4(s, pieces[r + 1].offset, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1), bits >> 4);
     }
 }
 

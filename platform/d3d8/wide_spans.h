@@ -5,6 +5,7 @@
 // be contracted: the same bits as the SSE2 spans.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/d3d8/pipeline.h"
@@ -16,6 +17,29 @@
 
 namespace d3d8 {
 
+// What every piece of a small bilinear outline on the padded texels shares (see PaddedFootprint).
+struct PaddedShading {
+    const uint32_t* corner;  // the padded texels' first, a texel before the texture's each way
+    int32_t pitch;
+    int32_t du, dv;
+    uint32_t diffuse;
+    uint32_t alphaMask;  // see CompareMask; 7 with the alpha test off
+    uint32_t alphaRef;
+    uint32_t* colour;   // the target's first pixel
+    uint32_t pixels;    // in the target
+    uint64_t* written;  // the lazy depth buffer's bits (see PixelPipeline::written), or null
+    size_t firstMark;   // the target's first pixel's bit in them
+};
+
+// One to four pixels of a row: its first sample from the corner in 16.16 (never negative), how
+// many pixels of the row follow its first (the piece takes up to three of them), and its first
+// pixel's offset in the target.
+struct PaddedPiece {
+    uint32_t u, v;
+    int32_t after;
+    uint32_t offset;
+};
+
 // True when this build has the wide spans and the CPU runs them; asked once.
 bool WideSpansAvailable();
 
@@ -24,28 +48,10 @@ bool WideSpansAvailable();
 void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
                   uint32_t diffuse, Depth z, SpanMarks& marks);
 
-// What every row of a small bilinear outline on the padded texels shares (see PaddedFootprint).
-struct PaddedShading {
-    const uint32_t* origin;
-    int32_t pitch;
-    int32_t du, dv;
-    uint32_t diffuse;
-    uint32_t alphaMask;  // see CompareMask; 7 with the alpha test off
-    uint32_t alphaRef;
-    const uint32_t* end;  // past the target's last pixel
-};
-
-// One row of it: its first pixel, its pixel count (1 to SpanMarks::Run) and its first sample in
-// the footprint's 16.16 coordinates.
-struct PaddedRow {
-    uint32_t* colour;
-    int32_t count;
-    int32_t u, v;
-};
-
-// Shades `count` rows two at a time, four pixels of each in one register, with the bits of the
-// SSE2 rows (small_quad.cpp); written[i] says which pixels of row i were written, a bit each.
-void ShadeWidePaddedRows(const PaddedShading& s, const PaddedRow* rows, int count, uint64_t* written);
+// Shades `count` pieces two at a time, each in four lanes, with the bits of the SSE2 pieces
+// (small_quad.cpp), and marks the pixels written. An odd count reads one piece more, a copy of
+// the last: shading a piece twice writes the same pixels and marks again.
+void ShadeWidePaddedPieces(const PaddedShading& s, const PaddedPiece* pieces, int count);
 #endif
 
 }  // namespace d3d8

@@ -59,7 +59,8 @@ protected:
     }
 
     // A rectangle of random size turned by a random angle about a random centre, in strip order;
-    // half of them take a few texels as a rope piece does, the others up to a whole texture.
+    // half of them take a few texels as a rope piece does, the others up to a whole texture. Now
+    // and then its corners are moved to whole pixels, so that flat edges run along rows' centres.
     void Corners(RasterVertex q[4], int texWidth, int texHeight, float cx, float cy) {
         const float hw = Uniform(0.3f, OneIn(4) ? 24 : 3), hh = Uniform(0.3f, OneIn(4) ? 24 : 12);
         const float angle = OneIn(8) ? 0 : Uniform(0, 6.2832f), c = std::cos(angle), s = std::sin(angle);
@@ -70,9 +71,15 @@ protected:
         const uint32_t diffuse = OneIn(3) ? 0xFFFFFFFFu : Bits();
         const float z = OneIn(4) ? Uniform(0, 1) : 0.0f;
         const float ox[4] = {-hw, hw, -hw, hw}, oy[4] = {-hh, -hh, hh, hh};
+        const bool whole = OneIn(6);
+        auto at = [whole](float x) { return whole ? std::round(x) : x; };
         for (int i = 0; i < 4; ++i)
-            q[i] = {
-                cx + ox[i] * c - oy[i] * s, cy + ox[i] * s + oy[i] * c, z, diffuse, i % 2 ? u1 : u0, i < 2 ? v0 : v1};
+            q[i] = {at(cx + ox[i] * c - oy[i] * s),
+                    at(cy + ox[i] * s + oy[i] * c),
+                    z,
+                    diffuse,
+                    i % 2 ? u1 : u0,
+                    i < 2 ? v0 : v1};
     }
 
     // The game's sprite states most of the time; now and then blending, real depth or no texture.
