@@ -57,7 +57,7 @@ struct ShadingPlan {
     // inside the texture (see CopiedColumns, CopiedRow), or null: sprites blitted, text blended.
     CopyFunction copy = nullptr;
     PaddedFootprint padded;  // for Outline::Padded
-    bool wide = false;       // Outline::Padded rows two at a time with AVX2 (see ShadeWidePaddedPieces)
+    bool wide = false;       // Outline::Padded pieces two at a time with AVX2 (see ShadeWidePaddedPieces)
 };
 
 // A draw's corners on screen in 1/256 pixel, clockwise, the size of their bounding box, and
