@@ -9,6 +9,26 @@
 
 namespace d3d8 {
 
+// The alphas (0-255) that pass the test of `mask` (see CompareMask) against `ref` (0-255) are one
+// run going round from `first`: those with (alpha - first) mod 256 < length, length 0 to 256. So a
+// lane needs one subtraction and one comparison whatever the test.
+struct AlphaRange {
+    uint32_t first, length;
+};
+
+inline AlphaRange PassingAlphas(uint32_t mask, uint32_t ref) {
+    switch (mask) {
+    case 1: return {0, ref};              // less
+    case 2: return {ref, 1};              // equal
+    case 3: return {0, ref + 1};          // less or equal
+    case 4: return {ref + 1, 255 - ref};  // greater
+    case 5: return {ref + 1, 255};        // not equal
+    case 6: return {ref, 256 - ref};      // greater or equal
+    case 7: return {0, 256};              // always
+    default: return {0, 0};               // never
+    }
+}
+
 #if defined(__SSE2__)
 inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
     const __m128i zero = _mm_setzero_si128();
