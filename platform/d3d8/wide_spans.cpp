@@ -90,8 +90,10 @@ WIDE void Blit(uint32_t* colour, int count, const uint32_t* texels, __m256i diff
 
 }  // namespace
 
-WIDE void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
-                       uint32_t diffuse, Depth, SpanMarks& marks) {
+// Flattened: the runs' kernel would otherwise stay a call of its own, Fill not being built for
+// AVX2, its captures passed through memory on every row.
+WIDE __attribute__((flatten)) void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count,
+                                                const uint32_t* texels, uint32_t diffuse, Depth, SpanMarks& marks) {
     const WideRange range = Widen(PassingAlphas(p.alphaTest ? CompareMask(p.alphaFunc) : 7, p.alphaRef));
     if (diffuse == 0xFFFFFFFFu) return Blit<true>(colour, count, texels, _mm256_setzero_si256(), range, marks);
     const __m256i diffuse16 =
