@@ -9,6 +9,26 @@
 
 namespace d3d8 {
 
+// The alphas (0-255) that pass the test of `mask` (see CompareMask) against `ref` (0-255) are one
+// run going round from `first`: those with (alpha - first) mod 256 < length, length 0 to 256. So a
+// lane needs one subtraction and one comparison whatever the test.
+struct AlphaRange {
+    uint32_t first, length;
+};
+
+inline AlphaRange PassingAlphas(uint32_t mask, uint32_t ref) {
+    switch (mask) {
+    case 1: return {0, ref};              // less
+    case 2: return {ref, 1};              // equal
+    case 3: return {0, ref + 1};          // less or equal
+    case 4: return {ref + 1, 255 - ref};  // greater
+    case 5: return {ref + 1, 255};        // not equal
+    case 6: return {ref, 256 - ref};      // greater or equal
+    case 7: return {0, 256};              // always
+    default: return {0, 0};               // never
+    }
+}
+
 #if defined(__SSE2__)
 inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
     const __m128i zero = _mm_setzero_si128();
@@ -39,7 +59,9 @@ void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
 #if defined(__SSE2__)
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
-    const __m128i ref = _mm_set1_epi32(static_cast<int>(p.alphaRef));
+    const AlphaRange range = PassingAlphas(alphaMask, p.alphaRef);
+    const __m128i first = _mm_set1_epi32(static_cast<int>(range.first << 24));
+    const __m128i length = _mm_set1_epi32(static_cast<int>(range.length));
     // 16-bit depths compared as signed numbers after flipping their top bit.
     const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
     const __m128i zs = _mm_set1_epi16(static_cast<short>(z));
@@ -52,9 +74,8 @@ void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
         for (; i + 4 <= to; i += 4) {
             __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
             if (!white) out = Modulate4(out, diffuse16);
-            const __m128i alpha = _mm_srli_epi32(out, 24);
-            __m128i pass = Select(alphaMask, _mm_cmplt_epi32(alpha, ref), _mm_cmpeq_epi32(alpha, ref),
-                                  _mm_cmpgt_epi32(alpha, ref));
+            // The top byte of out - first is the alpha's distance from the range's first.
+            __m128i pass = _mm_cmpgt_epi32(length, _mm_srli_epi32(_mm_sub_epi32(out, first), 24));
             __m128i stored = _mm_setzero_si128();
             if constexpr (UsesDepth) {
                 stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/d3d8/blit.h"
 #include "platform/d3d8/pixel.h"
 
 #if defined(D3D8_WIDE_SPANS)
@@ -36,61 +37,68 @@ WIDE inline __m256i Modulate8(__m256i texels, __m256i diffuse16) {
                                Modulate16x2(_mm256_unpackhi_epi8(texels, zero), diffuse16));
 }
 
-// All ones in the lanes where the comparison of `mask` (see CompareMask) of value with ref holds.
-WIDE inline __m256i Compare8(uint32_t mask, __m256i value, __m256i ref) {
-    const __m256i none = _mm256_setzero_si256(), all = _mm256_set1_epi32(-1);
-    const __m256i l = _mm256_and_si256(_mm256_cmpgt_epi32(ref, value), (mask & 1) ? all : none);
-    const __m256i e = _mm256_and_si256(_mm256_cmpeq_epi32(value, ref), (mask & 2) ? all : none);
-    const __m256i g = _mm256_and_si256(_mm256_cmpgt_epi32(value, ref), (mask & 4) ? all : none);
-    return _mm256_or_si256(l, _mm256_or_si256(e, g));
+// An AlphaRange (see blit.h) in every lane: its first alpha in the top byte, where it is taken
+// from a pixel, so the top byte of the difference is the distance from it.
+struct WideRange {
+    __m256i first, length;
+};
+
+WIDE inline WideRange Widen(AlphaRange r) {
+    return {_mm256_set1_epi32(static_cast<int>(r.first << 24)), _mm256_set1_epi32(static_cast<int>(r.length))};
 }
 
-// The first n of eight lanes.
-WIDE inline __m256i FirstLanes(int n) {
-    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+// All ones in the lanes whose alpha passes.
+WIDE inline __m256i Passing8(const WideRange& r, __m256i pixels) {
+    return _mm256_cmpgt_epi32(r.length, _mm256_srli_epi32(_mm256_sub_epi32(pixels, r.first), 24));
 }
 
 WIDE inline uint64_t Bits(__m256i lanes) {
     return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
 }
 
+// One run of marks of the blit: whole groups of eight, then a last group of fewer, which reads and
+// writes its own lanes only (masked loads and stores), so it neither reads past the texels nor
+// touches pixels past the span. Its arguments are copies, so that the stores to the target cannot
+// make the loop read them again.
+template <bool White>
+WIDE inline uint64_t BlitRun(const uint32_t* in, uint32_t* at, int count, __m256i diffuse16, WideRange range) {
+    uint64_t written = 0;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i out = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        if (!White) out = Modulate8(out, diffuse16);
+        const __m256i pass = Passing8(range, out);
+        auto* target = reinterpret_cast<__m256i*>(at + i);
+        _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_loadu_si256(target), out, pass));
+        written |= Bits(pass) << i;
+    }
+    if (i == count) return written;
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i out = _mm256_maskload_epi32(reinterpret_cast<const int*>(in + i), lanes);
+    if (!White) out = Modulate8(out, diffuse16);
+    const __m256i pass = _mm256_and_si256(Passing8(range, out), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at + i), pass, out);
+    return written | Bits(pass) << i;
+}
+
+template <bool White>
+WIDE void Blit(uint32_t* colour, int count, const uint32_t* texels, __m256i diffuse16, WideRange range,
+               SpanMarks& marks) {
+    marks.Fill(count, [=](int from, int to)
+                          WIDE { return BlitRun<White>(texels + from, colour + from, to - from, diffuse16, range); });
+}
+
 }  // namespace
 
-// A last group of fewer than eight pixels reads and writes its own lanes only (masked loads and
-// stores), so it neither reads past the texels nor touches pixels past the span.
-WIDE void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
-                       uint32_t diffuse, Depth, SpanMarks& marks) {
-    const bool white = diffuse == 0xFFFFFFFFu;
-    const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
+// Flattened: the runs' kernel would otherwise stay a call of its own, Fill not being built for
+// AVX2, its captures passed through memory on every row.
+WIDE __attribute__((flatten)) void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count,
+                                                const uint32_t* texels, uint32_t diffuse, Depth, SpanMarks& marks) {
+    const WideRange range = Widen(PassingAlphas(p.alphaTest ? CompareMask(p.alphaFunc) : 7, p.alphaRef));
+    if (diffuse == 0xFFFFFFFFu) return Blit<true>(colour, count, texels, _mm256_setzero_si256(), range, marks);
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(diffuse)), _mm256_setzero_si256());
-    const __m256i ref = _mm256_set1_epi32(static_cast<int>(p.alphaRef));
-    // The lambda is a function of its own: what it reads is copied in, so that the stores to the
-    // target cannot make the loop read it again.
-    marks.Fill(count, [=](int from, int to) WIDE {
-        const __m256i d16 = diffuse16, r = ref;
-        const bool plain = white;
-        const uint32_t compare = alphaMask;
-        const uint32_t* in = texels;
-        uint32_t* at = colour;
-        uint64_t written = 0;
-        for (int i = from; i < to; i += 8) {
-            const bool whole = i + 8 <= to;
-            const __m256i lanes = FirstLanes(to - i);
-            __m256i out = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))
-                                : _mm256_maskload_epi32(reinterpret_cast<const int*>(in + i), lanes);
-            if (!plain) out = Modulate8(out, d16);
-            const __m256i pass = _mm256_and_si256(Compare8(compare, _mm256_srli_epi32(out, 24), r), lanes);
-            if (whole) {
-                auto* target = reinterpret_cast<__m256i*>(at + i);
-                _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_loadu_si256(target), out, pass));
-            } else {
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(at + i), pass, out);
-            }
-            written |= Bits(pass) << (i - from);
-        }
-        return written;
-    });
+    Blit<false>(colour, count, texels, diffuse16, range, marks);
 }
 
 namespace {
@@ -180,7 +188,7 @@ WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece*
     const bool white = s.diffuse == 0xFFFFFFFFu;
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s.diffuse)), _mm256_setzero_si256());
-    const __m256i ref = _mm256_set1_epi32(static_cast<int>(s.alphaRef));
+    const WideRange range = Widen(PassingAlphas(s.alphaMask, s.alphaRef));
     const __m256i du = _mm256_set1_epi32(s.du), dv = _mm256_set1_epi32(s.dv);
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     const __m256i strides = _mm256_set1_epi32(1 | s.pitch << 16);
@@ -197,8 +205,7 @@ WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece*
         const __m256i out =
             white ? _mm256_packus_epi16(samples.low, samples.high)
                   : _mm256_packus_epi16(Modulate16x2(samples.low, diffuse16), Modulate16x2(samples.high, diffuse16));
-        const __m256i pass =
-            _mm256_and_si256(Compare8(s.alphaMask, _mm256_srli_epi32(out, 24), ref), _mm256_cmpeq_epi32(index, steps));
+        const __m256i pass = _mm256_and_si256(Passing8(range, out), _mm256_cmpeq_epi32(index, steps));
         const auto bits = static_cast<uint32_t>(Bits(pass));
         Merge4(s, pieces[r].offset, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), bits & 0xF);
         Merge4(s, pieces[r + 1].offset, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1), bits >> 4);

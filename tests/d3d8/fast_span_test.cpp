@@ -2,6 +2,7 @@
 // pixels and the same lazy-depth bits, bit for bit.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -89,16 +90,19 @@ TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
 
 TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
     bool alphaPass[256];
-    for (int a = 0; a < 256; ++a) alphaPass[a] = a >= 8;
+    // References at the ends of the alphas and next to the texels' own ones.
+    const uint32_t refs[] = {0, 1, 8, 128, 254, 255};
     for (int round = 0; round < 3000; ++round) {
         // Spans of more than one run of marks, and of whole and partial groups of eight.
         std::vector<uint32_t> texels(TexWidth), start(512);
         for (uint32_t& t : texels) t = RandomTexel();
         for (uint32_t& c : start) c = RandomColour();
         PixelPipeline p = GameSprites(texels);
-        p.alphaTest = true;
-        p.alphaFunc = D3DCMP_GREATEREQUAL;
-        p.alphaRef = 8;
+        p.alphaTest = random() % 8 != 0;
+        p.alphaFunc = static_cast<D3DCMPFUNC>(1 + random() % 8);
+        p.alphaRef = random() % 3 ? refs[random() % std::size(refs)] : static_cast<uint32_t>(random() % 256);
+        for (uint32_t a = 0; a < 256; ++a)
+            alphaPass[a] = !p.alphaTest || Compare(p.alphaFunc, static_cast<float>(a), static_cast<float>(p.alphaRef));
         p.alphaPass = alphaPass;
         const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 64), count = 1 + static_cast<int>(random() % 192);
