@@ -57,8 +57,9 @@ void TouchAround(ClearedArea& cleared, const RenderTarget& target, float left, f
 
 // TouchBounds for the corners of a quad, without a loop or a branch per corner.
 void TouchQuadBounds(ClearedArea& cleared, const RenderTarget& target, const RasterVertex q[4]) {
-    if (std::isunordered(q[0].x, q[1].x) | std::isunordered(q[2].x, q[3].x) | std::isunordered(q[0].y, q[1].y) |
-        std::isunordered(q[2].y, q[3].y)) {
+    // As integers, so that all four are asked without a branch between them.
+    auto unordered = [](float a, float b) { return static_cast<int>(std::isunordered(a, b)); };
+    if (unordered(q[0].x, q[1].x) | unordered(q[2].x, q[3].x) | unordered(q[0].y, q[1].y) | unordered(q[2].y, q[3].y)) {
         cleared.TouchAll();  // no bounds to trust
         return;
     }
