@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/d3d8/blit.h"
 #include "platform/d3d8/wide_spans.h"
@@ -39,25 +40,23 @@ int32_t Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx
     const int32_t step = -dy * Sub, rowStep = dx * Sub;
     const int32_t base = dx * (first * Sub - ay) + dy * ax - (topLeft ? 0 : 1);
     if (step == 0) return base < 0 ? first : -1;
-    const int32_t size = std::abs(step);
-    const int32_t whole = FloorDiv(rowStep, size), rest = rowStep - whole * size;
-    int32_t x = step > 0 ? CeilDiv(-base, step) : FloorDiv(base, size);
-    int32_t error = step * x + base;
-    // E rising to the right makes x the first covered pixel, falling the last; x moves by whole
-    // or whole + 1 pixels a row, the way the bound goes as E grows.
-    auto walk = [&](int32_t* bound, int32_t direction) {
-        for (int32_t row = first; row <= last; ++row) {
-            bound[row] = x;
-            error += rest;
-            const bool carry = error >= size;
-            error -= carry ? size : 0;
-            x += direction * (whole + carry);
-        }
+    // Column x of a row is covered where step * x + E >= 0 for the row's E: the bound is
+    // floor(E / size) on the right, -floor(E / size) on the left, and E / size grows by
+    // rowStep / size a row. Both in 32.32 fixed point, each rounded up: the excess over the exact
+    // value stays below (rows + 1) / 2^32, less than the 1 / size the exact value keeps from
+    // the next whole number, so the whole part is exact (|E| < 2^31, so E * 2^32 fits).
+    static_assert((SmallOutlineSize + 2) * (SmallOutlineSize + 2) * Sub * Sub < (int64_t{1} << 32));
+    constexpr int64_t One = int64_t{1} << 32;
+    const int64_t size = std::abs(step), advance = CeilDiv(rowStep * One, size);
+    int64_t at = CeilDiv(base * One, size);
+    auto walk = [&](int32_t* bound, auto direction) {
+        for (int32_t row = first; row <= last; ++row, at += advance)
+            bound[row] = direction * static_cast<int32_t>(at >> 32);
     };
     if (step > 0)
-        walk(rows.left, -1);
+        walk(rows.left, std::integral_constant<int32_t, -1>());
     else
-        walk(rows.right, 1);
+        walk(rows.right, std::integral_constant<int32_t, 1>());
     return -1;
 }
 
