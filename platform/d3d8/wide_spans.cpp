@@ -166,10 +166,11 @@ WIDE inline Samples EightSamples(const uint32_t* corner, int32_t pitch, __m256i 
 }
 
 // The passing lanes of the piece at `offset` into the target, as PaddedRows::Merge does, and
-// their marks.
+// their marks; Inside when the piece's four pixels are known to lie in the target.
+template <bool Inside>
 WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __m128i pass, uint32_t bits) {
     auto* at = reinterpret_cast<__m128i*>(s.colour + offset);
-    if (offset + 4 <= s.pixels)
+    if (Inside || offset + 4 <= s.pixels)
         _mm_storeu_si128(at, _mm_blendv_epi8(_mm_loadu_si128(at), out, pass));
     else
         _mm_maskstore_epi32(reinterpret_cast<int*>(at), pass, out);
@@ -181,11 +182,8 @@ WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __
 // Lanes 0-3 shade one piece, 4-7 the next, each piece read with its partner in one load. A lane
 // past its piece's last pixel samples that pixel and writes nothing, so no lane reads outside the
 // footprint.
-WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece* pieces, int count) {
-    static_assert(sizeof(PaddedPiece) == 16, "two pieces to a register");
-    // A copy, so that the stores to the target cannot make the loop read it again.
-    const PaddedShading s = shading;
-    const bool white = s.diffuse == 0xFFFFFFFFu;
+template <bool White, bool Inside>
+WIDE inline void ShadePieces(const PaddedShading& s, const PaddedPiece* pieces, int count) {
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(s.diffuse)), _mm256_setzero_si256());
     const WideRange range = Widen(PassingAlphas(s.alphaMask, s.alphaRef));
@@ -203,13 +201,25 @@ WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece*
                          _mm256_add_epi32(_mm256_shuffle_epi32(two, 0x55), _mm256_mullo_epi32(index, dv)));
         // Modulate8 on the channels before they are packed.
         const __m256i out =
-            white ? _mm256_packus_epi16(samples.low, samples.high)
+            White ? _mm256_packus_epi16(samples.low, samples.high)
                   : _mm256_packus_epi16(Modulate16x2(samples.low, diffuse16), Modulate16x2(samples.high, diffuse16));
         const __m256i pass = _mm256_and_si256(Passing8(range, out), _mm256_cmpeq_epi32(index, steps));
         const auto bits = static_cast<uint32_t>(Bits(pass));
-        Merge4(s, pieces[r].offset, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), bits & 0xF);
-        Merge4(s, pieces[r + 1].offset, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1), bits >> 4);
+        Merge4<Inside>(s, pieces[r].offset, _mm256_castsi256_si128(out), _mm256_castsi256_si128(pass), bits & 0xF);
+        Merge4<Inside>(s, pieces[r + 1].offset, _mm256_extracti128_si256(out, 1), _mm256_extracti128_si256(pass, 1),
+                       bits >> 4);
     }
+}
+
+WIDE void ShadeWidePaddedPieces(const PaddedShading& shading, const PaddedPiece* pieces, int count) {
+    static_assert(sizeof(PaddedPiece) == 16, "two pieces to a register");
+    // A copy, so that the stores to the target cannot make the loop read it again.
+    const PaddedShading s = shading;
+    // The pieces come in the target's order: when the last one's pixels lie in it, all do.
+    const bool inside = pieces[count - 1].offset + 4 <= s.pixels;
+    if (s.diffuse == 0xFFFFFFFFu)
+        return inside ? ShadePieces<true, true>(s, pieces, count) : ShadePieces<true, false>(s, pieces, count);
+    inside ? ShadePieces<false, true>(s, pieces, count) : ShadePieces<false, false>(s, pieces, count);
 }
 
 #undef WIDE

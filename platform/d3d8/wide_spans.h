@@ -48,9 +48,10 @@ bool WideSpansAvailable();
 void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
                   uint32_t diffuse, Depth z, SpanMarks& marks);
 
-// Shades `count` pieces two at a time, each in four lanes, with the bits of the SSE2 pieces
-// (small_quad.cpp), and marks the pixels written. An odd count reads one piece more, a copy of
-// the last: shading a piece twice writes the same pixels and marks again.
+// Shades `count` pieces (at least one, in the target's order) two at a time, each in four lanes,
+// with the bits of the SSE2 pieces (small_quad.cpp), and marks the pixels written. An odd count
+// reads one piece more, a copy of the last: shading a piece twice writes the same pixels and marks
+// again.
 void ShadeWidePaddedPieces(const PaddedShading& s, const PaddedPiece* pieces, int count);
 #endif
 
