@@ -50,8 +50,20 @@ int32_t Bound(RowBounds& rows, int32_t count, int32_t ax, int32_t ay, int32_t bx
     const int64_t size = std::abs(step), advance = CeilDiv(rowStep * One, size);
     int64_t at = CeilDiv(base * One, size);
     auto walk = [&](int32_t* bound, auto direction) {
-        for (int32_t row = first; row <= last; ++row, at += advance)
-            bound[row] = direction * static_cast<int32_t>(at >> 32);
+        int32_t row = first;
+#if defined(__SSE2__)
+        // Two rows a store: their bounds are the high halves of two accumulators a row apart.
+        const __m128i twice = _mm_set1_epi64x(2 * advance);
+        __m128i pair = _mm_set_epi64x(at + advance, at);
+        for (; row < last; row += 2, pair = _mm_add_epi64(pair, twice)) {
+            __m128i high = _mm_shuffle_epi32(pair, 0x0D);
+            if (direction < 0) high = _mm_sub_epi32(_mm_setzero_si128(), high);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(bound + row), high);
+        }
+        if (row == last) bound[row] = direction * static_cast<int32_t>(_mm_cvtsi128_si64(pair) >> 32);
+#else
+        for (; row <= last; ++row, at += advance) bound[row] = direction * static_cast<int32_t>(at >> 32);
+#endif
     };
     if (step > 0)
         walk(rows.left, std::integral_constant<int32_t, -1>());
