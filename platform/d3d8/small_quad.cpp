@@ -340,12 +340,12 @@ void DrawSmallOutline(const RenderTarget& target, const PixelPipeline& p, const 
     const auto width = static_cast<int32_t>(maxX - minX + 1), rows = static_cast<int32_t>(maxY - minY + 1);
     RowBounds bounds;
     bounds.width = width;
+    // The corners from the box's corner, the first again after the last.
+    int32_t x[5], y[5];
+    for (int i = 0; i < corners; ++i) x[i] = static_cast<int32_t>(X[i] - ox), y[i] = static_cast<int32_t>(Y[i] - oy);
+    x[corners] = x[0], y[corners] = y[0];
     int32_t empty = -1;
-    for (int i = 0; i < corners; ++i) {
-        const int j = i + 1 < corners ? i + 1 : 0;
-        empty = std::max(empty, Bound(bounds, rows, static_cast<int32_t>(X[i] - ox), static_cast<int32_t>(Y[i] - oy),
-                                      static_cast<int32_t>(X[j] - ox), static_cast<int32_t>(Y[j] - oy)));
-    }
+    for (int i = 0; i < corners; ++i) empty = std::max(empty, Bound(bounds, rows, x[i], y[i], x[i + 1], y[i + 1]));
     if (empty >= 0) bounds.right[empty] = -1;
 #if defined(__SSE2__)
     if (plan.outline == Outline::Padded) {
