@@ -2,7 +2,8 @@
 # Counts instructions with callgrind: the busy frame of bench_render, and what one rope piece costs
 # before its pixels (its set-up, from the game's draw call to its first row), exact whatever the load.
 #   scripts/callgrind-setup.sh [BUILD_DIR]   (default build/)
-# Each figure is one frame after the first (which also pads the textures), RenderFrame inclusive.
+# Each figure is the least frame of the run, RenderFrame inclusive: the benchmark starts each of its
+# trials on a new device, whose first frame also pads the textures and clears the whole buffer.
 # A piece's set-up is the cost of a piece at zero length: the line fitted (least squares) through
 # what a piece of cables of 400 pieces 10, 20 ... 60 pixels long costs over the frame without
 # pieces; its slope is the cost per pixel of length. One length alone would not do: how a piece's
@@ -15,15 +16,16 @@ command -v valgrind >/dev/null || { echo "valgrind is needed: apt-get install va
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Instructions of the last frame the benchmark FILTER draws, given at least SECONDS (under callgrind).
+# Instructions of the least frame the benchmark FILTER draws, given at least SECONDS (under callgrind).
 frame() {
     valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect='CApplication::RenderFrame()' \
         --dump-after='CApplication::RenderFrame()' "$bench" --benchmark_filter="$1" --benchmark_min_time="${2:-0.15}" \
         >/dev/null 2>&1
     local dumps
-    dumps=$(ls "$work"/out.* | sort -t. -k2 -n)
+    dumps=$(ls "$work"/out.*)
     (($(echo "$dumps" | wc -l) >= 2)) || { echo "$1 drew fewer than two frames" >&2; exit 1; }
-    awk '/^summary:/ {print $2}' "$(echo "$dumps" | tail -1)"
+    # shellcheck disable=SC2086
+    awk '/^summary:/ && (least == "" || $2 < least) { least = $2 } END { print least }' $dumps
     rm -f "$work"/out*
 }
 
