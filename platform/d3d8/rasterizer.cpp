@@ -179,10 +179,13 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingP
     uint32_t* colour = target.colour + offset;
     Depth* depth = target.depth + offset;
     const int count = static_cast<int>(right - left + 1);
+    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v)) {
+        plan.copy(p, {colour, depth, target.width, TexelsAt(p, attr.u, attr.v), p.texWidth, count, 1}, in.diffuse,
+                  ToDepth(attr.z));
+        return;
+    }
     SpanMarks marks;
-    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v))
-        plan.copy(p, colour, depth, count, TexelsAt(p, attr.u, attr.v), in.diffuse, ToDepth(attr.z), marks);
-    else if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
+    if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
         plan.centred(p, colour, depth, count, attr, in.diffuse, marks);
     else
         plan.span(p, colour, depth, count, attr, in.diffuse, marks);
@@ -191,7 +194,8 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingP
 
 // The rows of an upright quad. When its columns map one to one onto texels, u is the same on
 // every row (its plane has no slope down the screen), so only v and depth are found per row and
-// each row whose samples sit on texel centres goes straight to the copy.
+// each row whose samples sit on texel centres goes to the copy: at one depth, rows reading one
+// texel row after another are copied in one call.
 void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan,
                       const Interpolants& in, int64_t top, int64_t bottom, int64_t left, int64_t right) {
     const double px = static_cast<double>(left);
@@ -205,19 +209,26 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
     };
     const bool flat = in.z.dy == 0.0;
     const Depth flatZ = depthAt(top);
+    // The rows runTop up to the one at hand are still to be copied, the first from texel row runV.
+    int64_t runTop = top, runV = 0;
+    auto copyRun = [&](int64_t end) {
+        if (end <= runTop) return;
+        const int64_t offset = runTop * target.width + left;
+        plan.copy(p,
+                  {target.colour + offset, target.depth + offset, target.width, TexelsAt(p, u, runV), p.texWidth, count,
+                   static_cast<int>(end - runTop)},
+                  in.diffuse, flat ? flatZ : depthAt(runTop));
+    };
     for (int64_t row = top; row <= bottom; ++row) {
-        const double py = static_cast<double>(row);
-        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0;
-        if (!copies || !CopiedRow(p, v)) {
-            ShadeRow(target, p, plan, in, row, left, right);
-            continue;
-        }
-        const int64_t offset = row * target.width + left;
-        const Depth z = flat ? flatZ : depthAt(row);
-        SpanMarks marks;
-        plan.copy(p, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z, marks);
-        marks.Hand(p, target.depth + offset);
+        const int64_t v = copies ? Round(in.s.At(in.v, px, static_cast<double>(row)) * Fixed) : 0;
+        const bool copied = copies && CopiedRow(p, v);
+        if (copied && flat && row > runTop && v == runV + ((row - runTop) << 16)) continue;
+        copyRun(row);
+        runTop = copied ? row : row + 1;
+        runV = v;
+        if (!copied) ShadeRow(target, p, plan, in, row, left, right);
     }
+    copyRun(bottom + 1);
 }
 
 // Shades the rows of a convex outline, each from its left to its right bound.

@@ -56,6 +56,11 @@ PixelPipeline GameSprites(const std::vector<uint32_t>& texels) {
     return p;
 }
 
+// A copy of one row: the fast spans mark the lazy depth bits themselves.
+CopiedRows OneRow(uint32_t* colour, Depth* depth, const uint32_t* texels, int count) {
+    return {colour, depth, 0, texels, 0, count, 1};
+}
+
 SpanAttributes OneToOne(int tx) {
     SpanAttributes a{};
     a.u = static_cast<int64_t>(tx) << 16 | 0x8000;
@@ -78,8 +83,8 @@ TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 3 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            BlendSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            BlendSpan(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
@@ -107,8 +112,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 64), count = 1 + static_cast<int>(random() % 192);
         const int offset = static_cast<int>(random() % 320);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            BlitSpan<false>(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            BlitSpan<false>(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
@@ -116,8 +121,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         ASSERT_EQ(fast, general) << "round " << round;
 #if defined(D3D8_WIDE_SPANS)
         if (!WideSpansAvailable()) continue;
-        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            WideBlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            WideBlitSpan(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         ASSERT_EQ(wide, general) << "round " << round;
 #endif
