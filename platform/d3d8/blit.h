@@ -64,17 +64,22 @@ using CopyFunction = void (*)(const PixelPipeline&, const CopiedRows& rows, uint
 // SpanMarks::Run at a time; shade returns which of them it wrote, a bit each, pixel `from` lowest.
 // The bits go straight to the lazy depth buffer, a whole draw's rows with the buffer at hand.
 template <typename Shade>
-inline void CopyEachRow(const PixelPipeline& p, const CopiedRows& r, Shade shade) {
+inline void CopyEachRow(const PixelPipeline& p, const CopiedRows& rows, Shade shade) {
+    // Copies, so that the stores to the target cannot make the loop read them again.
+    const CopiedRows r = rows;
     uint64_t* const words = p.written;
     size_t index = words ? static_cast<size_t>(r.depth - p.depthBase) : 0;
     uint32_t* colour = r.colour;
     Depth* depth = r.depth;
     const uint32_t* texels = r.texels;
     for (int row = 0; row < r.rows; ++row) {
-        for (int from = 0; from < r.count; from += SpanMarks::Run) {
-            const uint64_t written = shade(colour, depth, texels, from, std::min(r.count, from + SpanMarks::Run));
+        int from = 0;
+        for (; r.count - from > SpanMarks::Run; from += SpanMarks::Run) {
+            const uint64_t written = shade(colour, depth, texels, from, from + SpanMarks::Run);
             if (words) SpanMarks::Mark(words, index + static_cast<size_t>(from), written);
         }
+        const uint64_t written = shade(colour, depth, texels, from, r.count);
+        if (words) SpanMarks::Mark(words, index + static_cast<size_t>(from), written);
         colour += r.pitch;
         depth += r.pitch;
         texels += r.texelPitch;
