@@ -192,6 +192,18 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingP
     marks.Hand(p, depth);
 }
 
+// True when v's plane makes every row of an upright quad one texel below the last, exactly: with
+// no slope across and a slope of exactly 1 down, a row's v is the origin plus its distance from
+// y0, a multiple of 1/256 below 2^22 (the guard band). With the origin a multiple of 2^-24 below
+// 2^24, that sum, its scaling to 16.16 and Round's half are all exact, so a row's Round is the
+// last one's plus one texel wherever v is positive.
+bool OneTexelARow(const Plane& v) {
+    constexpr double Grain = 1 << 24;
+    const double scaled = v.origin * Grain;
+    return v.dx == 0.0 && v.dy == 1.0 && std::fabs(v.origin) < Grain &&
+           static_cast<double>(static_cast<int64_t>(scaled)) == scaled;
+}
+
 // The rows of an upright quad. When its columns map one to one onto texels, u is the same on
 // every row (its plane has no slope down the screen), so only v and depth are found per row and
 // each row whose samples sit on texel centres goes to the copy: at one depth, rows reading one
@@ -219,6 +231,18 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
                    static_cast<int>(end - runTop)},
                   in.diffuse, flat ? flatZ : depthAt(runTop));
     };
+    if (copies && flat && OneTexelARow(in.v)) {
+        // From a copied first row, every row down to the texture's last is copied; the rest read
+        // past it and are shaded one by one below.
+        const int64_t v = Round(in.s.At(in.v, px, static_cast<double>(top)) * Fixed);
+        if (CopiedRow(p, v)) {
+            runV = v;
+            runTop = top;
+            top = std::min(bottom + 1, top + p.texHeight - (v >> 16));
+            copyRun(top);
+            runTop = top;
+        }
+    }
     for (int64_t row = top; row <= bottom; ++row) {
         const int64_t v = copies ? Round(in.s.At(in.v, px, static_cast<double>(row)) * Fixed) : 0;
         const bool copied = copies && CopiedRow(p, v);
