@@ -46,14 +46,50 @@ inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greate
 }
 #endif
 
-// Both copy a row of `count` texels one to one onto the target and mark the pixels written.
-using CopyFunction = void (*)(const PixelPipeline&, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                              uint32_t diffuse, Depth z, SpanMarks& marks);
+// Rows of `count` texels copied one to one onto rows of the target, each texel row below the last
+// by `texelPitch` and each target row by `pitch`.
+struct CopiedRows {
+    uint32_t* colour;  // the first row's first pixel
+    Depth* depth;
+    int64_t pitch;
+    const uint32_t* texels;  // the first row's first texel
+    int64_t texelPitch;
+    int count, rows;
+};
+
+// Each copies the rows at one depth and sets the lazy depth buffer's bits of the pixels written.
+using CopyFunction = void (*)(const PixelPipeline&, const CopiedRows& rows, uint32_t diffuse, Depth z);
+
+// Calls shade(colour, depth, texels, from, to) for the pixels [from, to) of each row, at most
+// SpanMarks::Run at a time; shade returns which of them it wrote, a bit each, pixel `from` lowest.
+// The bits go straight to the lazy depth buffer, a whole draw's rows with the buffer at hand.
+template <typename Shade>
+inline void CopyEachRow(const PixelPipeline& p, const CopiedRows& rows, Shade shade) {
+    // Copies, so that the stores to the target cannot make the loop read them again.
+    const CopiedRows r = rows;
+    uint64_t* const words = p.written;
+    size_t index = words ? static_cast<size_t>(r.depth - p.depthBase) : 0;
+    uint32_t* colour = r.colour;
+    Depth* depth = r.depth;
+    const uint32_t* texels = r.texels;
+    for (int row = 0; row < r.rows; ++row) {
+        int from = 0;
+        for (; r.count - from > SpanMarks::Run; from += SpanMarks::Run) {
+            const uint64_t written = shade(colour, depth, texels, from, from + SpanMarks::Run);
+            if (words) SpanMarks::Mark(words, index + static_cast<size_t>(from), written);
+        }
+        const uint64_t written = shade(colour, depth, texels, from, r.count);
+        if (words) SpanMarks::Mark(words, index + static_cast<size_t>(from), written);
+        colour += r.pitch;
+        depth += r.pitch;
+        texels += r.texelPitch;
+        index += static_cast<size_t>(r.pitch);
+    }
+}
 
 // With `UsesDepth` false the depth test is off (or cannot fail) and no depth value is written.
 template <bool UsesDepth>
-void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-              uint32_t diffuse, Depth z, SpanMarks& marks) {
+void BlitSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse, Depth z) {
     const bool white = diffuse == 0xFFFFFFFFu;
     const uint32_t depthMask = p.depthTest ? CompareMask(p.depthFunc) : 7;
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
@@ -67,7 +103,7 @@ void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
     const __m128i zs = _mm_set1_epi16(static_cast<short>(z));
     const __m128i zFlipped = _mm_xor_si128(zs, flip);
 #endif
-    marks.Fill(count, [&](int from, int to) {
+    CopyEachRow(p, rows, [&](uint32_t* colour, Depth* depth, const uint32_t* texels, int from, int to) {
         uint64_t written = 0;
         int i = from;
 #if defined(__SSE2__)
@@ -113,8 +149,7 @@ void BlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count,
 // Text: texels modulated by one colour and blended over the target by their alpha (source alpha,
 // inverse source alpha), with neither alpha nor depth test. The same bits as Blend: a texel of
 // alpha 0 leaves the target as it is. Every pixel passes, so every one is written.
-inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count, const uint32_t* texels,
-                      uint32_t diffuse, Depth, SpanMarks& marks) {
+inline void BlendSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse, Depth) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), zero);
@@ -127,7 +162,7 @@ inline void BlendSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int coun
         return _mm_add_epi16(Modulate16(src, a), Modulate16(target16, _mm_sub_epi16(full, a)));
     };
 #endif
-    marks.Fill(count, [&](int from, int to) {
+    CopyEachRow(p, rows, [&](uint32_t* colour, Depth*, const uint32_t* texels, int from, int to) {
         int i = from;
 #if defined(__SSE2__)
         for (; i + 4 <= to; i += 4) {

@@ -179,19 +179,35 @@ void ShadeRow(const RenderTarget& target, const PixelPipeline& p, const ShadingP
     uint32_t* colour = target.colour + offset;
     Depth* depth = target.depth + offset;
     const int count = static_cast<int>(right - left + 1);
+    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v)) {
+        plan.copy(p, {colour, depth, target.width, TexelsAt(p, attr.u, attr.v), p.texWidth, count, 1}, in.diffuse,
+                  ToDepth(attr.z));
+        return;
+    }
     SpanMarks marks;
-    if (plan.copy && CopiedColumns(p, attr.u, count) && CopiedRow(p, attr.v))
-        plan.copy(p, colour, depth, count, TexelsAt(p, attr.u, attr.v), in.diffuse, ToDepth(attr.z), marks);
-    else if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
+    if (plan.centred && OnTexelCentres(attr.u, attr.v, attr.du, attr.dv))
         plan.centred(p, colour, depth, count, attr, in.diffuse, marks);
     else
         plan.span(p, colour, depth, count, attr, in.diffuse, marks);
     marks.Hand(p, depth);
 }
 
+// True when v's plane makes every row of an upright quad one texel below the last, exactly: with
+// no slope across and a slope of exactly 1 down, a row's v is the origin plus its distance from
+// y0, a multiple of 1/256 below 2^22 (the guard band). With the origin a multiple of 2^-24 below
+// 2^24, that sum, its scaling to 16.16 and Round's half are all exact, so a row's Round is the
+// last one's plus one texel wherever v is positive.
+bool OneTexelARow(const Plane& v) {
+    constexpr double Grain = 1 << 24;
+    const double scaled = v.origin * Grain;
+    return v.dx == 0.0 && v.dy == 1.0 && std::fabs(v.origin) < Grain &&
+           static_cast<double>(static_cast<int64_t>(scaled)) == scaled;
+}
+
 // The rows of an upright quad. When its columns map one to one onto texels, u is the same on
 // every row (its plane has no slope down the screen), so only v and depth are found per row and
-// each row whose samples sit on texel centres goes straight to the copy.
+// each row whose samples sit on texel centres goes to the copy: at one depth, rows reading one
+// texel row after another are copied in one call.
 void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan,
                       const Interpolants& in, int64_t top, int64_t bottom, int64_t left, int64_t right) {
     const double px = static_cast<double>(left);
@@ -205,19 +221,38 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
     };
     const bool flat = in.z.dy == 0.0;
     const Depth flatZ = depthAt(top);
-    for (int64_t row = top; row <= bottom; ++row) {
-        const double py = static_cast<double>(row);
-        const int64_t v = copies ? Round(in.s.At(in.v, px, py) * Fixed) : 0;
-        if (!copies || !CopiedRow(p, v)) {
-            ShadeRow(target, p, plan, in, row, left, right);
-            continue;
+    // The rows runTop up to the one at hand are still to be copied, the first from texel row runV.
+    int64_t runTop = top, runV = 0;
+    auto copyRun = [&](int64_t end) {
+        if (end <= runTop) return;
+        const int64_t offset = runTop * target.width + left;
+        plan.copy(p,
+                  {target.colour + offset, target.depth + offset, target.width, TexelsAt(p, u, runV), p.texWidth, count,
+                   static_cast<int>(end - runTop)},
+                  in.diffuse, flat ? flatZ : depthAt(runTop));
+    };
+    if (copies && flat && OneTexelARow(in.v)) {
+        // From a copied first row, every row down to the texture's last is copied; the rest read
+        // past it and are shaded one by one below.
+        const int64_t v = Round(in.s.At(in.v, px, static_cast<double>(top)) * Fixed);
+        if (CopiedRow(p, v)) {
+            runV = v;
+            runTop = top;
+            top = std::min(bottom + 1, top + p.texHeight - (v >> 16));
+            copyRun(top);
+            runTop = top;
         }
-        const int64_t offset = row * target.width + left;
-        const Depth z = flat ? flatZ : depthAt(row);
-        SpanMarks marks;
-        plan.copy(p, target.colour + offset, target.depth + offset, count, TexelsAt(p, u, v), in.diffuse, z, marks);
-        marks.Hand(p, target.depth + offset);
     }
+    for (int64_t row = top; row <= bottom; ++row) {
+        const int64_t v = copies ? Round(in.s.At(in.v, px, static_cast<double>(row)) * Fixed) : 0;
+        const bool copied = copies && CopiedRow(p, v);
+        if (copied && flat && row > runTop && v == runV + ((row - runTop) << 16)) continue;
+        copyRun(row);
+        runTop = copied ? row : row + 1;
+        runV = v;
+        if (!copied) ShadeRow(target, p, plan, in, row, left, right);
+    }
+    copyRun(bottom + 1);
 }
 
 // Shades the rows of a convex outline, each from its left to its right bound.

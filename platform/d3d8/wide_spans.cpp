@@ -82,23 +82,23 @@ WIDE inline uint64_t BlitRun(const uint32_t* in, uint32_t* at, int count, __m256
 }
 
 template <bool White>
-WIDE void Blit(uint32_t* colour, int count, const uint32_t* texels, __m256i diffuse16, WideRange range,
-               SpanMarks& marks) {
-    marks.Fill(count, [=](int from, int to)
-                          WIDE { return BlitRun<White>(texels + from, colour + from, to - from, diffuse16, range); });
+WIDE void Blit(const PixelPipeline& p, const CopiedRows& rows, __m256i diffuse16, WideRange range) {
+    CopyEachRow(p, rows, [=](uint32_t* colour, Depth*, const uint32_t* texels, int from, int to) WIDE {
+        return BlitRun<White>(texels + from, colour + from, to - from, diffuse16, range);
+    });
 }
 
 }  // namespace
 
-// Flattened: the runs' kernel would otherwise stay a call of its own, Fill not being built for
-// AVX2, its captures passed through memory on every row.
-WIDE __attribute__((flatten)) void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth*, int count,
-                                                const uint32_t* texels, uint32_t diffuse, Depth, SpanMarks& marks) {
+// Flattened: the runs' kernel would otherwise stay a call of its own, CopyEachRow not being built
+// for AVX2, its captures passed through memory on every run.
+WIDE __attribute__((flatten)) void WideBlitSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse,
+                                                Depth) {
     const WideRange range = Widen(PassingAlphas(p.alphaTest ? CompareMask(p.alphaFunc) : 7, p.alphaRef));
-    if (diffuse == 0xFFFFFFFFu) return Blit<true>(colour, count, texels, _mm256_setzero_si256(), range, marks);
+    if (diffuse == 0xFFFFFFFFu) return Blit<true>(p, rows, _mm256_setzero_si256(), range);
     const __m256i diffuse16 =
         _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(diffuse)), _mm256_setzero_si256());
-    Blit<false>(colour, count, texels, diffuse16, range, marks);
+    Blit<false>(p, rows, diffuse16, range);
 }
 
 namespace {

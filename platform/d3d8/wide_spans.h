@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/d3d8/blit.h"
 #include "platform/d3d8/pipeline.h"
 #include "platform/d3d8/span_marks.h"
 
@@ -45,8 +46,7 @@ bool WideSpansAvailable();
 
 #if defined(D3D8_WIDE_SPANS)
 // BlitSpan<false> (see blit.h), eight pixels at a time.
-void WideBlitSpan(const PixelPipeline& p, uint32_t* colour, Depth* depth, int count, const uint32_t* texels,
-                  uint32_t diffuse, Depth z, SpanMarks& marks);
+void WideBlitSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse, Depth z);
 
 // Shades `count` pieces (at least one, in the target's order) two at a time, each in four lanes,
 // with the bits of the SSE2 pieces (small_quad.cpp), and marks the pixels written. An odd count

@@ -56,6 +56,11 @@ PixelPipeline GameSprites(const std::vector<uint32_t>& texels) {
     return p;
 }
 
+// A copy of one row: the fast spans mark the lazy depth bits themselves.
+CopiedRows OneRow(uint32_t* colour, Depth* depth, const uint32_t* texels, int count) {
+    return {colour, depth, 0, texels, 0, count, 1};
+}
+
 SpanAttributes OneToOne(int tx) {
     SpanAttributes a{};
     a.u = static_cast<int64_t>(tx) << 16 | 0x8000;
@@ -78,8 +83,8 @@ TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 3 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 32), count = 1 + static_cast<int>(random() % 32);
         const int offset = static_cast<int>(random() % 200);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            BlendSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            BlendSpan(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
@@ -107,8 +112,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
         const int tx = static_cast<int>(random() % 64), count = 1 + static_cast<int>(random() % 192);
         const int offset = static_cast<int>(random() % 320);
-        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            BlitSpan<false>(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome fast = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            BlitSpan<false>(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
             Spans<false>[true][false][false](q, c, d, count, OneToOne(tx), diffuse, m);
@@ -116,10 +121,52 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
         ASSERT_EQ(fast, general) << "round " << round;
 #if defined(D3D8_WIDE_SPANS)
         if (!WideSpansAvailable()) continue;
-        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks& m) {
-            WideBlitSpan(q, c, d, count, texels.data() + tx, diffuse, 0, m);
+        const Outcome wide = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            WideBlitSpan(q, OneRow(c, d, texels.data() + tx, count), diffuse, 0);
         });
         ASSERT_EQ(wide, general) << "round " << round;
+#endif
+    }
+}
+
+// Several rows in one call, each from the texel row below the last: spans of more than one run of
+// marks, with the marks of a row in other words of the lazy depth bits than those of the last.
+TEST_F(FastSpans, SpriteBlitOfRowsMatchesTheGeneralSpanRowByRow) {
+    constexpr int TexRows = 4, Pitch = 300;
+    for (int round = 0; round < 1000; ++round) {
+        std::vector<uint32_t> texels(TexWidth * TexRows), start(Pitch * TexRows + 200);
+        for (uint32_t& t : texels) t = RandomTexel();
+        for (uint32_t& c : start) c = RandomColour();
+        PixelPipeline p = GameSprites(texels);
+        p.texHeight = TexRows;
+        p.alphaTest = true;
+        // Keyed texels left out, so that the marks have gaps.
+        p.alphaFunc = D3DCMP_GREATER;
+        p.alphaRef = 0;
+        bool alphaPass[256];
+        for (uint32_t a = 0; a < 256; ++a) alphaPass[a] = a > 0;
+        p.alphaPass = alphaPass;
+        const uint32_t diffuse = round % 2 ? 0xFFFFFFFFu : RandomColour();
+        const int tx = static_cast<int>(random() % 64), count = 1 + static_cast<int>(random() % 192);
+        const int rows = 1 + static_cast<int>(random() % TexRows), offset = static_cast<int>(random() % 200);
+        auto copy = [&](CopyFunction blit) {
+            return Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+                blit(q, {c, d, Pitch, texels.data() + tx, TexWidth, count, rows}, diffuse, 0);
+            });
+        };
+        const Outcome general = Run(p, start, offset, [&](const PixelPipeline& q, uint32_t* c, Depth* d, SpanMarks&) {
+            for (int row = 0; row < rows; ++row) {
+                SpanAttributes a = OneToOne(tx);
+                a.v += static_cast<int64_t>(row) << 16;
+                SpanMarks marks;
+                Spans<false>[true][false][false](q, c + row * Pitch, d + row * Pitch, count, a, diffuse, marks);
+                marks.Hand(q, d + row * Pitch);
+            }
+        });
+        ASSERT_EQ(copy(BlitSpan<false>), general) << "round " << round;
+#if defined(D3D8_WIDE_SPANS)
+        if (!WideSpansAvailable()) continue;
+        ASSERT_EQ(copy(WideBlitSpan), general) << "round " << round;
 #endif
     }
 }
