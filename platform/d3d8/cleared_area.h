@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace d3d8 {
@@ -24,6 +25,13 @@ constexpr int TileCount(int pixels) { return (pixels + TileSide - 1) / TileSide;
 template <typename Visit>
 void ForEachTileRun(const uint8_t* flags, int columns, int width, Visit visit) {
     for (int column = 0; column < columns;) {
+        // Most of a row is untouched: eight clear flags are passed at once.
+        uint64_t eight = 1;
+        if (column + 8 <= columns) std::memcpy(&eight, flags + column, sizeof eight);
+        if (eight == 0) {
+            column += 8;
+            continue;
+        }
         if (!flags[column]) {
             ++column;
             continue;
