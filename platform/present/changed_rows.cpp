@@ -89,8 +89,12 @@ const std::vector<letterbox::Rect>* ChangedRows::Compare(const uint32_t* pixels,
         const int top = row * TileSide, bottom = std::min(top + TileSide, height);
         int first = bottom, last = top;  // the rows that changed
         marked.clear();
-        for (int column = 0; column < columns; ++column)
-            if (!flags || flags[column]) marked.push_back(column);
+        if (flags)
+            ForEachTileRun(flags, columns, width, [&](int left, int right) {
+                for (int column = left / TileSide; column * TileSide < right; ++column) marked.push_back(column);
+            });
+        else
+            for (int column = 0; column < columns; ++column) marked.push_back(column);
         for (size_t i = 0; i < marked.size(); ++i) {
             // The kept tiles are read once a frame, long after the last: asked for ahead.
             if (i + Ahead < marked.size()) Prefetch(keptRow(marked[i + Ahead], top));
