@@ -103,11 +103,6 @@ WIDE __attribute__((flatten)) void WideBlitSpan(const PixelPipeline& p, const Co
 
 namespace {
 
-// `low` in the lower four lanes, `high` in the upper four.
-WIDE inline __m256i Halves(int32_t low, int32_t high) {
-    return _mm256_set_m128i(_mm_set1_epi32(high), _mm_set1_epi32(low));
-}
-
 // Lerp (see pixel.h) on sixteen 16-bit lanes.
 WIDE inline __m256i Lerp16x2(__m256i a, __m256i b, __m256i w) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)),
