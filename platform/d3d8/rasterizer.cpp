@@ -49,7 +49,10 @@ bool AllUsable(const RasterVertex q[4]) {
         front &= magnitude(a) <= frontBound;
         back &= magnitude(b) <= backBound;
     }
-    return (front[0] & front[1] & front[2] & back[2] & back[3]) != 0;
+    // The lanes not asked pass; then every lane of both must pass, taken as two 64-bit halves.
+    using Halves = int64_t __attribute__((vector_size(16)));
+    const auto all = reinterpret_cast<Halves>((front | Masks{0, 0, 0, -1}) & (back | Masks{-1, -1, 0, 0}));
+    return (all[0] & all[1]) == -1;
 }
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
