@@ -151,8 +151,10 @@ TriangleSetup UprightSetup(int64_t x0, int64_t y0, int64_t x1, int64_t y2) {
 }
 
 // The planes of a triangle of one colour, that of its first corner.
-Interpolants FlatPlanes(const PixelPipeline& p, const TriangleSetup& s, const RasterVertex& a, const RasterVertex& b,
-                        const RasterVertex& c) {
+// Inline: the set-up stays in registers on its way in.
+[[gnu::always_inline]] inline Interpolants FlatPlanes(const PixelPipeline& p, const TriangleSetup& s,
+                                                      const RasterVertex& a, const RasterVertex& b,
+                                                      const RasterVertex& c) {
     Interpolants in;
     in.s = s;
     in.uv = s.Make(TexelsOf(p, a), TexelsOf(p, b), TexelsOf(p, c));
