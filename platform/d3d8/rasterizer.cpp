@@ -49,7 +49,10 @@ bool AllUsable(const RasterVertex q[4]) {
         front &= magnitude(a) <= frontBound;
         back &= magnitude(b) <= backBound;
     }
-    return (front[0] & front[1] & front[2] & back[2] & back[3]) != 0;
+    // The lanes not asked pass; then every lane of both must pass, taken as two 64-bit halves.
+    using Halves = int64_t __attribute__((vector_size(16)));
+    const auto all = reinterpret_cast<Halves>((front | Masks{0, 0, 0, -1}) & (back | Masks{-1, -1, 0, 0}));
+    return (all[0] & all[1]) == -1;
 }
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
@@ -119,10 +122,9 @@ Pair TexelsOf(const PixelPipeline& p, const RasterVertex& v) {
     return Pair{v.u, v.v} * Pair{static_cast<double>(p.texWidth), static_cast<double>(p.texHeight)};
 }
 
-Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const v[3], const int64_t X[3],
-                              const int64_t Y[3]) {
-    Interpolants in;
-    TriangleSetup& s = in.s;
+// The set-up of a triangle's corners, snapped.
+TriangleSetup SetupOf(const int64_t X[3], const int64_t Y[3]) {
+    TriangleSetup s;
     s.x0 = X[0] * PerSubPixel;
     s.y0 = Y[0] * PerSubPixel;
     s.ex1 = X[1] * PerSubPixel - s.x0;
@@ -130,30 +132,59 @@ Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex* const 
     s.ex2 = X[2] * PerSubPixel - s.x0;
     s.ey2 = Y[2] * PerSubPixel - s.y0;
     s.inverseDet = 1.0 / (s.ex1 * s.ey2 - s.ex2 * s.ey1);
-    in.uv = s.Make(TexelsOf(p, *v[0]), TexelsOf(p, *v[1]), TexelsOf(p, *v[2]));
+    return s;
+}
+
+// SetupOf for the first three corners of an upright quad, (x0, y0), (x1, y0) and (x0, y2): the
+// same operations less those whose results are known. ey1 and ex2 are a value less itself, +0
+// exactly, so the determinant's ex2 * ey1 is +0, whose subtraction changes no value.
+TriangleSetup UprightSetup(int64_t x0, int64_t y0, int64_t x1, int64_t y2) {
+    TriangleSetup s;
+    s.x0 = x0 * PerSubPixel;
+    s.y0 = y0 * PerSubPixel;
+    s.ex1 = x1 * PerSubPixel - s.x0;
+    s.ey1 = 0.0;
+    s.ex2 = 0.0;
+    s.ey2 = y2 * PerSubPixel - s.y0;
+    s.inverseDet = 1.0 / (s.ex1 * s.ey2);
+    return s;
+}
+
+// The planes of a triangle of one colour, that of its first corner.
+// Inline: the set-up stays in registers on its way in.
+[[gnu::always_inline]] inline Interpolants FlatPlanes(const PixelPipeline& p, const TriangleSetup& s,
+                                                      const RasterVertex& a, const RasterVertex& b,
+                                                      const RasterVertex& c) {
+    Interpolants in;
+    in.s = s;
+    in.uv = s.Make(TexelsOf(p, a), TexelsOf(p, b), TexelsOf(p, c));
     in.u = {in.uv.origin[0], in.uv.dx[0], in.uv.dy[0]};
     in.v = {in.uv.origin[1], in.uv.dx[1], in.uv.dy[1]};
-    in.z = s.Make<double>(v[0]->z, v[1]->z, v[2]->z);
-    in.gouraud = v[0]->diffuse != v[1]->diffuse || v[0]->diffuse != v[2]->diffuse;
-    in.diffuse = v[0]->diffuse;
-    if (in.gouraud)
-        for (int k = 0; k < 4; ++k) {
-            const int shift = 24 - 8 * k;
-            in.colour[k] = s.Make(ChannelOf(v[0]->diffuse, shift), ChannelOf(v[1]->diffuse, shift),
-                                  ChannelOf(v[2]->diffuse, shift));
-        }
+    in.z = s.Make<double>(a.z, b.z, c.z);
+    in.gouraud = false;
+    in.diffuse = a.diffuse;
     // More than one texel per pixel is minification.
     in.linear = std::fabs(in.u.dx * in.v.dy - in.u.dy * in.v.dx) > 1.0 ? p.minLinear : p.magLinear;
     in.steps = {};
     in.steps.du = Round(in.u.dx * Fixed);
     in.steps.dv = Round(in.v.dx * Fixed);
     in.steps.dz = static_cast<float>(in.z.dx);
-    if (in.gouraud) {
-        in.steps.da = RoundFixed(in.colour[0].dx);
-        in.steps.dr = RoundFixed(in.colour[1].dx);
-        in.steps.dg = RoundFixed(in.colour[2].dx);
-        in.steps.db = RoundFixed(in.colour[3].dx);
+    return in;
+}
+
+Interpolants MakeInterpolants(const PixelPipeline& p, const RasterVertex& a, const RasterVertex& b,
+                              const RasterVertex& c, const int64_t X[3], const int64_t Y[3]) {
+    Interpolants in = FlatPlanes(p, SetupOf(X, Y), a, b, c);
+    in.gouraud = a.diffuse != b.diffuse || a.diffuse != c.diffuse;
+    if (!in.gouraud) return in;
+    for (int k = 0; k < 4; ++k) {
+        const int shift = 24 - 8 * k;
+        in.colour[k] = in.s.Make(ChannelOf(a.diffuse, shift), ChannelOf(b.diffuse, shift), ChannelOf(c.diffuse, shift));
     }
+    in.steps.da = RoundFixed(in.colour[0].dx);
+    in.steps.dr = RoundFixed(in.colour[1].dx);
+    in.steps.dg = RoundFixed(in.colour[2].dx);
+    in.steps.db = RoundFixed(in.colour[3].dx);
     return in;
 }
 
@@ -314,7 +345,7 @@ void DrawTriangle(const RenderTarget& target, const PixelPipeline& p, D3DCULL cu
     const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
     if (minX > maxX || minY > maxY) return;
 
-    const Interpolants in = MakeInterpolants(p, v, X, Y);
+    const Interpolants in = MakeInterpolants(p, *v[0], *v[1], *v[2], X, Y);
     const ShadingPlan plan = PlanShading(p, in, {X, Y, 3, right - left, bottom - top, false}, paths);
     if (plan.outline != Outline::Edges) {
         DrawSmallOutline(target, p, in, plan, X, Y, 3, minX, maxX, minY, maxY);
@@ -341,6 +372,30 @@ bool OnePlane(const Interpolants& in, const PixelPipeline& p, const RasterVertex
            std::fabs(in.s.At(in.z, x, y) - corner.z) < 1e-6;
 }
 
+// The rows of an upright quad of the given bounds. Left and top edges own the centres on them,
+// right and bottom ones do not, so every row is the same half-open run of columns.
+void ShadeUprightQuad(const RenderTarget& target, const PixelPipeline& p, const ShadingPlan& plan,
+                      const Interpolants& in, int64_t left, int64_t right, int64_t top, int64_t bottom) {
+    const int64_t first = std::max<int64_t>(0, CeilSub(left));
+    const int64_t last = std::min<int64_t>(target.width - 1, CeilSub(right) - 1);
+    const int64_t firstRow = std::max<int64_t>(0, CeilSub(top));
+    const int64_t lastRow = std::min<int64_t>(target.height - 1, CeilSub(bottom) - 1);
+    if (first <= last) ShadeUprightRows(target, p, plan, in, firstRow, lastRow, first, last);
+}
+
+// An upright quad whose corners run clockwise, as every sprite's do: with area > 0 it is convex,
+// its first triangle's edges from corner 0 run along the axes, and it needs no reordering.
+bool DrawClockwiseUpright(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4],
+                          const int64_t X[4], const int64_t Y[4], int64_t area, ShadingPaths paths) {
+    if (Culled(cull, area)) return true;
+    const Interpolants in = FlatPlanes(p, UprightSetup(X[0], Y[0], X[1], Y[2]), q[0], q[1], q[2]);
+    if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
+    const auto [left, right] = std::minmax(X[0], X[1]);
+    const auto [top, bottom] = std::minmax(Y[0], Y[2]);
+    ShadeUprightQuad(target, p, PlanRows(p, in, Outline::Upright, paths), in, left, right, top, bottom);
+    return true;
+}
+
 }  // namespace
 
 bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, const RasterVertex q[4],
@@ -348,9 +403,13 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const uint32_t diffuse = q[0].diffuse;
     if (((q[1].diffuse ^ diffuse) | (q[2].diffuse ^ diffuse) | (q[3].diffuse ^ diffuse)) != 0 || !AllUsable(q))
         return false;
-    const RasterVertex* v[4] = {&q[0], &q[1], &q[2], &q[3]};
     int64_t X[4], Y[4];
     for (int i = 0; i < 4; ++i) SnapCorner(q[i], X[i], Y[i]);
+    const bool upright = X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3];
+    if (upright && paths != ShadingPaths::General) {
+        const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]);
+        if (area > 0) return DrawClockwiseUpright(target, p, cull, q, X, Y, area, paths);
+    }
     // Around the outline the corners run 0, 1, 3, 2; all four turns must agree for a convex quad.
     const int64_t turns[4] = {Cross(X[0], Y[0], X[1], Y[1], X[3], Y[3]), Cross(X[1], Y[1], X[3], Y[3], X[2], Y[2]),
                               Cross(X[3], Y[3], X[2], Y[2], X[0], Y[0]), Cross(X[2], Y[2], X[0], Y[0], X[1], Y[1])};
@@ -367,25 +426,17 @@ bool DrawQuad(const RenderTarget& target, const PixelPipeline& p, D3DCULL cull, 
     const int64_t minY = std::max<int64_t>(0, CeilSub(top));
     const int64_t maxY = std::min<int64_t>(target.height - 1, FloorSub(bottom));
 
-    const RasterVertex* first[3] = {v[0], clockwise ? v[1] : v[2], clockwise ? v[2] : v[1]};
-    const int64_t fx[3] = {X[0], clockwise ? X[1] : X[2], clockwise ? X[2] : X[1]};
-    const int64_t fy[3] = {Y[0], clockwise ? Y[1] : Y[2], clockwise ? Y[2] : Y[1]};
-    const Interpolants in = MakeInterpolants(p, first, fx, fy);
-    if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
     // The corners clockwise on screen, so that every edge function is positive inside.
-    const int order[4] = {0, clockwise ? 1 : 2, 3, clockwise ? 2 : 1};
-    int64_t cx[4], cy[4];
-    for (int i = 0; i < 4; ++i) cx[i] = X[order[i]], cy[i] = Y[order[i]];
-    const bool upright = X[0] == X[2] && X[1] == X[3] && Y[0] == Y[1] && Y[2] == Y[3];
+    const int second = clockwise ? 1 : 2, fourth = clockwise ? 2 : 1;
+    const int64_t cx[4] = {X[0], X[second], X[3], X[fourth]};
+    const int64_t cy[4] = {Y[0], Y[second], Y[3], Y[fourth]};
+    const int64_t fx[3] = {X[0], X[second], X[fourth]};
+    const int64_t fy[3] = {Y[0], Y[second], Y[fourth]};
+    const Interpolants in = FlatPlanes(p, SetupOf(fx, fy), q[0], q[second], q[fourth]);
+    if (!OnePlane(in, p, q[3], X[3], Y[3])) return false;
     const ShadingPlan plan = PlanShading(p, in, {cx, cy, 4, right - left, bottom - top, upright}, paths);
     if (plan.outline == Outline::Upright) {
-        // Left and top edges own the centres on them, right and bottom ones do not, so every row
-        // is the same half-open run of columns.
-        const int64_t first = std::max<int64_t>(0, CeilSub(left));
-        const int64_t last = std::min<int64_t>(target.width - 1, CeilSub(right) - 1);
-        const int64_t firstRow = std::max<int64_t>(0, CeilSub(top));
-        const int64_t lastRow = std::min<int64_t>(target.height - 1, CeilSub(bottom) - 1);
-        if (first <= last) ShadeUprightRows(target, p, plan, in, firstRow, lastRow, first, last);
+        ShadeUprightQuad(target, p, plan, in, left, right, top, bottom);
         return true;
     }
     if (minX > maxX || minY > maxY) return true;

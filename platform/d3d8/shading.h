@@ -111,29 +111,13 @@ inline bool Small(const DrawShape& shape) {
 bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape, PaddedFootprint& f);
 #endif
 
-// Picks how a draw is shaded. Inline: the game makes thousands of draws of a few pixels a frame.
-inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape,
-                               ShadingPaths paths) {
+// How the rows of an outline the quick ways walk (Upright or Edges) are shaded: what PlanShading
+// picks for them, less its choice of outline. Inline, as PlanShading is.
+inline ShadingPlan PlanRows(const PixelPipeline& p, const Interpolants& in, Outline outline, ShadingPaths paths) {
     ShadingPlan plan;
+    plan.outline = outline;
     const bool textured = p.texels != nullptr;
-    if (paths == ShadingPaths::General) {
-        plan.span = shading::Span(false, textured, in.linear, in.gouraud);
-        return plan;
-    }
     const bool modulated = shading::Modulated(p);
-    if (!shape.upright && textured && modulated && !p.depthTest && !p.depthWrite && !in.gouraud &&
-        shading::Small(shape)) {
-        // Its rows are shaded in place, with no span function.
-        plan.outline = Outline::Small;
-#if defined(__SSE2__)
-        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) {
-            plan.outline = Outline::Padded;
-            plan.wide = paths == ShadingPaths::Wide;
-        }
-#endif
-        return plan;
-    }
-    plan.outline = shape.upright ? Outline::Upright : Outline::Edges;
     // The general span with the switches of the game's sprite states made at compile time; with
     // the alpha test off the device's alpha table passes every alpha, as the general span does.
     plan.span = shading::Span(modulated, textured, in.linear, in.gouraud);
@@ -149,6 +133,31 @@ inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, c
             plan.copy = BlendSpan;
     }
     return plan;
+}
+
+// Picks how a draw is shaded. Inline: the game makes thousands of draws of a few pixels a frame.
+inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape,
+                               ShadingPaths paths) {
+    const bool textured = p.texels != nullptr;
+    if (paths == ShadingPaths::General) {
+        ShadingPlan plan;
+        plan.span = shading::Span(false, textured, in.linear, in.gouraud);
+        return plan;
+    }
+    if (!shape.upright && textured && shading::Modulated(p) && !p.depthTest && !p.depthWrite && !in.gouraud &&
+        shading::Small(shape)) {
+        // Its rows are shaded in place, with no span function.
+        ShadingPlan plan;
+        plan.outline = Outline::Small;
+#if defined(__SSE2__)
+        if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) {
+            plan.outline = Outline::Padded;
+            plan.wide = paths == ShadingPaths::Wide;
+        }
+#endif
+        return plan;
+    }
+    return PlanRows(p, in, shape.upright ? Outline::Upright : Outline::Edges, paths);
 }
 
 // The span function of a line's pixels, with the filter for magnification and varying colour.
