@@ -63,14 +63,27 @@ void ClearedArea::Fill(uint32_t* pixels, uint32_t fill) {
         FillPixels(pixels, static_cast<size_t>(width) * height, fill);
         writtenAll = true;
     } else {
-        // Each run of touched tiles in a row of tiles, filled one pixel row at a time.
+        // Each run of touched tiles in a row of tiles, filled one pixel row at a time. Runs a few
+        // tiles apart are filled as one, gap and all: the gap holds the colour already, and
+        // filling it costs less than another call a pixel row.
+        constexpr int Gap = 8 * TileSide;
         for (int row = 0; row * TileSide < height; ++row) {
             const uint8_t* flags = touched.data() + static_cast<size_t>(row) * columns;
             const int top = row * TileSide, bottom = std::min(top + TileSide, height);
-            ForEachTileRun(flags, columns, width, [&](int left, int right) {
+            auto fillRows = [&](int left, int right) {
                 for (int y = top; y < bottom; ++y)
                     FillPixels(pixels + static_cast<size_t>(y) * width + left, static_cast<size_t>(right - left), fill);
+            };
+            int from = 0, to = 0;  // the runs joined so far, none while from == to
+            ForEachTileRun(flags, columns, width, [&](int left, int right) {
+                if (from < to && left - to > Gap) {
+                    fillRows(from, to);
+                    from = to;
+                }
+                if (from == to) from = left;
+                to = right;
             });
+            if (from < to) fillRows(from, to);
         }
         if (!writtenAll)
             for (size_t i = 0; i < touched.size(); ++i) written[i] |= touched[i];
