@@ -29,6 +29,16 @@ protected:
         return alphas[random() % 10] << 24 | (random() & 0xFFFFFF);
     }
     uint32_t RandomColour() { return static_cast<uint32_t>(random()); }
+    std::vector<uint32_t> RandomTexels(size_t count) {
+        std::vector<uint32_t> texels(count);
+        for (uint32_t& t : texels) t = RandomTexel();
+        return texels;
+    }
+    std::vector<uint32_t> RandomColours(size_t count) {
+        std::vector<uint32_t> colours(count);
+        for (uint32_t& c : colours) c = RandomColour();
+        return colours;
+    }
 
     // Draws one span at `offset` of a row of starting colours with `draw`.
     template <typename Draw>
@@ -72,9 +82,7 @@ SpanAttributes OneToOne(int tx) {
 TEST_F(FastSpans, TextBlendMatchesTheGeneralSpan) {
     static const bool always[256] = {};
     for (int round = 0; round < 3000; ++round) {
-        std::vector<uint32_t> texels(TexWidth), start(256);
-        for (uint32_t& t : texels) t = RandomTexel();
-        for (uint32_t& c : start) c = RandomColour();
+        const std::vector<uint32_t> texels = RandomTexels(TexWidth), start = RandomColours(256);
         PixelPipeline p = GameSprites(texels);
         p.blend = true;
         p.srcBlend = D3DBLEND_SRCALPHA;
@@ -99,9 +107,7 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
     const uint32_t refs[] = {0, 1, 8, 128, 254, 255};
     for (int round = 0; round < 3000; ++round) {
         // Spans of more than one run of marks, and of whole and partial groups of eight.
-        std::vector<uint32_t> texels(TexWidth), start(512);
-        for (uint32_t& t : texels) t = RandomTexel();
-        for (uint32_t& c : start) c = RandomColour();
+        const std::vector<uint32_t> texels = RandomTexels(TexWidth), start = RandomColours(512);
         PixelPipeline p = GameSprites(texels);
         p.alphaTest = random() % 8 != 0;
         p.alphaFunc = static_cast<D3DCMPFUNC>(1 + random() % 8);
@@ -134,9 +140,8 @@ TEST_F(FastSpans, SpriteBlitWithoutDepthMatchesTheGeneralSpan) {
 TEST_F(FastSpans, SpriteBlitOfRowsMatchesTheGeneralSpanRowByRow) {
     constexpr int TexRows = 4, Pitch = 300;
     for (int round = 0; round < 1000; ++round) {
-        std::vector<uint32_t> texels(TexWidth * TexRows), start(Pitch * TexRows + 200);
-        for (uint32_t& t : texels) t = RandomTexel();
-        for (uint32_t& c : start) c = RandomColour();
+        const std::vector<uint32_t> texels = RandomTexels(TexWidth * TexRows),
+                                    start = RandomColours(Pitch * TexRows + 200);
         PixelPipeline p = GameSprites(texels);
         p.texHeight = TexRows;
         p.alphaTest = true;
