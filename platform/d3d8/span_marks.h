@@ -39,11 +39,6 @@ public:
         for (int k = 0; k < filled; ++k) Mark(p.written, index + static_cast<size_t>(k) * Run, runs[k]);
     }
 
-    // The same for a span of at most Run pixels whose marks are `run`, kept by its shader.
-    static void HandRun(const PixelPipeline& p, const Depth* depth, uint64_t run) {
-        if (p.written) Mark(p.written, static_cast<size_t>(depth - p.depthBase), run);
-    }
-
     // Sets the bits of `run` in the lazy depth buffer's `words` (see PixelPipeline::written) from
     // pixel `index` on, for a caller that hands many runs of one target with the buffer at hand.
     // What is pushed out of the word goes to the next one, which is there even after the last
