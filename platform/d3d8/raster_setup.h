@@ -40,6 +40,16 @@ constexpr double Fixed = 65536.0;
 // would, two at a time where the CPU can.
 using Pair = double __attribute__((vector_size(16)));
 
+// Round for both lanes of a Pair, as two integers. The half takes the value's sign, which is
+// Round's choice but for a negative zero, and that comes to 0 either way.
+inline void RoundPair(Pair value, int64_t& first, int64_t& second) {
+    using Bits = int64_t __attribute__((vector_size(16)));
+    const Bits sign = reinterpret_cast<Bits>(value) & Bits{INT64_MIN, INT64_MIN};
+    const Pair rounded = value + reinterpret_cast<Pair>(sign | reinterpret_cast<Bits>(Pair{0.5, 0.5}));
+    first = static_cast<int64_t>(rounded[0]);
+    second = static_cast<int64_t>(rounded[1]);
+}
+
 // An attribute as a plane over the screen: value = origin + dx * (x - x0) + dy * (y - y0). The
 // planes of u and v are made and evaluated as a Pair.
 template <typename T>

@@ -57,16 +57,8 @@ bool AllUsable(const RasterVertex q[4]) {
 
 int64_t Snap(float value) { return Round(static_cast<double>(value) * SubPixel); }
 
-// Snap for a corner's x and y side by side: Round's steps, with the half taking the value's sign
-// (a negative zero, to which Round adds +0.5, comes to 0 either way).
-void SnapCorner(const RasterVertex& v, int64_t& X, int64_t& Y) {
-    using Bits = int64_t __attribute__((vector_size(16)));
-    const Pair scaled = Pair{v.x, v.y} * SubPixel;
-    const Bits sign = reinterpret_cast<Bits>(scaled) & Bits{INT64_MIN, INT64_MIN};
-    const Pair rounded = scaled + reinterpret_cast<Pair>(sign | reinterpret_cast<Bits>(Pair{0.5, 0.5}));
-    X = static_cast<int64_t>(rounded[0]);
-    Y = static_cast<int64_t>(rounded[1]);
-}
+// Snap for a corner's x and y side by side.
+void SnapCorner(const RasterVertex& v, int64_t& X, int64_t& Y) { RoundPair(Pair{v.x, v.y} * SubPixel, X, Y); }
 
 // One edge a→b of a clockwise triangle: E >= 0 inside. On a row, E = step * x + base; base
 // grows by rowStep from row to row. Edges that are not top or left edges own no pixel centre
@@ -268,7 +260,6 @@ void ShadeUprightRows(const RenderTarget& target, const PixelPipeline& p, const 
         const int64_t v = Round(in.s.At(in.v, px, static_cast<double>(top)) * Fixed);
         if (CopiedRow(p, v)) {
             runV = v;
-            runTop = top;
             top = std::min(bottom + 1, top + p.texHeight - (v >> 16));
             copyRun(top);
             runTop = top;

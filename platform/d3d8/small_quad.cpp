@@ -79,52 +79,25 @@ struct RowStart {
 };
 
 // The starts of the rows of one outline: its first samples as the general rows have them, u and
-// v rounded to 16.16 from their planes (TriangleSetup::At, then Round).
+// v rounded to 16.16 from their planes (TriangleSetup::At, then Round), side by side. The set-up
+// and planes are copied in, so that they stay in registers while the rows are written.
 class RowStarts {
 public:
     RowStarts(const RenderTarget& target, const Interpolants& in, int64_t minX, int64_t minY)
-        : width(target.width),
-          minX(minX),
-          minY(minY),
-#if defined(__SSE2__)
-          origin(_mm_setr_pd(in.u.origin, in.v.origin)),
-          dx(_mm_setr_pd(in.u.dx, in.v.dx)),
-          dy(_mm_setr_pd(in.u.dy, in.v.dy)),
-          x0(in.s.x0),
-          y0(in.s.y0)
-#else
-          in(in)
-#endif
-    {
-    }
+        : width(target.width), minX(minX), minY(minY), s(in.s), uv(in.uv) {}
 
     // The row `row` of the bounds from column `left` of them.
     RowStart At(int32_t row, int32_t left) const {
         const int64_t x = minX + left, y = minY + row;
-        const double px = static_cast<double>(x), py = static_cast<double>(y);
-#if defined(__SSE2__)
-        // u and v side by side, by the same IEEE operations in the same order: the same bits.
-        const __m128d value = _mm_mul_pd(
-            _mm_add_pd(_mm_add_pd(origin, _mm_mul_pd(dx, _mm_set1_pd(px - x0))), _mm_mul_pd(dy, _mm_set1_pd(py - y0))),
-            _mm_set1_pd(Fixed));
-        // Half away from zero (-0.5 where value >= 0 fails), then truncated.
-        const __m128d half =
-            _mm_or_pd(_mm_andnot_pd(_mm_cmpge_pd(value, _mm_setzero_pd()), _mm_set1_pd(-0.0)), _mm_set1_pd(0.5));
-        const __m128d rounded = _mm_add_pd(value, half);
-        return {y * width + x, _mm_cvttsd_si64(rounded), _mm_cvttsd_si64(_mm_unpackhi_pd(rounded, rounded))};
-#else
-        return {y * width + x, Round(in.s.At(in.u, px, py) * Fixed), Round(in.s.At(in.v, px, py) * Fixed)};
-#endif
+        RowStart start{y * width + x, 0, 0};
+        RoundPair(s.At(uv, static_cast<double>(x), static_cast<double>(y)) * Fixed, start.u, start.v);
+        return start;
     }
 
 private:
     int64_t width, minX, minY;
-#if defined(__SSE2__)
-    __m128d origin, dx, dy;  // of u in the low half, of v in the high
-    double x0, y0;
-#else
-    const Interpolants& in;
-#endif
+    TriangleSetup s;
+    PlaneOf<Pair> uv;
 };
 
 // Shades each row of the bounds that is not empty with shade(colour, count, u, v, marks), from
