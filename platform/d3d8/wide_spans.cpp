@@ -129,7 +129,7 @@ struct Samples {
     __m256i low, high;
 };
 
-// The same bits as PaddedRows::Sample: each first texel at (u >> 16, v >> 16) from `corner`, the
+// The same bits as PaddedPieces::Sample (small_quad.cpp): each first texel at (u >> 16, v >> 16) from `corner`, the
 // weights from the next eight bits; down each column, then across, as SampleLinear does. `strides`
 // is 1 for the column and the pitch for the row as 16-bit pairs; `spread` copies bits 8-15 of each
 // lane to both of its 16-bit halves.
@@ -160,7 +160,7 @@ WIDE inline Samples EightSamples(const uint32_t* corner, int32_t pitch, __m256i 
                      _mm256_unpackhi_epi32(fx, fx))};
 }
 
-// The passing lanes of the piece at `offset` into the target, as PaddedRows::Merge does, and
+// The passing lanes of the piece at `offset` into the target, as PaddedPieces::Merge does, and
 // their marks; Inside when the piece's four pixels are known to lie in the target.
 template <bool Inside>
 WIDE inline void Merge4(const PaddedShading& s, uint32_t offset, __m128i out, __m128i pass, uint32_t bits) {
