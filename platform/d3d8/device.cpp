@@ -31,15 +31,17 @@ struct ColouredLayout {
 static_assert(offsetof(TexturedLayout, diffuse) == offsetof(RasterVertex, diffuse) + sizeof(float) &&
               offsetof(TexturedLayout, u) == offsetof(RasterVertex, u) + sizeof(float) &&
               offsetof(ColouredLayout, diffuse) == offsetof(TexturedLayout, diffuse));
-RasterVertex ReadVertex(const unsigned char* at, DWORD fvf) {
-    RasterVertex r{};
+// Written in place, field by field: a vertex put together on the stack and then copied whole
+// would be read back wider than it was written, which stalls the load until the stores retire.
+void ReadVertex(const unsigned char* at, DWORD fvf, RasterVertex& r) {
     std::memcpy(&r, at, offsetof(RasterVertex, diffuse));
     const unsigned char* colour = at + offsetof(TexturedLayout, diffuse);
-    if (fvf == TexturedFvf)
+    if (fvf == TexturedFvf) {
         std::memcpy(&r.diffuse, colour, sizeof(TexturedLayout) - offsetof(TexturedLayout, diffuse));
-    else
+    } else {
         std::memcpy(&r.diffuse, colour, sizeof r.diffuse);
-    return r;
+        r.u = r.v = 0;
+    }
 }
 
 // Every pixel a primitive can cover lies within a pixel of its vertices' bounds.
@@ -275,7 +277,11 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
         return D3D_OK;
     }
     const UINT used = type == D3DPT_TRIANGLESTRIP ? count + 2 : type == D3DPT_LINELIST ? 2 * count : 0;
-    auto vertex = [&](UINT i) { return ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat); };
+    auto vertex = [&](UINT i) {
+        RasterVertex v;
+        ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat, v);
+        return v;
+    };
     PixelPipeline pipeline = Pipeline();
     // Every vertex at depth 0 (a NaN fails the comparison with the second vertex, which all
     // drawn primitives have).
@@ -313,7 +319,7 @@ HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* v
 // The same steps for the four corners of a two-triangle strip, most of the game's draws.
 void Device::DrawStripQuad(const unsigned char* bytes, UINT stride) {
     RasterVertex q[4];
-    for (int i = 0; i < 4; ++i) q[i] = ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat);
+    for (int i = 0; i < 4; ++i) ReadVertex(bytes + static_cast<size_t>(i) * stride, states.vertexFormat, q[i]);
     PixelPipeline pipeline = Pipeline();
     const float z = q[0].z;
     const bool flatZero = ToDepth(z) == 0 && q[1].z == z && q[2].z == z && q[3].z == z;

@@ -136,18 +136,17 @@ inline ShadingPlan PlanRows(const PixelPipeline& p, const Interpolants& in, Outl
 }
 
 // Picks how a draw is shaded. Inline: the game makes thousands of draws of a few pixels a frame.
+// One plan, returned in place: a plan copied out of a branch was read back before its copy had
+// landed, a stall on every small draw.
 inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, const DrawShape& shape,
                                ShadingPaths paths) {
     const bool textured = p.texels != nullptr;
+    ShadingPlan plan;
     if (paths == ShadingPaths::General) {
-        ShadingPlan plan;
         plan.span = shading::Span(false, textured, in.linear, in.gouraud);
-        return plan;
-    }
-    if (!shape.upright && textured && shading::Modulated(p) && !p.depthTest && !p.depthWrite && !in.gouraud &&
-        shading::Small(shape)) {
+    } else if (!shape.upright && textured && shading::Modulated(p) && !p.depthTest && !p.depthWrite && !in.gouraud &&
+               shading::Small(shape)) {
         // Its rows are shaded in place, with no span function.
-        ShadingPlan plan;
         plan.outline = Outline::Small;
 #if defined(__SSE2__)
         if (in.linear && FindPaddedFootprint(p, in, shape, plan.padded)) {
@@ -155,9 +154,10 @@ inline ShadingPlan PlanShading(const PixelPipeline& p, const Interpolants& in, c
             plan.wide = paths == ShadingPaths::Wide;
         }
 #endif
-        return plan;
+    } else {
+        plan = PlanRows(p, in, shape.upright ? Outline::Upright : Outline::Edges, paths);
     }
-    return PlanRows(p, in, shape.upright ? Outline::Upright : Outline::Edges, paths);
+    return plan;
 }
 
 // The span function of a line's pixels, with the filter for magnification and varying colour.
