@@ -33,7 +33,9 @@ int64_t FirstTexel(double value) {
 bool RepeatShift(double lo, double hi, int size, int64_t& shift) {
     constexpr double Room = 1.0 / 256;
     const int64_t first = FirstTexel(lo - Room), last = FirstTexel(hi + Room);
-    shift = FloorDiv<int64_t>(first + 1, size) * size;
+    // Textures are mostly a power of two wide and high, where rounding down to a multiple is a mask.
+    const bool pow2 = (size & (size - 1)) == 0;
+    shift = pow2 ? (first + 1) & -int64_t{size} : FloorDiv<int64_t>(first + 1, size) * size;
     return last - shift <= size - 1;
 }
 
