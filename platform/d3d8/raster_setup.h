@@ -10,6 +10,8 @@ namespace d3d8 {
 
 // Vertices snap to 1/256 pixel.
 constexpr int SubPixelBits = 8;
+// Snapped coordinates to pixels: a power of two, so the product is the quotient exactly.
+constexpr double PerSubPixel = 1.0 / (1 << SubPixelBits);
 
 // Integer division rounded down and up, for 32- and 64-bit edge arithmetic alike.
 template <typename Int>

@@ -19,8 +19,6 @@ namespace {
 // With positions inside the guard band every edge product stays far inside 64 bits.
 constexpr int64_t Sub = 1 << SubPixelBits;
 constexpr double SubPixel = Sub;
-// Snapped coordinates to pixels: a power of two, so the product is the quotient exactly.
-constexpr double PerSubPixel = 1.0 / SubPixel;
 constexpr float GuardBand = 1 << 21;
 // Texture coordinates beyond this many repeats of the texture are dropped like bad positions.
 constexpr float MaxTexCoord = 1 << 20;

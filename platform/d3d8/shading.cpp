@@ -45,7 +45,6 @@ bool FindPaddedFootprint(const PixelPipeline& p, const Interpolants& in, const D
     if (!p.padded) return false;
     // u and v at each corner side by side; the minimum and maximum keep std::min's and std::max's
     // order of operands.
-    constexpr double PerSubPixel = 1.0 / (1 << SubPixelBits);
     auto at = [&](int i) {
         return static_cast<__m128d>(in.s.At(in.uv, static_cast<double>(shape.x[i]) * PerSubPixel,
                                             static_cast<double>(shape.y[i]) * PerSubPixel));
