@@ -36,6 +36,21 @@ inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
                             Modulate16(_mm_unpackhi_epi8(texels, zero), diffuse16));
 }
 
+// An AlphaRange in each of four lanes: its first alpha in the top byte, where it is taken from a
+// pixel, so the top byte of the difference is the distance from it.
+struct LaneRange {
+    __m128i first, length;
+};
+
+inline LaneRange Lanes(AlphaRange r) {
+    return {_mm_set1_epi32(static_cast<int>(r.first << 24)), _mm_set1_epi32(static_cast<int>(r.length))};
+}
+
+// All ones in the lanes whose alpha passes.
+inline __m128i Passing4(const LaneRange& r, __m128i pixels) {
+    return _mm_cmpgt_epi32(r.length, _mm_srli_epi32(_mm_sub_epi32(pixels, r.first), 24));
+}
+
 // All ones in the lanes where the comparison selected by `mask` (see CompareMask) holds.
 inline __m128i Select(uint32_t mask, __m128i less, __m128i equal, __m128i greater) {
     const __m128i none = _mm_setzero_si128(), all = _mm_set1_epi32(-1);
@@ -95,9 +110,7 @@ void BlitSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse, 
     const uint32_t alphaMask = p.alphaTest ? CompareMask(p.alphaFunc) : 7;
 #if defined(__SSE2__)
     const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(diffuse)), _mm_setzero_si128());
-    const AlphaRange range = PassingAlphas(alphaMask, p.alphaRef);
-    const __m128i first = _mm_set1_epi32(static_cast<int>(range.first << 24));
-    const __m128i length = _mm_set1_epi32(static_cast<int>(range.length));
+    const LaneRange range = Lanes(PassingAlphas(alphaMask, p.alphaRef));
     // 16-bit depths compared as signed numbers after flipping their top bit.
     const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
     const __m128i zs = _mm_set1_epi16(static_cast<short>(z));
@@ -110,8 +123,7 @@ void BlitSpan(const PixelPipeline& p, const CopiedRows& rows, uint32_t diffuse, 
         for (; i + 4 <= to; i += 4) {
             __m128i out = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
             if (!white) out = Modulate4(out, diffuse16);
-            // The top byte of out - first is the alpha's distance from the range's first.
-            __m128i pass = _mm_cmpgt_epi32(length, _mm_srli_epi32(_mm_sub_epi32(out, first), 24));
+            __m128i pass = Passing4(range, out);
             __m128i stored = _mm_setzero_si128();
             if constexpr (UsesDepth) {
                 stored = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(depth + i));

@@ -218,10 +218,8 @@ public:
         : s(s),
           strides(_mm_set1_epi32(1 | s.pitch << 16)),
           white(s.diffuse == 0xFFFFFFFFu),
-          diffuse16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s.diffuse)), _mm_setzero_si128())) {
-        const AlphaRange passing = PassingAlphas(s.alphaMask, s.alphaRef);
-        first = _mm_set1_epi32(static_cast<int>(passing.first << 24));
-        length = _mm_set1_epi32(static_cast<int>(passing.length));
+          diffuse16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s.diffuse)), _mm_setzero_si128())),
+          passing(Lanes(PassingAlphas(s.alphaMask, s.alphaRef))) {
         // The steps to the four pixels of a piece whose last is `last`; past it they repeat the
         // last, so that no lane samples past the row.
         for (int last = 0; last < 4; ++last) {
@@ -240,9 +238,7 @@ public:
             __m128i out = Sample(_mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.u)), stepsU[last]),
                                  _mm_add_epi32(_mm_set1_epi32(static_cast<int>(piece.v)), stepsV[last]));
             if (!white) out = Modulate4(out, diffuse16);
-            // The top byte of out - first is the alpha's distance from the passing range's first.
-            const __m128i pass =
-                _mm_and_si128(_mm_cmpgt_epi32(length, _mm_srli_epi32(_mm_sub_epi32(out, first), 24)), inPiece[last]);
+            const __m128i pass = _mm_and_si128(Passing4(passing, out), inPiece[last]);
             const auto bits = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
             Merge(piece.offset, out, pass, bits, last + 1);
             if (s.written) SpanMarks::MarkShort(s.written, s.firstMark + piece.offset, bits);
@@ -299,7 +295,7 @@ private:
     __m128i strides;  // 1 for the column, the pitch for the row, as 16-bit pairs
     bool white;
     __m128i diffuse16;
-    __m128i first, length;                     // of the passing alphas, first in the top byte
+    LaneRange passing;
     __m128i stepsU[4], stepsV[4], inPiece[4];  // by the piece's last pixel
 };
 #endif

@@ -37,8 +37,7 @@ WIDE inline __m256i Modulate8(__m256i texels, __m256i diffuse16) {
                                Modulate16x2(_mm256_unpackhi_epi8(texels, zero), diffuse16));
 }
 
-// An AlphaRange (see blit.h) in every lane: its first alpha in the top byte, where it is taken
-// from a pixel, so the top byte of the difference is the distance from it.
+// LaneRange (see blit.h) in eight lanes.
 struct WideRange {
     __m256i first, length;
 };
